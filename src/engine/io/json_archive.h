@@ -1,0 +1,119 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/error.h"
+#include "engine/core/math.h"
+#include "engine/io/json.h"
+
+namespace velkaro {
+
+class JsonArchive;
+
+// A plain object that lists its saved fields once, for writing and reading alike:
+//
+//   void Serialize(JsonArchive& archive) {
+//     archive.Field("level", _level);
+//     archive.Field("weapon", _weapon);
+//   }
+template <class T>
+concept Serializable = requires(T& record, JsonArchive& archive) {
+  record.Serialize(archive);
+};
+
+// Writes or reads the fields of one record. A field is a bool, int, int64_t, float, string, enumeration (as
+// its number), point, record, or a vector or shared pointer of those. Null is never written: an empty pointer
+// is written as a default record. On reading, a missing or null field keeps its value, an unknown key is
+// ignored, and a value of the wrong kind throws an error that names its path.
+class JsonArchive {
+ public:
+  bool IsReading() const { return _source != nullptr; }
+
+  template <class T>
+  void Field(std::string_view key, T& value) {
+    if (!IsReading()) {
+      _written.emplace_back(key, Write(value));
+    } else if (const Json* json = _source->Find(key); json && !json->IsNull()) {
+      try {
+        Read(*json, value);
+      } catch (const Error& error) {
+        throw Error("{}: {}", key, error.what());
+      }
+    }
+  }
+
+  template <class T>
+  static Json Write(const T& value) {
+    if constexpr (Serializable<T>) {
+      JsonArchive archive;
+      const_cast<T&>(value).Serialize(archive);
+      return std::move(archive._written);
+    } else if constexpr (std::is_enum_v<T>) {
+      return static_cast<int>(value);
+    } else {
+      return value;
+    }
+  }
+  static Json Write(Vec2 point) { return Json::Object{{"x", point.x}, {"y", point.y}}; }
+  template <class T>
+  static Json Write(const std::shared_ptr<T>& record) {
+    return Write(record ? *record : *std::make_shared<T>());
+  }
+  template <class T>
+  static Json Write(const std::vector<T>& list) {
+    Json::Array items;
+    for (const T& item : list) items.push_back(Write(item));
+    return items;
+  }
+
+  static void Read(const Json& json, bool& value) { value = json.AsBool(); }
+  static void Read(const Json& json, int& value) { value = json.AsInt(); }
+  static void Read(const Json& json, int64_t& value) { value = json.AsInt64(); }
+  static void Read(const Json& json, float& value) { value = json.AsFloat(); }
+  static void Read(const Json& json, std::string& value) { value = json.AsString(); }
+  static void Read(const Json& json, Vec2& point) {
+    point = {json.At("x").AsFloat(), json.At("y").AsFloat()};
+  }
+  template <class T>
+  static void Read(const Json& json, T& value) {
+    if constexpr (std::is_enum_v<T>) {
+      value = static_cast<T>(json.AsInt());
+    } else {
+      if (!json.IsObject()) throw Error("expected an object");
+      JsonArchive archive;
+      archive._source = &json;
+      value.Serialize(archive);
+    }
+  }
+  template <class T>
+  static void Read(const Json& json, std::shared_ptr<T>& record) {
+    record = std::make_shared<T>();
+    Read(json, *record);
+  }
+  template <class T>
+  static void Read(const Json& json, std::vector<T>& list) {
+    list.clear();
+    for (const Json& item : json.AsArray()) Read(item, list.emplace_back());
+  }
+
+ private:
+  const Json* _source = nullptr;
+  Json::Object _written;
+};
+
+template <Serializable T>
+std::string ToJson(const T& record) {
+  return JsonArchive::Write(record).Dump();
+}
+
+template <Serializable T>
+void FromJson(std::string_view text, T& record) {
+  JsonArchive::Read(Json::Parse(text), record);
+}
+
+}  // namespace velkaro

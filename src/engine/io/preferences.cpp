@@ -1,0 +1,109 @@
+#include "engine/io/preferences.h"
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/service.h"
+#include "engine/io/files.h"
+#include "engine/io/sha1.h"
+
+namespace velkaro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The checksum catches damage that leaves the file valid JSON.
+std::string Encode(const Json& values) {
+  return Json(Json::Object{{"checksum", Sha1Hex(values.Dump())}, {"values", values}}).Dump(1);
+}
+
+Json Decode(std::string_view text) {
+  const Json file = Json::Parse(text);
+  const Json& values = file.At("values");
+  if (!values.IsObject() || file.At("checksum") != Json(Sha1Hex(values.Dump())))
+    throw Error("wrong checksum");
+  return values;
+}
+
+}  // namespace
+
+Preferences::Preferences() : Preferences(DataFolder()) {}
+
+Preferences::Preferences(const fs::path& folder)
+    : _file(folder / "preferences.json"), _fallback(folder / "preferences.previous.json") {
+  if (!Load(_file)) Load(_fallback);
+}
+
+bool Preferences::Load(const fs::path& file) {
+  std::error_code failure;
+  if (!fs::exists(file, failure)) return false;
+  try {
+    std::string text = ReadFile(file);
+    _values = Decode(text);
+    _stored = std::move(text);
+    return true;
+  } catch (const Error& error) {
+    const fs::path aside = FreeName(file.stem().string());
+    fs::rename(file, aside, failure);
+    _blocked = _blocked || failure;
+    LogWarning("{} is unreadable ({}); keeping it as {}", file.string(), error.what(), aside.string());
+    return false;
+  }
+}
+
+fs::path Preferences::FreeName(std::string_view stem) const {
+  std::error_code ignored;
+  for (int number = 1;; ++number) {
+    fs::path name = _file.parent_path() / fmt::format("{}.unreadable-{}.json", stem, number);
+    if (!fs::exists(name, ignored)) return name;
+  }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const Json* value = Find(key);
+  return value && value->IsInteger() ? SaturateToInt(value->AsInt64()) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const Json* value = Find(key);
+  return value && value->IsNumber() && !value->IsInteger() ? value->AsFloat() : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const Json* value = Find(key);
+  return value && value->IsString() ? value->AsString() : std::string(fallback);
+}
+
+void Preferences::Delete(std::string_view key) {
+  std::erase_if(_values.AsObject(),
+                [key = std::string(key)](const auto& entry) { return entry.first == key; });
+}
+
+bool Preferences::Save() {
+  try {
+    if (_blocked) throw Error("an unreadable file is in the way");
+    std::string text = Encode(_values);
+    if (text == _stored && fs::exists(_file)) return true;
+    if (!_stored.empty()) WriteFileAtomically(_fallback, _stored);
+    WriteFileAtomically(_file, text);
+    _stored = std::move(text);
+    return true;
+  } catch (const std::exception& error) {
+    LogError("Cannot save {}: {}", _file.string(), error.what());
+    return false;
+  }
+}
+
+void Preferences::SetAside(std::string_view key) const {
+  const Json* value = Find(key);
+  if (!value) return;
+  const std::string text = value->IsString() ? value->AsString() : value->Dump();
+  // Named by content, so that refusing the same text at every start keeps one copy.
+  const auto name = fmt::format("{}.unreadable-{}.json", key, Sha1Hex(text).substr(0, 8));
+  Guarded([&] { WriteFileAtomically(_file.parent_path() / name, text); });
+}
+
+Preferences& Prefs() { return Service<Preferences>(); }
+
+}  // namespace velkaro

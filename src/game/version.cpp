@@ -1,0 +1,7 @@
+#include "game/version.h"
+
+namespace velkaro {
+
+std::string_view GameVersion() { return VELKARO_VERSION; }
+
+}  // namespace velkaro

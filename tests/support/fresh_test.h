@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "support/temp_folder.h"
+
+namespace velkaro {
+
+// The base of every test that touches process-wide state. It starts with no services, a fixed clock and an
+// empty data folder, and fails on any logged error that it has not taken.
+class FreshTest : public testing::Test {
+ protected:
+  FreshTest();
+  ~FreshTest() override;
+
+  // As if the program were closed and started again: only the data folder is kept.
+  void Restart(uint64_t seed = 1);
+  // The errors logged so far, which then count as expected.
+  std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+
+ private:
+  TempFolder _dataFolder;
+  std::vector<std::string> _errors;
+  LogListener _listener;
+};
+
+// The size of a soak test: small, unless the environment variable VELKARO_SOAK is set.
+int SoakSize(int quick, int full);
+
+}  // namespace velkaro
