@@ -75,6 +75,8 @@ using TableTexts = std::map<std::string, std::string, std::less<>>;
 void Load();
 // Always loads a new set, in which these texts stand in for the shipped files.
 void Load(TableTexts replacements);
+// For editing tools, which need the tables outside a running game.
+inline void LoadOnValidate() { Load(); }
 bool IsLoaded();
 
 // For tests and tools: SetCell("TbZombie", "7", "Health", "1").
