@@ -18,24 +18,22 @@ void ExpectPicture(const std::string& name, const std::string& place) {
       << place << " needs the picture \"" << name << "\"";
 }
 
-// Some pictures are named after a cell: `pattern` holds "{}" where the cell goes.
-void ExpectPictureForEachRow(cfg::TableBase& table, std::string_view column, std::string_view pattern) {
-  for (size_t i = 0; i < table.Size(); ++i) {
-    const std::string cell = table.RowAt(i).GetColumn(column).Text();
-    ExpectPicture(fmt::format(fmt::runtime(pattern), cell), fmt::format("{} row {}", table.Name(), i + 1));
-  }
-}
-
 TEST_F(PicturesTest, TablesHaveTheirPictures) {
   const std::vector<Mention> icons = MentionsInTables(cfg::Meaning::kIconName);
   ASSERT_FALSE(icons.empty());
   for (const auto& [name, place] : icons) ExpectPicture("InventoryIcon/" + name, place);
 
-  ExpectPictureForEachRow(Tables().TbZhanShu, "Id", "InventoryIcon/zs{}");
-  ExpectPictureForEachRow(Tables().TbWeaponFeature, "WeaponType", "WeaponFeatureIcon/{}");
-  ExpectPictureForEachRow(Tables().TbWeaponFeature, "WeaponType", "WeaponFeatureIcon/{}gray");
-  ExpectPictureForEachRow(Tables().TbBuild, "Id", "BuildIcon/{}");
-  ExpectPictureForEachRow(Tables().TbBuild, "Id", "BuildIcon/build{}");
+  for (const auto& tactic : Tables().TbZhanShu.DataList()) {
+    ExpectPicture(fmt::format("InventoryIcon/zs{}", tactic.Id), tactic.Name);
+  }
+  for (const auto& feature : Tables().TbWeaponFeature.DataList()) {
+    ExpectPicture(fmt::format("WeaponFeatureIcon/{}", feature.WeaponType), feature.Desc);
+    ExpectPicture(fmt::format("WeaponFeatureIcon/{}gray", feature.WeaponType), feature.Desc);
+  }
+  for (const auto& building : Tables().TbBuild.DataList()) {
+    ExpectPicture(fmt::format("BuildIcon/{}", building.Id), building.Name);
+    ExpectPicture(fmt::format("BuildIcon/build{}", building.Id), building.Name);
+  }
 }
 
 TEST_F(PicturesTest, RequiredPicturesExist) {
