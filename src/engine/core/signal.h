@@ -33,10 +33,11 @@ class Signal {
   void Disconnect(const Owner& owner) { _listeners = LivingListenersExcept(owner); }
   void Clear() { _listeners.reset(); }
 
-  bool HasListeners() const {
-    return _listeners &&
-           std::ranges::any_of(*_listeners, [](const Listener& listener) { return !!listener; });
+  size_t ListenerCount() const {
+    if (!_listeners) return 0;
+    return std::ranges::count_if(*_listeners, [](const Listener& listener) { return !!listener; });
   }
+  bool HasListeners() const { return ListenerCount() > 0; }
 
   void Raise(Args... args) const {
     if (const auto snapshot = _listeners) {

@@ -1,0 +1,48 @@
+#include "app/persistent_data.h"
+
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+
+namespace velkaro::PersistentData {
+namespace {
+
+constexpr std::string_view kTrue = "0";
+constexpr std::string_view kFalse = "1";
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Prefs().GetInt(key, fallback); }
+
+void SetInt(std::string_view key, int value) { Prefs().SetInt(key, value); }
+
+float GetFloat(std::string_view key, float fallback) { return Prefs().GetFloat(key, fallback); }
+
+void SetFloat(std::string_view key, float value) { Prefs().SetFloat(key, value); }
+
+std::string GetString(std::string_view key) { return Prefs().GetString(key); }
+
+void SetString(std::string_view key, std::string_view value) { Prefs().SetString(key, value); }
+
+bool GetBool(std::string_view key) { return GetString(key) == kTrue; }
+
+void SetBool(std::string_view key, bool value) { SetString(key, value ? kTrue : kFalse); }
+
+bool HasKey(std::string_view key) { return Prefs().Has(key); }
+
+void Delete(std::string_view key) { Prefs().Delete(key); }
+
+void DeleteAll() { Prefs().DeleteAll(); }
+
+void Save() { Prefs().Save(); }
+
+std::filesystem::path SaveDir() {
+  std::filesystem::path folder = std::filesystem::current_path() / "Save";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::string ReadText(std::string_view key) {
+  return TryReadFile(SaveDir() / std::filesystem::path(key).filename()).value_or("");
+}
+
+}  // namespace velkaro::PersistentData
