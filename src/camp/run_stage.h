@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/id.h"
+
+namespace velkaro {
+
+class SurvivorInst;
+
+// Why a night was lost. The battle only ever reports the fall of the main house.
+enum class FailEnum { Survivor, Camp };
+
+enum class Ending {
+  kNormal,   // rescued by radio
+  kPerfect,  // the antibody
+};
+
+// The little that the model asks of the screens and the battle above it. The game installs the real stage at
+// start-up; this one does nothing, so a run can be played with no scene at all.
+class RunStage {
+ public:
+  virtual ~RunStage() = default;
+
+  virtual void ShowDay() {}
+  // Clears the survivors from the scene and starts the ending's sequence.
+  virtual void ShowEnding(Ending) {}
+  virtual void ShowTip(TextId) {}
+
+  // Makes tonight's battle manager.
+  virtual void BeginBattle() {}
+  // Pauses play, and has the battle count the loss.
+  virtual void LoseBattle(FailEnum) {}
+  // Lifts that pause, and every other change of the game's speed.
+  virtual void ResumeBattle() {}
+  // Empties the night's scene, battle manager included.
+  virtual void ClearBattle() {}
+  // The music has one volume for the fight and one for after it.
+  virtual void SetBattleMusicLoud(bool) {}
+  // Rids the survivor's figure of what the fight has left on it.
+  virtual void ResetActor(SurvivorInst&) {}
+  // 0 while there is no battle.
+  virtual int LiveZombieCount() const { return 0; }
+};
+
+RunStage& Stage();
+void SetStage(std::unique_ptr<RunStage> stage);
+
+}  // namespace velkaro

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace velkaro {
+
+class JsonArchive;
+
+// The numbers are saved.
+enum class CampDayStateEnum { Day, Night };
+
+// The run's calendar. The counter moves on in the settlement, so the morning news is read while it is still
+// night.
+class CampDayStateManager {
+ public:
+  void InitializeDayState(CampDayStateEnum state);
+  int Day() const { return _day; }
+  void AddDay() { ++_day; }
+  CampDayStateEnum GetCurrentDayState() const { return _currentDayStateEnum; }
+  // Announced even when nothing changes.
+  void SetDayState(CampDayStateEnum state);
+
+  void Serialize(JsonArchive& archive);
+  void Validate() const;
+
+ private:
+  CampDayStateEnum _currentDayStateEnum = CampDayStateEnum::Day;
+  int _day = 0;
+};
+
+}  // namespace velkaro
