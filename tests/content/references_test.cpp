@@ -32,7 +32,6 @@ TEST_F(ReferencesTest, TextsExist) {
 }
 
 TEST_F(ReferencesTest, SoundsExist) {
-  if (Tables().TbAudio.Size() == 0) GTEST_SKIP() << "The game has no sounds";
   ExpectRows(Tables().TbAudio, MentionsInTables(cfg::Meaning::kAudioId));
   ExpectRows(Tables().TbAudio, IdsInCode("AudioId"));
   ExpectRowsForAttribute(Tables().TbAudio, "sound");
