@@ -34,6 +34,12 @@ int RandomStream::Range(int lo, int hi) {
   return static_cast<int>(span > 0 ? lo + step : lo - step);
 }
 
+int RandomStream::RangeInclusive(int lo, int hi) {
+  if (hi <= lo) return lo;
+  const auto choices = static_cast<uint64_t>(int64_t{hi} - lo + 1);
+  return static_cast<int>(lo + static_cast<int64_t>(NextBits() % choices));
+}
+
 float RandomStream::Range(float lo, float hi) {
   return std::clamp(Lerp(lo, hi, Value()), std::min(lo, hi), std::max(lo, hi));
 }

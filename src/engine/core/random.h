@@ -20,7 +20,8 @@ class RandomStream {
   // Excludes `hi`, and gives `lo` when the two are equal. With `hi` below `lo` it counts down, still
   // excluding `hi`.
   int Range(int lo, int hi);
-  // Includes both ends.
+  // These include both ends.
+  int RangeInclusive(int lo, int hi);
   float Range(float lo, float hi);
   // From 0 to 1, both included.
   float Value();
