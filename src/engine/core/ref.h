@@ -20,19 +20,17 @@ class Tracked {
   Tracked() = default;
   Tracked(const Tracked&) {}
   Tracked& operator=(const Tracked&) { return *this; }
-  ~Tracked() { EndLife(); }
+  ~Tracked() { RenewLife(); }
 
   // Empties every handle made so far and ends all that this owned. Later ones work again.
   void RenewLife() {
-    EndLife();
+    if (_alive) *_alive = false;
     _alive.reset();
   }
 
  protected:
   // Empties every handle for good, ahead of the destructor.
-  void EndLife() {
-    if (_alive) *_alive = false;
-  }
+  void EndLife() { *AliveFlag() = false; }
 
  private:
   friend class Owner;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-
 namespace velkaro {
 
 namespace detail {
 void AddServiceReset(void (*reset)());
+void AddServiceFarewell(void (*farewell)());
 
 template <class T>
 inline T* service = nullptr;
@@ -21,6 +20,9 @@ T& Service() {
       delete detail::service<T>;
       detail::service<T> = nullptr;
     });
+    if constexpr (requires(T & service) { service.BeforeReset(); }) {
+      detail::AddServiceFarewell([] { detail::service<T>->BeforeReset(); });
+    }
   }
   return *detail::service<T>;
 }
@@ -31,7 +33,8 @@ T* FindService() {
   return detail::service<T>;
 }
 
-// Destroys every service, the newest first.
+// Destroys every service, the newest first. Before that, while all are still there, it calls the
+// `BeforeReset` of those that have one.
 void ResetServices();
 
 }  // namespace velkaro

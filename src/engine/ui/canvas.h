@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace velkaro {
+
+class Widget;
+
+// The top of a tree of widgets. The screen's canvas covers the screen and is scaled so that 1920x1080 always
+// fits in it. A canvas in the world (a health bar) is sorted and seen like a sprite, but never darkened.
+//
+// Attributes: world.
+class CanvasRoot : public Drawable {
+ public:
+  // A widget as it is drawn.
+  struct Item {
+    const Widget* widget;
+    Rect clip;
+    Vec2 shift;
+    Color tint;
+    int order;
+    bool greyed;
+    bool ignoresPointer;
+  };
+
+  // The running ones, in the order of their enabling.
+  static const std::vector<CanvasRoot*>& All();
+
+  bool IsInWorld() const { return _inWorld; }
+  // Back to front.
+  std::vector<Item> Items() const;
+  void Draw(Painter& painter) const override;
+
+ private:
+  void Configure(const Attributes& attributes) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FitScreen();
+
+  bool _inWorld = false;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "driver/game_driver.h"
+
+namespace velkaro {
+
+// A tour of some screens for `playtest gallery`. Each starts with no game running and an empty data folder.
+class Tour : public GameDriver {
+ public:
+  Tour(std::filesystem::path folder, GameOptions options)
+      : _folder(std::move(folder)), _options(std::move(options)) {}
+
+  // With the language and size that the gallery was asked for.
+  void Boot() { GameDriver::Boot(_options); }
+  const GameOptions& Options() const { return _options; }
+  // Lets animations settle, writes "<name>.png" and logs each flaw as an error. The controls that are checked
+  // are those of `front`, or else of the topmost child of the canvas that has any.
+  void Show(const std::string& name, const Object* front = nullptr, float settleSeconds = 0.6f);
+
+ private:
+  std::filesystem::path _folder;
+  GameOptions _options;
+};
+
+// Adds a tour to the gallery, from a file in `tools/playtest/tours/`:
+//
+//   const GalleryTour kSettings("settings", [](Tour& tour) { ... });
+struct GalleryTour {
+  GalleryTour(std::string name, std::function<void(Tour&)> walk);
+};
+
+// Walks the tours whose names contain `filter`.
+void WriteGallery(const std::filesystem::path& folder, const std::string& filter, const GameOptions& options);
+
+}  // namespace velkaro
