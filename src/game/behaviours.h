@@ -1,0 +1,10 @@
+#pragma once
+
+// Lets templates name the game's behaviours. Each area lists its own in `game/behaviours/`.
+namespace velkaro {
+
+void RegisterGameBehaviours();
+
+void RegisterShellBehaviours();
+
+}  // namespace velkaro
