@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "camp/items/inventory_item.h"
+#include "camp/builds/ext_fun_data.h"
 #include "config/rows_fwd.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -15,37 +15,6 @@ namespace velkaro {
 
 // The numbers are saved.
 enum class BuildStatus { Normal, Destroy, Repairing };
-
-// A building's running or last job (its "extended function"): a crop, a mutation, work on a weapon, or the
-// research for an ending. The default value is no job.
-struct ExtFunData {
-  static constexpr int kComplete = 100;
-
-  bool IsSet() const { return isBuild || processVal != 0; }
-  // 0.05 is five points.
-  void AddProcess(float share);
-  // As it is shown: with the scientists' talent.
-  int ProcessWithTalent() const;
-  // The level that the weapon's feature will have.
-  int RemakeWeaponLevel() const;
-
-  void Serialize(JsonArchive& archive);
-  void Validate() const;
-
-  bool isBuild = false;  // running
-  int processVal = 0;    // percent of the research; the farm's level at sowing
-  int remainDay = 0;
-  std::string survivorId;  // the subject
-  bool isDuanZao = false;  // forging two weapons into one
-  ItemPtr weapon;
-  ItemPtr weapon2;
-  int shengHuaId = 0;  // the mutation or feature to give; 0 erases a mutation
-  bool isShengHuaLevelUp = false;
-  // The human trial, whose outcome is drawn when it starts
-  bool isStartRemainDay = false;
-  bool isSuccess = false;
-  float successRate = 0;
-};
 
 // One of the five numbers of a building type that grow with its level, as the table writes it.
 struct BuildParam {
@@ -61,6 +30,9 @@ struct BuildParam {
 // A building of the camp. What its kind does is up to its `BuildHandler`.
 class BuildInst {
  public:
+  // At level 1, and finished.
+  static std::shared_ptr<BuildInst> Create(const cfg::Build& build, int plot);
+
   bool Is(BuildId kind) const { return kind == id; }
   BuildId Kind() const { return BuildId{id}; }
   bool isHouse() const { return Is(kMainHouse); }

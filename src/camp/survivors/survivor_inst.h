@@ -212,7 +212,7 @@ class SurvivorInst : public Healther, public HealtherSurvivorProtocol {
   bool IsQuzhu = false;  // being expelled
 
  private:
-  int Tired(float value) const;
+  int Tired(int64_t value) const;
   int MutationBonus(int baseValue) const;
   float BaseAttackRange() const;
   void AddTemporaryEffect(const SupplierEffect& effect);

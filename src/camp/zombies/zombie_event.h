@@ -51,7 +51,7 @@ class ZombieEvent {
   bool isZombieEventTriggered = false;
 
  private:
-  float Chance() const;
+  bool Roll() const;
   void DrawBosses();
   void DrawOutbreak();
 };

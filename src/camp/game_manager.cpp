@@ -1,0 +1,120 @@
+#include "camp/game_manager.h"
+
+#include "app/persistent_data.h"
+#include "camp/camp_manager.h"
+#include "camp/rewards/reward_manager.h"
+#include "camp/setup/card_list_manage.h"
+#include "config/tables.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/io/json_archive.h"
+#include "engine/io/preferences.h"
+
+namespace velkaro {
+
+GameManager& Game() { return Service<GameManager>(); }
+
+CampManager* LiveCamp() { return Game()._campManager.get(); }
+
+CampManager& Camp() {
+  CampManager* camp = LiveCamp();
+  if (!camp) throw Error("No run is being played");
+  return *camp;
+}
+
+std::shared_ptr<CampManager> GameManager::NowSave() {
+  const Json* stored = Prefs().Find(kSavedRunKey);
+  if (!stored || *stored == Json("")) return nullptr;
+  try {
+    return CampManager::Parse(stored->AsString());
+  } catch (const Error& error) {
+    LogError("The stored run cannot be read: {}", error.what());
+    Prefs().SetAside(kSavedRunKey);
+    return nullptr;
+  }
+}
+
+void GameManager::ResetGameData() {
+  PersistentData::Delete(kSavedRunKey);
+  CardListManage::SetUnLock(false);
+  PersistentData::Save();
+}
+
+bool GameManager::InitializeGameManager() {
+  if (_isInitialized) return true;
+  LogInfo("gameData---{}", PersistentData::GetString(kSavedRunKey));
+  _campManager = NowSave();
+  const bool isLoaded = _campManager != nullptr;
+  if (!isLoaded) {
+    LogInfo("Initialize gameData---");
+    _campManager = std::make_shared<CampManager>();
+    _campManager->Initialize();
+  }
+  _isInitialized = true;
+  _isFailed = false;
+  if (!isLoaded) SaveCampManagerData();
+  return isLoaded;
+}
+
+void GameManager::SaveCampManagerData() const {
+  if (!_isInitialized) return;
+  const std::string json = ToJson(*_campManager);
+  PersistentData::SetString(kSavedRunKey, json);
+  PersistentData::Save();
+  LogInfo("CampManager data saved.{}", json);
+}
+
+void GameManager::Destory() { *this = GameManager(); }
+
+float GameManager::DifficultValue(DifficultyKey key) const {
+  return Global(key, Tables().TbDifficult[Camp().difficultId]);
+}
+
+void GameManager::InitReward() { _rewardManager = std::make_shared<RewardManager>(); }
+
+RewardManager& GameManager::Rewards() const {
+  if (!_rewardManager) throw Error("No night has begun yet");
+  return *_rewardManager;
+}
+
+void GameManager::InitNewFight() {
+  InitReward();
+  _tonight = {};
+  IsInFight = true;
+  Stage().BeginBattle();
+}
+
+void GameManager::StartGame() const { OnGameStartHandler.Raise(); }
+
+void GameManager::EndGame() {
+  IsInFight = false;
+  Stage().SetBattleMusicLoud(false);
+  Rewards().GenReward();
+  OnGameEndHandler.Raise();
+}
+
+void GameManager::FailGame(FailEnum cause) {
+  Stage().SetBattleMusicLoud(false);
+  LogInfo("游戏失败！！！！！！！{}", cause == FailEnum::Camp ? "Camp" : "Survivor");
+  if (_isFailed) return;
+  _isFailed = true;
+  Stage().LoseBattle(cause);
+  OnFailEndHandler.Raise();
+}
+
+void GameManager::AgainGame() {
+  Stage().SetBattleMusicLoud(true);
+  if (!_isFailed) return;
+  _isFailed = false;
+  Stage().ResumeBattle();
+  OnAgainHandler.Raise();
+}
+
+void GameManager::FinishNight() {
+  if (Camp().CheckGameCompletionPerfect() || Camp().CheckGameCompletionNormal()) return;
+  Stage().ShowDay();
+  Camp().DayState().SetDayState(CampDayStateEnum::Day);
+  OnNightToDayHandler.Raise();
+}
+
+}  // namespace velkaro
