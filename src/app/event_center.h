@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace velkaro {
 // One row of an online leaderboard.
 struct LeaderboardScore {
   int rank = 0;
-  std::string player;
   int value = 0;
+  int64_t time = 0;  // Unix seconds
 };
 
 // The few notifications that cross between screens which do not know each other. A run's own events are on

@@ -8,6 +8,7 @@
 #include "config/tables.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
+#include "rules/my_helper.h"
 #include "rules/table_helper.h"
 
 namespace velkaro::GameUtils {
@@ -63,8 +64,8 @@ float CalDamage(float attack, float defense) {
   const float base = Global(kArmourLogBase) + defense / Global(kArmourPerLogBase);
   const auto percentLetThrough = static_cast<float>(
       std::log(static_cast<double>(Global(kArmourLogArgument))) / std::log(static_cast<double>(base)));
-  const float shareStopped = RoundTo(std::max(0.0f, (100 - percentLetThrough) / 100), 2);
-  const float pointsStopped = RoundTo(defense / Global(kArmourPerFlatPoint), 2);
+  const float shareStopped = MyHelper::RoundToHundredths(std::max(0.0f, (100 - percentLetThrough) / 100));
+  const float pointsStopped = MyHelper::RoundToHundredths(defense / Global(kArmourPerFlatPoint));
   return std::max(1.0f, (1 - shareStopped) * attack - pointsStopped);
 }
 

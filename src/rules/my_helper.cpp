@@ -17,6 +17,8 @@ int ToInt(float value) {
   return IsApproximately(value, static_cast<float>(nearest)) ? nearest : FloorToInt(value);
 }
 
+float RoundToHundredths(float value) { return std::nearbyint(value * 100) / 100; }
+
 bool IsGe(float value, float other) { return value > other || IsApproximately(value, other); }
 
 }  // namespace velkaro::MyHelper

@@ -7,12 +7,14 @@
 
 namespace velkaro {
 
-// Comparisons that forgive the last digit of a float.
+// Rounding and comparing that forgive the last digit of a float.
 namespace MyHelper {
 
 bool IsApproximately(float a, float b);
 // Rounds down, except that 2.9999999 is 3.
 int ToInt(float value);
+// Halves go to the even neighbour. It stays in single precision, where 0.165 is such a half.
+float RoundToHundredths(float value);
 bool IsGe(float value, float other);
 inline bool IsGe(float value, int other) { return IsGe(value, static_cast<float>(other)); }
 

@@ -51,7 +51,8 @@ class InventoryItem {
   static std::string RandomCaiLiaoId();
   // One of those that this run's rules have unlocked.
   static std::string RandomWeaponId();
-  // A new item of a kind by the draws above. Food is water half the time, and a weapon is of level 1.
+  // A new item of a kind by the draws above, or coins. Food is water half the time, and a weapon is of
+  // level 1.
   static ItemPtr GenRandomItem(ItemType type);
 
   const cfg::Supplies& SuppliesData() const;

@@ -86,6 +86,8 @@ class StatData {
   void Serialize(JsonArchive& archive);
   // Throws when a stored record is none that the game could have written.
   void Validate() const;
+  // Forgets what names rows that the tables do not have, and tells whether there was any.
+  bool DropUnknownRows();
 
   int faZhePoint = 0;     // rule points to spend
   int addFaZhePoint = 0;  // the last gain, until the title screen has shown it

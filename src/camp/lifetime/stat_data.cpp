@@ -1,0 +1,258 @@
+#include "camp/lifetime/stat_data.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/persistent_data.h"
+#include "camp/items/inventory_item.h"
+#include "camp/save_checks.h"
+#include "config/tables.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/service.h"
+#include "engine/io/json_archive.h"
+#include "engine/io/preferences.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::pair<std::string_view, int64_t StatData::*> kTotals[] = {
+    {"killZombieCounter", &StatData::killZombieCounter},
+    {"usePropCounter", &StatData::usePropCounter},
+    {"useSupplierCounter", &StatData::useSupplierCounter},
+    {"buildCostJinBi", &StatData::buildCostJinBi},
+    {"buyCostJinBi", &StatData::buyCostJinBi},
+    {"costJinBi", &StatData::costJinBi},
+    {"survivorCounter", &StatData::survivorCounter},
+    {"clearLajiuCounter", &StatData::clearLajiuCounter},
+    {"tanSuoCounter", &StatData::tanSuoCounter},
+    {"survivorDeadCounter", &StatData::survivorDeadCounter},
+    {"openChestCounter", &StatData::openChestCounter},
+    {"weaponRemakeCounter", &StatData::weaponRemakeCounter},
+    {"shengHuaRemakeCounter", &StatData::shengHuaRemakeCounter},
+    {"useDianTaiCounter", &StatData::useDianTaiCounter},
+    {"usePaoTaCounter", &StatData::usePaoTaCounter},
+    {"useYiLiaoShiCounter", &StatData::useYiLiaoShiCounter},
+    {"useHouseCounter", &StatData::useHouseCounter},
+    {"farmerCounter", &StatData::farmerCounter},
+    {"dayCounter", &StatData::dayCounter},
+    {"fazhePointCounter", &StatData::fazhePointCounter},
+};
+
+// No play comes near these, and they leave room to go on counting.
+constexpr int64_t kLargestTotal = int64_t{1} << 62;
+constexpr int64_t kEndOfYear9999 = 253'402'300'799;
+
+struct LiveRecord {
+  std::optional<StatData> record;
+  // The record is read before the tables are.
+  bool checkedAgainstTables = false;
+};
+
+void RequireWithin(int64_t value, int64_t largest) {
+  if (value < 0 || value > largest) throw Error("{} is out of range", value);
+}
+
+StatData ReadStoredRecord() {
+  const Json* stored = Prefs().Find(kLifetimeRecordKey);
+  if (!stored || *stored == Json("")) return {};
+  try {
+    StatData record;
+    FromJson(stored->AsString(), record);
+    record.Validate();
+    return record;
+  } catch (const Error& error) {
+    LogError("The lifetime record is unreadable and has been set aside: {}", error.what());
+    Prefs().SetAside(kLifetimeRecordKey);
+    return {};
+  }
+}
+
+bool HasRow(const UnlockItem& entry) {
+  switch (entry.Type) {
+    case TuJianItemType::Zombie: return Tables().TbZombie.GetOrDefault(entry.ID);
+    case TuJianItemType::Supplier: return Tables().TbSupplies.GetOrDefault(entry.ID);
+    case TuJianItemType::Prop: return Tables().TbProp.GetOrDefault(entry.ID);
+  }
+  return false;
+}
+
+// Null when it has not been unlocked.
+auto* FindEntry(auto& entries, TuJianItemType type, std::string_view id) {
+  const auto found = std::ranges::find(entries, UnlockItem{type, std::string(id)});
+  return found == entries.end() ? nullptr : &*found;
+}
+
+void KeepQuickest(bool& reachedBefore, int& fewestDays, int day) {
+  fewestDays = reachedBefore ? std::min(fewestDays, day) : day;
+  reachedBefore = true;
+}
+
+}  // namespace
+
+void UnlockItem::Serialize(JsonArchive& archive) {
+  archive.Field("Type", Type);
+  archive.Field("ID", ID);
+  archive.Field("IsNew", IsNew);
+}
+
+LeaderboardData::LeaderboardData(int daysOrScore, bool finished)
+    : value(daysOrScore), difficultId(0), time(finished ? Clock().UnixSeconds() : 0), isFinish(finished) {}
+
+void LeaderboardData::Serialize(JsonArchive& archive) {
+  archive.Field("value", value);
+  archive.Field("difficultId", difficultId);
+  archive.Field("time", time);
+  archive.Field("isFinish", isFinish);
+}
+
+StatData& Stats() {
+  LiveRecord& live = Service<LiveRecord>();
+  if (!live.record) StatData::Initialize();
+  if (TablesUtil::IsLoaded() && !std::exchange(live.checkedAgainstTables, true) &&
+      live.record->DropUnknownRows()) {
+    LogWarning("The lifetime record names rows that do not exist; a copy with them has been set aside");
+    Prefs().SetAside(kLifetimeRecordKey);
+  }
+  return *live.record;
+}
+
+void StatData::Initialize() { Service<LiveRecord>() = {.record = ReadStoredRecord()}; }
+
+void StatData::Save() const {
+  const std::string text = ToJson(*this);
+  PersistentData::SetString(kLifetimeRecordKey, text);
+  PersistentData::Save();
+  LogInfo("stat_data saved.{}", text);
+}
+
+void StatData::ChangeData(int day) {
+  _maxDay = std::max(_maxDay, day);
+  AddLeaderboard(lbDays, LeaderboardData(day, /*finished=*/false), /*ascending=*/false);
+  Save();
+}
+
+void StatData::Pass(int day, bool perfect) {
+  if (perfect) {
+    KeepQuickest(_isPassedPerfect, _passPerfectMinDay, day);
+  } else {
+    KeepQuickest(_isPassed, _passMinDay, day);
+  }
+  AddLeaderboard(perfect ? lbKangTis : lbJiuYuans, LeaderboardData(day), /*ascending=*/true);
+  Save();
+}
+
+void StatData::FinishRun(int day, int score, int difficultId, int rulePoints) {
+  dayCounter += day;
+  fazhePointCounter += rulePoints;
+  AddFaZhePoint(rulePoints);
+  AddLeaderboard(lbDays, LeaderboardData(day), /*ascending=*/false);
+  LeaderboardData scoreRow(score);
+  scoreRow.difficultId = difficultId;
+  AddLeaderboard(lbScores, scoreRow, /*ascending=*/false);
+  Save();
+}
+
+void StatData::AddLeaderboard(Leaderboard& board, const LeaderboardData& row, bool ascending) {
+  std::erase_if(board, [](const LeaderboardData& each) { return !each.isFinish; });
+  board.push_back(row);
+  std::ranges::stable_sort(
+      board, [&](int a, int b) { return ascending ? a < b : a > b; }, &LeaderboardData::value);
+  if (board.size() > kLeaderboardRows) board.resize(kLeaderboardRows);
+}
+
+void StatData::AddFaZhePoint(int points) {
+  faZhePoint = SaturateToInt(int64_t{faZhePoint} + points);
+  addFaZhePoint = points;
+}
+
+void StatData::UnlockZombie(std::string_view id) { AddUnlockItem(TuJianItemType::Zombie, id); }
+
+void StatData::UnlockItem(const InventoryItem& item) {
+  if (item.Type == ItemType::Food || item.Type == ItemType::Supplies) {
+    AddUnlockItem(TuJianItemType::Supplier, item.ID);
+  } else if (item.Type == ItemType::Prop) {
+    AddUnlockItem(TuJianItemType::Prop, item.ID);
+  }
+}
+
+void StatData::AddUnlockItem(TuJianItemType type, std::string_view id) {
+  if (IsUnlock(type, id)) return;
+  _unlockItems.push_back({.Type = type, .ID = std::string(id), .IsNew = true});
+  Save();
+}
+
+bool StatData::IsUnlock(TuJianItemType type, std::string_view id) const {
+  return FindEntry(_unlockItems, type, id) != nullptr;
+}
+
+int StatData::UnlockCount(TuJianItemType type) const {
+  return static_cast<int>(std::ranges::count(_unlockItems, type, &velkaro::UnlockItem::Type));
+}
+
+bool StatData::IsNew(TuJianItemType type, std::string_view id) const {
+  const auto* entry = FindEntry(_unlockItems, type, id);
+  return entry && entry->IsNew;
+}
+
+bool StatData::HasNew() const { return std::ranges::any_of(_unlockItems, &velkaro::UnlockItem::IsNew); }
+
+bool StatData::HasNew(TuJianItemType type) const {
+  return std::ranges::any_of(_unlockItems,
+                             [&](const auto& entry) { return entry.Type == type && entry.IsNew; });
+}
+
+void StatData::ClearNew(TuJianItemType type, std::string_view id) {
+  auto* entry = FindEntry(_unlockItems, type, id);
+  if (entry && std::exchange(entry->IsNew, false)) Save();
+}
+
+ItemType StatData::ToItemType(TuJianItemType type) {
+  if (type == TuJianItemType::Supplier) return ItemType::Supplies;
+  return type == TuJianItemType::Prop ? ItemType::Prop : ItemType::Weapon;
+}
+
+void StatData::Serialize(JsonArchive& archive) {
+  archive.Field("_maxDay", _maxDay);
+  archive.Field("_unlockItems", _unlockItems);
+  archive.Field("_passMinDay", _passMinDay);
+  archive.Field("_passPerfectMinDay", _passPerfectMinDay);
+  archive.Field("_isPassed", _isPassed);
+  archive.Field("_isPassedPerfect", _isPassedPerfect);
+  archive.Field("faZhePoint", faZhePoint);
+  archive.Field("addFaZhePoint", addFaZhePoint);
+  archive.Field("unlockFaZheIds", unlockFaZheIds);
+  archive.Field("lastOpenFaZheIds", lastOpenFaZheIds);
+  archive.Field("lbScores", lbScores);
+  archive.Field("lbDays", lbDays);
+  archive.Field("lbJiuYuans", lbJiuYuans);
+  archive.Field("lbKangTis", lbKangTis);
+  archive.Field("IsFaZheAdLooked", IsFaZheAdLooked);
+  archive.Field("UsedGiftCodes", UsedGiftCodes);
+  archive.Field("SkipAdCount", SkipAdCount);
+  for (const auto& [key, total] : kTotals) archive.Field(key, this->*total);
+}
+
+void StatData::Validate() const {
+  for (const int count : {_maxDay, _passMinDay, _passPerfectMinDay, faZhePoint, addFaZhePoint, SkipAdCount}) {
+    RequireRange("A count", count, 0, kLargestStoredAmount);
+  }
+  for (const auto& [key, total] : kTotals) RequireWithin(this->*total, kLargestTotal);
+  for (const Leaderboard* board : {&lbScores, &lbDays, &lbJiuYuans, &lbKangTis}) {
+    for (const LeaderboardData& row : *board) RequireWithin(row.time, kEndOfYear9999);
+  }
+}
+
+bool StatData::DropUnknownRows() {
+  const auto isUnknownRule = [](int id) { return !Tables().TbFaZhe.GetOrDefault(id); };
+  size_t dropped = std::erase_if(_unlockItems, std::not_fn(HasRow));
+  dropped += std::erase_if(unlockFaZheIds, isUnknownRule);
+  dropped += std::erase_if(lastOpenFaZheIds, isUnknownRule);
+  dropped += std::erase_if(lbScores, [](const LeaderboardData& row) {
+    return !Tables().TbDifficult.GetOrDefault(row.difficultId);
+  });
+  return dropped > 0;
+}
+
+}  // namespace velkaro
