@@ -8,9 +8,10 @@
 
 namespace velkaro {
 
-// Plain lines for developers, which a debug build appends to the day's diagnostic file.
+// Plain lines for developers, for the day's diagnostic file.
 struct DiagnosticLines {
-  Signal<const std::string&> OnLine;
+  Signal<const std::string&> OnLine;  // written by debug builds only
+  Signal<const std::string&> OnLineInEveryBuild;
 };
 
 inline DiagnosticLines& Diagnostics() { return Service<DiagnosticLines>(); }

@@ -45,10 +45,10 @@ ItemPtr CampManager::CreateDefaultWeapon() const {
 void CampManager::CheckGenLaJi() {
   if (std::ssize(LaJis) >= Global(kPileLimit)) return;
   RandomStream& random = Streams().Default();
-  for (int left = random.Range(Global(kNewPilesMin), Global(kNewPilesMax) + 1); left > 0; --left) {
+  for (int left = random.RangeInclusive(Global(kNewPilesMin), Global(kNewPilesMax)); left > 0; --left) {
     auto pile = std::make_shared<LaJiInst>();
-    pile->Type = random.Range(1, LaJiInst::kTypes + 1);
-    pile->Size = random.Range(1, LaJiInst::kSizes + 1);
+    pile->Type = random.RangeInclusive(1, LaJiInst::kTypes);
+    pile->Size = random.RangeInclusive(1, LaJiInst::kSizes);
     pile->GenerateReward();
     LaJis.push_back(std::move(pile));
   }

@@ -110,7 +110,6 @@ FormatArgs BuildInst::ParamsShowAt(int atLevel) const {
 FormatArgs BuildInst::paramsShowForStart() const { return ParamsShowAt(1); }
 
 FormatArgs BuildInst::paramsShow() const {
-  // Its text gives the rate of exchange: a unit of electricity for a day.
   if (Is(kPowerRoom)) return {1, 1};
   FormatArgs texts = ParamsShowAt(level);
   if (HasCd()) texts[kCooldownParam] = WithEngineers(ParseInt(texts[kCooldownParam].Text()));

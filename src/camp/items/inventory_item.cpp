@@ -270,4 +270,9 @@ void ValidateItem(const ItemPtr& item) {
   item->Validate();
 }
 
+void ValidateWeapon(const ItemPtr& item) {
+  ValidateItem(item);
+  if (item->Type != ItemType::Weapon) throw Error("\"{}\" is not a weapon", item->UniqueId);
+}
+
 }  // namespace velkaro

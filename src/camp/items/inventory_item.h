@@ -107,5 +107,6 @@ class InventoryItem {
 inline bool IsItem(const ItemPtr& item) { return item && !item->UniqueId.empty(); }
 // Throws unless a stored item is there and sound.
 void ValidateItem(const ItemPtr& item);
+void ValidateWeapon(const ItemPtr& item);
 
 }  // namespace velkaro

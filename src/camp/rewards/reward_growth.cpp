@@ -26,7 +26,7 @@ int Experience(int day) {
 
 int FoodMax(int day) { return SaturateToInt(Log(PlusDay(kFoodMaxDayOffset, day), Term(kFoodMaxLogBase))); }
 
-int RandomFood(int day) { return Streams().FoodRandom.Range(Global(kFoodRewardMin), FoodMax(day) + 1); }
+int RandomFood(int day) { return Streams().FoodRandom.RangeInclusive(Global(kFoodRewardMin), FoodMax(day)); }
 
 int RandomCoins(int day) {
   const double low = std::pow(PlusDay(kCoinsLowDayOffset, day), Term(kCoinsLowPower)) + Term(kCoinsLowBase);

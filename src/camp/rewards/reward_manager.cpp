@@ -29,13 +29,13 @@ int DrawFeatureLevel(int workshopLevel) {
   const IntPair levels = Global(workshopLevel >= 10  ? kLootFeatureLevelsAtWorkshop10
                                 : workshopLevel >= 8 ? kLootFeatureLevelsAtWorkshop8
                                                      : kLootFeatureLevelsAtWorkshop6);
-  return Streams().Default().Range(levels.lo, levels.hi + 1);
+  return Streams().Default().RangeInclusive(levels.lo, levels.hi);
 }
 
 // With an administrator in the workshop, every weapon that is found has a feature.
 ItemPtr DrawWeapon(int day) {
   ItemPtr weapon = InventoryItem::GenRandomItem(ItemType::Weapon);
-  weapon->Level = Random().Range(1, day + 1);
+  weapon->Level = Random().RangeInclusive(1, day);
   const BuildPtr workshop = Camp().WuQiBuild();
   if (!workshop || !workshop->HasGly()) return weapon;
   const auto fitting = TableHelper::RowsWhere(

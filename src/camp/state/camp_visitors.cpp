@@ -104,7 +104,7 @@ SurvivorPtr CampManager::GenNewSurvivor() {
   int best = 1;
   for (const SurvivorPtr& survivor : _survivors) best = std::max(best, survivor->Level());
   const int least = SaturateToInt((1 - Global(kVisitorLevelShortfall)) * static_cast<float>(best));
-  return GenSurvivor(Random().Range(std::max(least, 1), best + 1));
+  return GenSurvivor(Random().RangeInclusive(std::max(least, 1), best));
 }
 
 SurvivorPtr CampManager::GenSurvivor(int level) {

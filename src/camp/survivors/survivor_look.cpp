@@ -31,7 +31,7 @@ constexpr MutantBody kMutantBodies[] = {
     {MutationId::kCarapace, "13", ""},     {MutationId::kKindredScent, "14", ""},
 };
 
-std::string DrawSkin(int count) { return std::to_string(Streams().NormalRandom.Range(1, count + 1)); }
+std::string DrawSkin(int count) { return std::to_string(Streams().NormalRandom.RangeInclusive(1, count)); }
 
 void RequireSkin(const std::string& number, int count) {
   RequireRange("A skin's number", ParseInt(number), 1, count);

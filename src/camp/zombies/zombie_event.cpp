@@ -51,7 +51,7 @@ void ZombieEvent::DrawBosses() {
   for (int left = Camp().IsFaZheOpen(RuleId::kTwoBosses) ? 2 : 1; left > 0; --left) {
     zombieBossDataId = Camp().RandomZombieDataId();
     zombieBoss.push_back(
-        {zombieBossDataId, Random().Range(Global(kEarliestBossTime), Global(kNightLength) + 1)});
+        {zombieBossDataId, Random().RangeInclusive(Global(kEarliestBossTime), Global(kNightLength))});
   }
 }
 
