@@ -135,7 +135,7 @@ TEST_F(ItemsTest, AMutationShowsWhatItHasGatheredAndGetsDearerByTheDay) {
   EXPECT_EQ((ShengHuaInst{7, 1}).DescParams(survivor).at(1).Text(), "12");
 
   EXPECT_EQ((ShengHuaInst{1, 2}).LevelUpCost(), Global(kMutationLevelUpCost, 3));
-  Game().JieSuan(false);
+  Camp().DayState().AddDay();
   EXPECT_EQ(ShengHuaInst::RemakeCostJinBi(), Global(kMutationBaseCost) + Global(kMutationCostPerDay));
   EXPECT_EQ(WeaponFeatureInst::RemakeCostJinBi(), Global(kFeatureBaseCost) + Global(kFeatureCostPerDay));
 }

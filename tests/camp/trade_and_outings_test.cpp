@@ -10,6 +10,7 @@
 #include "camp/trade/trade_event.h"
 #include "config/global_keys.h"
 #include "config/tables.h"
+#include "game/strategies.h"
 #include "support/fresh_test.h"
 
 namespace velkaro {
@@ -22,6 +23,7 @@ class TradeTest : public FreshTest {
  protected:
   TradeTest() {
     TablesUtil::Load();
+    RegisterStrategies();
     Game().InitializeGameManager();
     SetGlobal(kPriceSpread, "0");
   }

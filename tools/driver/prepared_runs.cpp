@@ -51,8 +51,10 @@ void TallyABattle() {
 void CollectAndSettle(int chests) {
   for (; chests > 0; --chests) Game().Rewards().GenerateRewardItem();
   Game().EndGame();
-  for (const RewardItem& loot : Game().Rewards().RewardItems) Camp().Warehouse().AddItem(loot.inventoryItem, loot.num);
-  for (const SurvivorPtr& fighter : Camp().InHouseSurvivors()) fighter->GainExperience(Game().Rewards().Experience(), false);
+  for (const RewardItem& loot : Game().Rewards().RewardItems)
+    Camp().Warehouse().AddItem(loot.inventoryItem, loot.num);
+  for (const SurvivorPtr& fighter : Camp().InHouseSurvivors())
+    fighter->GainExperience(Game().Rewards().Experience(), false);
   Game().JieSuan(true);
 }
 
@@ -74,10 +76,14 @@ void StockEverything() {
   Warehouse& warehouse = Camp().Warehouse();
   warehouse.AddItem(InventoryItem::GenFoodItem(), 60);
   warehouse.AddItem(InventoryItem::GenWaterItem(), 60);
-  for (const auto* row : InventoryItem::SuppliesList()) warehouse.AddItem(InventoryItem::GetNewSuppliesItem(row->Id), 3);
-  for (const auto* row : InventoryItem::PropList()) warehouse.AddItem(InventoryItem::GetNewPropItem(row->Id), 2);
-  for (const auto* row : InventoryItem::CaiLiaoList()) warehouse.AddItem(InventoryItem::GetNewCaiLiaoItem(row->Id), 5);
-  for (const auto& row : Tables().TbWeapon.DataList()) warehouse.AddItem(InventoryItem::GetNewWeaponItem(row.Id, 9), 1);
+  for (const auto* row : InventoryItem::SuppliesList())
+    warehouse.AddItem(InventoryItem::GetNewSuppliesItem(row->Id), 3);
+  for (const auto* row : InventoryItem::PropList())
+    warehouse.AddItem(InventoryItem::GetNewPropItem(row->Id), 2);
+  for (const auto* row : InventoryItem::CaiLiaoList())
+    warehouse.AddItem(InventoryItem::GetNewCaiLiaoItem(row->Id), 5);
+  for (const auto& row : Tables().TbWeapon.DataList())
+    warehouse.AddItem(InventoryItem::GetNewWeaponItem(row.Id, 9), 1);
   warehouse.AddItem(WeaponWith(kMachete, 12, FeatureId::kHeavyHitter), 1);
   Camp().Coins().ModifyCoins(6000);
   Camp().SetElectric(7.5f);
@@ -123,7 +129,8 @@ void RecruitAbsentees() {
   patient->zhiliaoRemainDay = 3;
   const SurvivorPtr pupil = Recruit(kHagglerRole, 6);
   pupil->WorkState = Work::PEIXUN;
-  Camp().AddUsingProp(kNightSchoolCourse, 3, false, {.survivorId = pupil->Id(), .roleId = kEngineerRole.String()});
+  Camp().AddUsingProp(kNightSchoolCourse, 3, false,
+                      {.survivorId = pupil->Id(), .roleId = kEngineerRole.String()});
   SendExpedition({Recruit(kRangerRole, 9)}, 1, 3);
 }
 
@@ -137,7 +144,8 @@ void UseSlowProps() {
                     {.item = InventoryItem::GetNewPropItem(kSignalFlare.Key()),
                      .items = {InventoryItem::GetNewSuppliesItem(kBeer.Key()),
                                InventoryItem::GetNewPropItem(kShieldDome.Key())}});
-  camp.AddUsingProp(kMaterialConverter, 3, false, {.ZombieId = materials[0]->Id, .Coin = 3, .roleId = materials[1]->Id});
+  camp.AddUsingProp(kMaterialConverter, 3, false,
+                    {.ZombieId = materials[0]->Id, .Coin = 3, .roleId = materials[1]->Id});
 }
 
 }  // namespace
@@ -157,7 +165,8 @@ CampManager& StartNewRun(const RunOptions& options) {
 
 CampManager& StartLateRun() {
   using enum RuleId;
-  CampManager& camp = StartNewRun({.rules = {kResponderRoles, kSpecialistRoles, kEnterpriseRoles, kCommonGuns, kRareGuns}});
+  CampManager& camp =
+      StartNewRun({.rules = {kResponderRoles, kSpecialistRoles, kEnterpriseRoles, kCommonGuns, kRareGuns}});
   while (camp.Day() < kLateDay - 1) FightANight();
 
   BuildEverything();
@@ -220,7 +229,8 @@ PropUsePtr SendExpedition(const SurvivorList& party, int placeId, int days) {
   const auto place = Camp().TanSuo().Place(placeId);
   place->RemainDay = days;
   place->GenReward();
-  PropUseInst::Param trip{.survivorId = std::to_string(placeId), .rewards = std::exchange(place->Rewards, {})};
+  PropUseInst::Param trip{.survivorId = std::to_string(placeId),
+                          .rewards = std::exchange(place->Rewards, {})};
   for (const SurvivorPtr& member : party) {
     member->WorkState = Work::GO_OUT;
     member->WorkPlaceId = placeId;

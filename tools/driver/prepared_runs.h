@@ -18,10 +18,10 @@ struct RunOptions {
 CampManager& StartNewRun(const RunOptions& options = {});
 
 // The morning of day 25, with the news still unread. All ten buildings stand at level 5 or more (the turret
-// has fallen), both researches run, and the farm, the lab and the workshop are at work. Of ten survivors, four
-// are away: in the lab, in treatment, retraining and on an expedition. Others carry mutations, weapon features
-// and supplies, and one more lies dead. Two visitors, an air-drop and piles wait, every prop that takes days
-// is in use, and the warehouse holds some of everything.
+// has fallen), both researches run, and the farm, the lab and the workshop are at work. Of ten survivors,
+// four are away: in the lab, in treatment, retraining and on an expedition. Others carry mutations, weapon
+// features and supplies, and one more lies dead. Two visitors, an air-drop and piles wait, every prop that
+// takes days is in use, and the warehouse holds some of everything.
 CampManager& StartLateRun();
 
 void SaveAndLeaveRun();

@@ -68,7 +68,8 @@ void CampManager::CalcNewZombieStorage() {
   const float base = Global(kNewZombieKindChance);
   const float percent = (base + base * static_cast<float>(_zombieStorageNewProbT)) * 100;
   const int roll = Streams().NewZombieRandom.Range(0, 100);
-  Diagnostics().OnLineInEveryBuild.Raise(fmt::format("NewZombieStorage rv:{} prob:{}", roll, FormatFloat(percent)));
+  Diagnostics().OnLineInEveryBuild.Raise(
+      fmt::format("NewZombieStorage rv:{} prob:{}", roll, FormatFloat(percent)));
   const bool isFirstDue = _zombieStorage.empty() && Day() + 1 == Global(kFirstNewZombieKindBy);
   if (static_cast<float>(roll) > percent && !isFirstDue) {
     ++_zombieStorageNewProbT;
