@@ -29,6 +29,7 @@ class Drawable : public Behaviour {
   float GroundY() const { return (Self().ToWorld() * Vec2(0, _foot)).y; }
 
   virtual void Draw(Painter& painter) const = 0;
+  const Drawable* AsDrawable() const final { return this; }
 
  protected:
   void Configure(const Attributes& attributes) override;

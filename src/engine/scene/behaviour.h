@@ -13,6 +13,7 @@
 namespace velkaro {
 
 class Attributes;
+class Drawable;
 
 // One thing that an object does. Its hooks run in this order:
 //
@@ -63,6 +64,8 @@ class Behaviour : public Tracked {
     CallLater(seconds, Action(static_cast<T*>(this), method), kind);
   }
 
+  // For the engine. Drawing asks this of every behaviour in every frame.
+  virtual const Drawable* AsDrawable() const { return nullptr; }
   template <class T, class... Args>
   static std::unique_ptr<T> Make(Args&&... args);
 

@@ -6,17 +6,15 @@
 
 namespace velkaro {
 
-class Widget;
-
 // The top of a tree of widgets. The screen's canvas covers the screen and is scaled so that 1920x1080 always
 // fits in it. A canvas in the world (a health bar) is sorted and seen like a sprite, but never darkened.
 //
 // Attributes: world.
 class CanvasRoot : public Drawable {
  public:
-  // A widget as it is drawn.
+  // An object as it is drawn.
   struct Item {
-    const Widget* widget;
+    Object* object;
     Rect clip;
     Vec2 shift;
     Color tint;
@@ -35,6 +33,7 @@ class CanvasRoot : public Drawable {
 
  private:
   void Configure(const Attributes& attributes) override;
+  void OnAttach() override;
   void OnEnable() override;
   void OnDisable() override;
   void FitScreen();

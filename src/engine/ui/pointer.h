@@ -63,6 +63,8 @@ class WheelListener {
   ~WheelListener() = default;
 };
 
+bool ListensToPointer(const Object& object);
+
 // Turns the mouse, a finger or the virtual mouse into events for the objects under it.
 class PointerSystem {
  public:

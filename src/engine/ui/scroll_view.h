@@ -40,6 +40,7 @@ class ScrollView : public Drawable, public DragListener, public WheelListener {
  private:
   void Configure(const Attributes& attributes) override;
   void OnAttach() override;
+  void OnCreate() override;
   void OnDisable() override;
   void OnAfterAnimation() override;
   void OnBeginDrag(const PointerEvent& event) override;

@@ -47,6 +47,8 @@ class Widget : public Behaviour {
   void SetSize(Vec2 size);
   void SetWidth(float width);
   void SetHeight(float height);
+  const Extent& WidthRule() const { return _extents[0]; }
+  const Extent& HeightRule() const { return _extents[1]; }
   // Around the pivot.
   Rect LocalRect() const;
   // The upright box around it: screen pixels on the screen's canvas.
@@ -103,17 +105,21 @@ class Widget : public Behaviour {
   bool IsPressedIn() const { return _pressedIn; }
   void SetPressedIn(bool pressed) { _pressedIn = pressed; }
   // Lets the children be as large along an axis as they like.
-  void SetScrolls(bool horizontally, bool vertically) { _scrolls = {horizontally, vertically}; }
+  void SetScrolls(bool horizontally, bool vertically) {
+    _scrolls = {horizontally, vertically};
+    InvalidateLayout();
+  }
 
  protected:
   void Configure(const Attributes& attributes) override;
   std::unique_ptr<Behaviour> Clone() const override;
-  void OnAttach() override { Self()._widget = this; }
+  void OnAttach() override;
 
  private:
   friend class WidgetLayout;
 
   Widget(const Widget&) = default;
+  bool IsLaidOut() const;
   void Place(Vec2 position) { Self().SetLayoutPosition(position); }
 
   std::array<Extent, 2> _extents;

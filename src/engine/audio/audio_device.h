@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+namespace velkaro {
+
+// A clip being played. It keeps time by itself, so that the game runs the same with or without a device.
+struct Voice {
+  AudioBus bus;
+  const AudioClip* clip = nullptr;
+  float time = 0;
+  float volume = 1;
+  float pitch = 1;
+  bool loops = false;
+  bool muted = false;
+  bool playing = false;
+  // The device has yet to begin it.
+  bool fresh = false;
+};
+
+struct Samples {
+  std::vector<short> values;
+  int channels = 0;
+  int rate = 0;
+  float seconds = 0;
+};
+
+// Throws an error that names the file. Without `decode` there are no values.
+Samples ReadSound(const std::filesystem::path& file, bool decode);
+std::filesystem::path SoundFile(std::string_view clip);
+
+// The sound card.
+class AudioDevice {
+ public:
+  // Null if there is none.
+  static std::unique_ptr<AudioDevice> Open();
+  ~AudioDevice();
+
+  bool IsConnected() const;
+  // Makes what is heard follow the voices.
+  void Follow(const std::vector<std::shared_ptr<Voice>>& voices, float musicGain);
+
+ private:
+  void Begin(const std::shared_ptr<Voice>& voice);
+  void ReleaseSilent();
+
+  ALCdevice* _device = nullptr;
+  ALCcontext* _context = nullptr;
+  std::map<const AudioClip*, unsigned> _buffers;
+  std::vector<std::pair<std::shared_ptr<Voice>, unsigned>> _sources;
+};
+
+}  // namespace velkaro

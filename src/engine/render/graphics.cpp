@@ -1,0 +1,241 @@
+#include "engine/render/graphics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "engine/core/numbers.h"
+#include "engine/render/text.h"
+
+namespace velkaro {
+namespace {
+
+constexpr int kPageSize = 4096;
+constexpr size_t kMostPages = 4;
+constexpr int kLargeArea = 800 * 800;
+constexpr int kLargeLifeInFrames = 600;
+// Scales and strokes are told apart to this fraction.
+constexpr float kKeySteps = 256;
+
+// OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
+SDL_Renderer* HiddenRenderer() {
+  static SDL_Renderer* const renderer = [] {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_Window* window =
+        SDL_VideoInit("offscreen") == 0 ? SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN) : nullptr;
+    SDL_Renderer* made = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    return made ? made : SDL_CreateSoftwareRenderer(SDL_CreateRGBSurface(0, 16, 16, 32, 0, 0, 0, 0));
+  }();
+  if (!renderer) throw Error("Nothing can be drawn: {}", SDL_GetError());
+  return renderer;
+}
+
+Uint8 Byte(float channel) {
+  return static_cast<Uint8>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+}
+
+uint32_t Unpremultiplied(uint32_t pixel) {
+  const uint32_t alpha = pixel >> 24;
+  uint32_t straight = alpha << 24;
+  for (const int shift : {0, 8, 16}) {
+    if (alpha > 0) straight |= std::min(255u, (pixel >> shift & 255) * 255 / alpha) << shift;
+  }
+  return straight;
+}
+
+}  // namespace
+
+size_t Graphics::KeyHash::operator()(const Key& key) const {
+  size_t hash = reinterpret_cast<size_t>(key.source);
+  for (const int part : {key.a, key.b, key.c}) hash = hash * 1000003 + static_cast<size_t>(part);
+  return hash;
+}
+
+Graphics::Graphics() = default;
+
+Graphics::~Graphics() {
+  _indices.clear();
+  EmptyAtlas();
+}
+
+void Graphics::BeginFrame(glm::ivec2 size, Color ground) {
+  ++_frame;
+  _drawCalls = 0;
+  _targetHeight = static_cast<float>(size.y);
+  SDL_SetRenderDrawColor(Renderer(), Byte(ground.r), Byte(ground.g), Byte(ground.b), Byte(ground.a));
+  SDL_RenderClear(Renderer());
+}
+
+void Graphics::EndFrame() {
+  Flush();
+  if (_frame % kLargeLifeInFrames != 0) return;
+  std::erase_if(_entries, [this](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    const bool stale = entry.large && _frame - entry.lastFrame >= kLargeLifeInFrames;
+    if (stale) SDL_DestroyTexture(entry.raster.texture);
+    return stale;
+  });
+}
+
+Bitmap Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw) {
+  SDL_Texture* target = NewTexture(size, SDL_TEXTUREACCESS_TARGET);
+  SDL_SetRenderTarget(Renderer(), target);
+  BeginFrame(size, ground);
+  Guarded(draw);
+  EndFrame();
+  Bitmap bitmap(size);
+  SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), size.x * 4);
+  SDL_SetRenderTarget(Renderer(), nullptr);
+  SDL_DestroyTexture(target);
+  return bitmap;
+}
+
+Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look) {
+  const Key key{&picture, size.x, size.y, static_cast<int>(look)};
+  return Remembered(key, [&](Rect& extent) {
+    Bitmap bitmap = picture.Rasterise(size, look);
+    const Vec2 corner = picture.IsSliced() ? glm::ivec2(0) : bitmap.Trim();
+    const Vec2 topLeft = corner / Vec2(size);
+    const Vec2 bottomRight = (corner + Vec2(bitmap.size)) / Vec2(size);
+    extent = {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}};
+    return bitmap;
+  });
+}
+
+Raster Graphics::RasterOf(const Font& font, uint32_t glyph, float scale, float stroke) {
+  const Key key{&font, static_cast<int>(glyph), RoundToInt(scale * kKeySteps),
+                RoundToInt(stroke * kKeySteps)};
+  return Remembered(key, [&](Rect& extent) {
+    glm::ivec2 origin{0};
+    Bitmap bitmap = RasteriseGlyph(font, glyph, scale, stroke, origin);
+    extent = {Vec2(-origin.x, origin.y - bitmap.size.y), Vec2(bitmap.size.x - origin.x, origin.y)};
+    return bitmap;
+  });
+}
+
+Raster Graphics::White() {
+  Raster white = Remembered({}, [](Rect&) {
+    Bitmap bitmap({4, 4});
+    std::ranges::fill(bitmap.pixels, 0xFFFFFFFF);
+    return bitmap;
+  });
+  white.uv = Rect::Around(white.uv.Center(), white.uv.Size() / 2.0f);
+  white.extent = {Vec2(0), Vec2(1)};
+  return white;
+}
+
+void Graphics::AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex) {
+  if (texture != _batchTexture) Flush();
+  _batchTexture = texture;
+  const int first = static_cast<int>(_vertices.size());
+  for (const Vertex& vertex : convex) {
+    const Color& color = vertex.color;
+    const float weight = _premultiplied ? std::min(color.a, 1.0f) : 1;
+    _vertices.push_back(
+        {{vertex.position.x, _targetHeight - vertex.position.y},
+         {Byte(color.r * weight), Byte(color.g * weight), Byte(color.b * weight), Byte(color.a)},
+         {vertex.uv.x, vertex.uv.y}});
+  }
+  for (int i = 2; i < static_cast<int>(convex.size()); ++i)
+    _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+}
+
+SDL_Renderer* Graphics::Renderer() {
+  if (!_renderer) _renderer = HiddenRenderer();
+  return _renderer;
+}
+
+Raster Graphics::Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make) {
+  if (const auto known = _entries.find(key); known != _entries.end()) {
+    known->second.lastFrame = _frame;
+    return known->second.raster;
+  }
+  // A drawing that fails is remembered as empty, so it is reported once.
+  Bitmap bitmap;
+  Rect extent;
+  Guarded([&] { bitmap = make(extent); });
+
+  Entry entry{.lastFrame = _frame};
+  entry.large =
+      bitmap.size.x * bitmap.size.y > kLargeArea || std::max(bitmap.size.x, bitmap.size.y) > kPageSize / 2;
+  if (entry.large) {
+    entry.raster = {NewTexture(bitmap.size, SDL_TEXTUREACCESS_STATIC), {{0, 1}, {1, 0}}};
+    Upload(entry.raster.texture, {0, 0}, std::move(bitmap));
+  } else if (!bitmap.IsEmpty()) {
+    entry.raster = Pack(bitmap);
+  }
+  entry.raster.extent = extent;
+  return _entries.emplace(key, entry).first->second.raster;
+}
+
+Raster Graphics::Pack(const Bitmap& bitmap) {
+  // A clear rim keeps the neighbours from bleeding in.
+  Bitmap rimmed(bitmap.size + 2);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x,
+                rimmed.pixels.begin() + (y + 1) * rimmed.size.x + 1);
+  }
+  Shelf& shelf = ShelfFor(rimmed.size);
+  const glm::ivec2 at = shelf.next;
+  shelf.next.x += rimmed.size.x;
+  Upload(shelf.page, at, std::move(rimmed));
+  const Vec2 topLeft = Vec2(at + 1) / float{kPageSize};
+  const Vec2 bottomRight = Vec2(at + 1 + bitmap.size) / float{kPageSize};
+  return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+Graphics::Shelf& Graphics::ShelfFor(glm::ivec2 size) {
+  for (Shelf& shelf : _shelves) {
+    const bool suits = size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
+    if (suits && shelf.next.x + size.x <= kPageSize) return shelf;
+  }
+  const int height = (size.y + 7) / 8 * 8;
+  if (_pages.empty() || _usedHeight + height > kPageSize) {
+    if (_pages.size() == kMostPages) EmptyAtlas();
+    _pages.push_back(NewTexture(glm::ivec2(kPageSize), SDL_TEXTUREACCESS_STATIC));
+    _usedHeight = 0;
+  }
+  _usedHeight += height;
+  return _shelves.emplace_back(Shelf{_pages.back(), {0, _usedHeight - height}, height});
+}
+
+SDL_Texture* Graphics::NewTexture(glm::ivec2 size, int access) {
+  SDL_Texture* texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y);
+  if (!texture) throw Error("No texture of {}x{} can be made: {}", size.x, size.y, SDL_GetError());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // The software renderer knows only straight alpha.
+  _premultiplied = SDL_SetTextureBlendMode(texture, over) == 0;
+  if (!_premultiplied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+void Graphics::Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const {
+  if (!_premultiplied) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Unpremultiplied);
+  const SDL_Rect area{at.x, at.y, bitmap.size.x, bitmap.size.y};
+  SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.size.x * 4);
+}
+
+void Graphics::EmptyAtlas() {
+  Flush();
+  for (const auto& [key, entry] : std::exchange(_entries, {})) {
+    if (entry.large) SDL_DestroyTexture(entry.raster.texture);
+  }
+  for (SDL_Texture* page : std::exchange(_pages, {})) SDL_DestroyTexture(page);
+  _shelves.clear();
+}
+
+void Graphics::Flush() {
+  if (!_indices.empty()) {
+    ++_drawCalls;
+    SDL_RenderGeometry(Renderer(), _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
+  }
+  _vertices.clear();
+  _indices.clear();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace velkaro {
+
+struct Font;
+
+// A bitmap where the graphics card can draw it.
+struct Raster {
+  // Null when there is nothing to see.
+  SDL_Texture* texture = nullptr;
+  // `min` is the bottom left of the bitmap.
+  Rect uv;
+  // What the bitmap covers: fractions of a picture, or pixels around a glyph's position. Y is up.
+  Rect extent;
+};
+
+// Y is up.
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
+// Keeps pictures and glyphs in atlas pages at the sizes they are shown, and gathers triangles into as few
+// draw calls as it can. Without a window it makes a hidden one.
+class Graphics {
+ public:
+  Graphics();
+  ~Graphics();
+
+  // Before anything is drawn; the renderer must outlive the services.
+  void UseRenderer(SDL_Renderer* renderer) { _renderer = renderer; }
+
+  // The draw calls between these go to the window.
+  void BeginFrame(glm::ivec2 size, Color ground);
+  void EndFrame();
+  Bitmap DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw);
+  // Those of the last frame.
+  int DrawCalls() const { return _drawCalls; }
+
+  // Draw a raster before asking for the next: that may empty the atlas.
+  Raster RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look);
+  Raster RasterOf(const Font& font, uint32_t glyph, float scale, float stroke);
+  Raster White();
+  void AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex);
+
+ private:
+  struct Key {
+    const void* source;
+    int a, b, c;
+
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  struct Entry {
+    Raster raster;
+    // It has a texture to itself, which goes when it has not been drawn for a while.
+    bool large = false;
+    int lastFrame = 0;
+  };
+  struct Shelf {
+    SDL_Texture* page;
+    glm::ivec2 next;
+    int height;
+  };
+
+  SDL_Renderer* Renderer();
+  Raster Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make);
+  Raster Pack(const Bitmap& bitmap);
+  Shelf& ShelfFor(glm::ivec2 size);
+  SDL_Texture* NewTexture(glm::ivec2 size, int access);
+  void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
+  void EmptyAtlas();
+  void Flush();
+
+  SDL_Renderer* _renderer = nullptr;
+  bool _premultiplied = true;
+  std::unordered_map<Key, Entry, KeyHash> _entries;
+  std::vector<SDL_Texture*> _pages;
+  std::vector<Shelf> _shelves;
+  int _usedHeight = 0;
+
+  std::vector<SDL_Vertex> _vertices;
+  std::vector<int> _indices;
+  SDL_Texture* _batchTexture = nullptr;
+  float _targetHeight = 0;
+  int _frame = 0;
+  int _drawCalls = 0;
+};
+
+}  // namespace velkaro

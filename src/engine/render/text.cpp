@@ -1,0 +1,253 @@
+#include "engine/render/text.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/numbers.h"
+#include "engine/core/service.h"
+#include "engine/core/strings.h"
+#include "engine/render/cairo_pen.h"
+
+namespace velkaro {
+
+struct Font {
+  PangoFont* font;
+};
+
+namespace {
+
+constexpr size_t kMostRememberedTexts = 4000;
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+// A text without its tags, and what they said about each byte.
+struct MarkedText {
+  struct Span {
+    size_t end;
+    std::optional<Color> color;
+    float size;
+  };
+
+  std::string text;
+  std::vector<Span> spans;
+
+  const Span& SpanAt(size_t index) const {
+    const auto span = std::ranges::upper_bound(spans, index, {}, &Span::end);
+    return span == spans.end() ? spans.back() : *span;
+  }
+};
+
+class TagReader {
+ public:
+  explicit TagReader(const TextStyle& style) : _capitals(style.capitals), _sizes{style.size} {}
+
+  MarkedText Read(std::string_view rich) {
+    size_t plainFrom = 0;
+    for (size_t open = rich.find('<'); open != std::string_view::npos; open = rich.find('<', open + 1)) {
+      const size_t close = rich.find('>', open);
+      if (close == std::string_view::npos) break;
+      const std::string_view tag = rich.substr(open + 1, close - open - 1);
+      if (!IsTag(tag)) continue;
+      Append(rich.substr(plainFrom, open - plainFrom));
+      Obey(tag);
+      plainFrom = close + 1;
+    }
+    Append(rich.substr(plainFrom));
+    return std::move(_marked);
+  }
+
+ private:
+  static bool IsTag(std::string_view tag) {
+    return tag.find('<') == std::string_view::npos &&
+           (tag.starts_with("color=") || tag.starts_with("size=") || tag == "/color" || tag == "/size");
+  }
+
+  void Obey(std::string_view tag) {
+    const std::string value = ReplaceAll(tag.substr(tag.find('=') + 1), "\"", "");
+    if (tag.starts_with("color")) {
+      const auto color = Color::TryParse(value);
+      _colors.push_back(color ? color : _colors.back());
+    } else if (tag.starts_with("size")) {
+      const float number = TryParseFloat(ReplaceAll(value, "%", "")).value_or(0);
+      const float size = value.ends_with('%') ? _sizes.front() * number / 100 : number;
+      _sizes.push_back(size >= 1 && size <= 1000 ? size : _sizes.back());
+    } else if (tag == "/color" && _colors.size() > 1) {
+      _colors.pop_back();
+    } else if (tag == "/size" && _sizes.size() > 1) {
+      _sizes.pop_back();
+    }
+  }
+
+  void Append(std::string_view plain) {
+    char* valid = g_utf8_make_valid(plain.empty() ? "" : plain.data(), static_cast<gssize>(plain.size()));
+    char* shown = _capitals ? g_utf8_strup(valid, -1) : g_strdup(valid);
+    _marked.text += shown;
+    g_free(shown);
+    g_free(valid);
+    _marked.spans.push_back({_marked.text.size(), _colors.back(), _sizes.back()});
+  }
+
+  bool _capitals;
+  std::vector<std::optional<Color>> _colors{std::nullopt};
+  std::vector<float> _sizes;
+  MarkedText _marked;
+};
+
+float Pixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
+int PangoUnits(float pixels) { return RoundToInt(pixels * PANGO_SCALE); }
+
+// Finding the fonts is slow and nothing about it changes, so it is done once for the process.
+class Shaper {
+ public:
+  static Shaper& Instance() {
+    static auto* const shaper = new Shaper;
+    return *shaper;
+  }
+
+  TextBlock Shape(const MarkedText& marked, const TextStyle& style, float width,
+                  const std::string& language) {
+    Prepare(marked, style, width, language);
+    TextBlock block;
+    block.lacksGlyphs = pango_layout_get_unknown_glyphs_count(_layout) > 0;
+    std::vector<std::pair<size_t, float>> lineEnds;
+    for (GSList* node = pango_layout_get_lines_readonly(_layout); node; node = node->next) {
+      const float lineWidth = AddLine(*static_cast<PangoLayoutLine*>(node->data), marked, style, block);
+      lineEnds.emplace_back(block.glyphs.size(), lineWidth);
+    }
+    size_t glyph = 0;
+    for (const auto& [end, lineWidth] : lineEnds) {
+      for (; glyph < end; ++glyph) block.glyphs[glyph].position.x += (block.size.x - lineWidth) * style.align;
+    }
+    return block;
+  }
+
+ private:
+  Shaper() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    // Unhinted, so that a text breaks in the same places at every resolution.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(_context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(_context, false);
+    _layout = pango_layout_new(_context);
+    pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
+  }
+
+  void Prepare(const MarkedText& marked, const TextStyle& style, float width, const std::string& language) {
+    const char* region = language == "zh-TW" ? "TC" : language.starts_with("zh") ? "SC" : "JP";
+    const std::string family =
+        fmt::format("{}Noto Sans CJK {}", style.face == FontFace::Heading ? "League Spartan," : "", region);
+    const PangoWeight weight = style.face == FontFace::Heading ? PANGO_WEIGHT_ULTRABOLD
+                               : style.face == FontFace::Bold  ? PANGO_WEIGHT_BOLD
+                                                               : PANGO_WEIGHT_NORMAL;
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_family_new(family.c_str()));
+    pango_attr_list_insert(attributes, pango_attr_weight_new(weight));
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())));
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    pango_attr_list_insert(attributes, pango_attr_size_new_absolute(PangoUnits(style.size)));
+    guint start = 0;
+    for (const MarkedText::Span& span : marked.spans) {
+      PangoAttribute* size = pango_attr_size_new_absolute(PangoUnits(span.size));
+      size->start_index = std::exchange(start, static_cast<guint>(span.end));
+      size->end_index = start;
+      pango_attr_list_insert(attributes, size);
+    }
+    pango_layout_set_attributes(_layout, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_width(_layout, width > 0 ? PangoUnits(width) : -1);
+    pango_layout_set_text(_layout, marked.text.c_str(), -1);
+  }
+
+  // Lines are spaced by the font size alone, so that a fallback font never moves one.
+  float AddLine(const PangoLayoutLine& line, const MarkedText& marked, const TextStyle& style,
+                TextBlock& block) {
+    constexpr float kMiddleAboveBaseline = 0.36f;
+    float size = line.runs ? 0 : style.size;
+    for (GSList* node = line.runs; node; node = node->next) {
+      size = std::max(
+          size,
+          marked.SpanAt(static_cast<size_t>(static_cast<PangoGlyphItem*>(node->data)->item->offset)).size);
+    }
+    const float height = std::round(size * (style.face == FontFace::Heading ? 1.2f : 1.42f));
+    Vec2 pen{0, block.size.y + height / 2 + size * kMiddleAboveBaseline};
+    for (GSList* node = line.runs; node; node = node->next)
+      AddRun(*static_cast<PangoGlyphItem*>(node->data), marked, pen, block);
+
+    const auto start = static_cast<size_t>(line.start_index);
+    block.brokeAWord |=
+        start > 0 && g_ascii_isalnum(marked.text[start - 1]) && g_ascii_isalnum(marked.text[start]);
+    block.lines.push_back(marked.text.substr(start, static_cast<size_t>(line.length)));
+    block.size = {std::max(block.size.x, pen.x), block.size.y + height};
+    return pen.x;
+  }
+
+  void AddRun(const PangoGlyphItem& run, const MarkedText& marked, Vec2& pen, TextBlock& block) {
+    PangoFont* font = run.item->analysis.font;
+    const auto [known, isNew] = _fonts.try_emplace(font, Font{font});
+    if (isNew && font) g_object_ref(font);
+    for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+      const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
+      const Vec2 offset{Pixels(glyph.geometry.x_offset), Pixels(glyph.geometry.y_offset)};
+      const auto index = static_cast<size_t>(run.item->offset + run.glyphs->log_clusters[i]);
+      if (font && glyph.glyph != PANGO_GLYPH_EMPTY && !(glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+        block.glyphs.push_back({&known->second, glyph.glyph, pen + offset, marked.SpanAt(index).color});
+      }
+      pen.x += Pixels(glyph.geometry.width);
+    }
+  }
+
+  PangoContext* _context;
+  PangoLayout* _layout;
+  std::map<PangoFont*, Font> _fonts;
+};
+
+struct ShapedTexts {
+  std::unordered_map<std::string, std::shared_ptr<const TextBlock>> byKey;
+};
+
+}  // namespace
+
+std::shared_ptr<const TextBlock> ShapeText(std::string_view richText, const TextStyle& style, float width,
+                                           const std::string& language) {
+  auto& remembered = Service<ShapedTexts>().byKey;
+  if (remembered.size() > kMostRememberedTexts) remembered.clear();
+  auto& block = remembered[fmt::format("{} {} {} {} {} {} {}", static_cast<int>(style.face), style.size,
+                                       style.align, style.capitals, width, language, richText)];
+  if (!block) {
+    // The game's texts have no-break spaces between all their words, so those have to be places to break.
+    const MarkedText marked = TagReader(style).Read(ReplaceAll(richText, kNoBreakSpace, " "));
+    block = std::make_shared<TextBlock>(Shaper::Instance().Shape(marked, style, width, language));
+  }
+  return block;
+}
+
+std::string WithoutTags(std::string_view richText) { return TagReader({}).Read(richText).text; }
+
+Bitmap RasteriseGlyph(const Font& font, uint32_t index, float scale, float stroke, glm::ivec2& origin) {
+  cairo_scaled_font_t* scaledFont = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font.font));
+  const cairo_glyph_t glyph{index, 0, 0};
+  cairo_text_extents_t ink;
+  cairo_scaled_font_glyph_extents(scaledFont, &glyph, 1, &ink);
+  if (ink.width <= 0) return {};
+
+  const Vec2 corner{ink.x_bearing, ink.y_bearing};
+  const Rect box = Rect{corner, corner + Vec2(ink.width, ink.height)}.Grown(stroke / 2);
+  origin = -glm::ivec2(glm::floor(box.min * scale));
+  Bitmap bitmap(glm::ivec2(glm::ceil(box.max * scale)) + origin);
+  const CairoPen pen(bitmap);
+  cairo_translate(pen, origin.x, origin.y);
+  cairo_scale(pen, static_cast<double>(scale), static_cast<double>(scale));
+  cairo_set_scaled_font(pen, scaledFont);
+  cairo_set_source_rgb(pen, 1, 1, 1);
+  cairo_glyph_path(pen, &glyph, 1);
+  cairo_fill_preserve(pen);
+  cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(pen, static_cast<double>(stroke));
+  cairo_stroke(pen);
+  return bitmap;
+}
+
+}  // namespace velkaro

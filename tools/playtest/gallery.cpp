@@ -1,0 +1,71 @@
+#include "playtest/gallery.h"
+
+#include <map>
+#include <ranges>
+
+#include "engine/core/service.h"
+#include "engine/io/files.h"
+#include "engine/ui/button.h"
+
+namespace velkaro {
+namespace {
+
+auto& Tours() {
+  static std::map<std::string, std::function<void(Tour&)>> tours;
+  return tours;
+}
+
+const Object* TopmostWithControls(const Object& canvas) {
+  for (const auto& child : std::views::reverse(canvas.OwnedChildren())) {
+    if (child->IsActive() && !child->IsDoomed() && child->TryGetInChildren<Control>()) return child.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Tour::BootEngineOnly() {
+  const std::filesystem::path dataFolder = DataFolder();
+  ResetServices();
+  SetDataFolder(dataFolder);
+  Screen().SetActualSize(_options.size);
+  RegisterEngineBehaviours();
+}
+
+void Tour::Show(const std::string& name, const Object* front, float settleSeconds) {
+  const Ref<const Object> checked = front;
+  Wait(settleSeconds);
+  const Ref<Object> canvas = Find("");
+  for (const std::string& flaw : Flaws(checked  ? checked.Get()
+                                       : canvas ? TopmostWithControls(*canvas)
+                                                : nullptr))
+    LogError("{}: {}", name, flaw);
+  Shot(_folder / (name + ".png"));
+}
+
+GalleryTour::GalleryTour(std::string name, std::function<void(Tour&)> walk) {
+  Tours().emplace(std::move(name), std::move(walk));
+}
+
+void WriteGallery(const std::filesystem::path& folder, const std::string& filter,
+                  const GameOptions& options) {
+  bool any = false;
+  for (const auto& [name, walk] : Tours()) {
+    if (name.find(filter) == std::string::npos) continue;
+    any = true;
+    const TempFolder dataFolder;
+    GameOptions own = options;
+    own.dataFolder = dataFolder.Path();
+    SetDataFolder(dataFolder.Path());
+    Tour tour(folder, own);
+    try {
+      walk(tour);
+    } catch (const std::exception& error) {
+      LogError("{}: {}", name, error.what());
+    }
+    ResetServices();
+  }
+  if (!any) throw Error("No tour has '{}' in its name", filter);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,103 @@
+#include <atomic>
+#include <deque>
+#include <fstream>
+#include <iostream>
+
+#include "driver/temp_folder.h"
+#include "engine/core/numbers.h"
+#include "engine/core/service.h"
+#include "engine/core/strings.h"
+#include "playtest/gallery.h"
+#include "playtest/script.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::string_view kUsage = R"(Plays the real game with no window, on a stepped clock.
+
+playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size WxH] COMMAND
+
+  --data-dir   where saves are kept (default: a folder that is thrown away)
+  --tables     files that stand in for the game's tables
+  --language   English, Chinese, ChineseTw or Japanese
+
+  gallery DIR [FILTER]   writes a PNG of every screen, and fails on what looks wrong
+  script [FILE]          obeys the lines of the file, or of standard input:
+      wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
+      key NAME         type TEXT         text PATH     tree [PATH]
+      pref KEY         shot FILE.png
+  Paths start under the canvas; "#0" stands for the first child that is shown.
+)";
+
+using Arguments = std::deque<std::string>;
+
+std::string Take(Arguments& arguments) {
+  if (arguments.empty()) throw Error("An argument is missing; see playtest --help");
+  std::string first = std::move(arguments.front());
+  arguments.pop_front();
+  return first;
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const glm::ivec2 size{TryParseInt(sides.front()).value_or(0), TryParseInt(sides.back()).value_or(0)};
+  if (sides.size() != 2 || size.x < 1 || size.y < 1) throw Error("'{}' is not a size such as 1280x720", text);
+  return size;
+}
+
+GameOptions TakeOptions(Arguments& arguments) {
+  GameOptions options;
+  while (!arguments.empty() && arguments.front().starts_with("--")) {
+    const std::string option = Take(arguments);
+    if (option == "--seed") {
+      options.seed = static_cast<uint64_t>(ParseInt(Take(arguments)));
+    } else if (option == "--data-dir") {
+      options.dataFolder = Take(arguments);
+    } else if (option == "--tables") {
+      options.tables = Take(arguments);
+    } else if (option == "--language") {
+      options.language = Take(arguments);
+    } else if (option == "--size") {
+      options.size = ParseSize(Take(arguments));
+    } else {
+      throw Error("There is no option {}; see playtest --help", option);
+    }
+  }
+  return options;
+}
+
+void PlayScript(const Arguments& arguments, const GameOptions& options) {
+  std::ifstream file;
+  if (!arguments.empty()) file.open(arguments.front());
+  if (!arguments.empty() && !file) throw Error("{} cannot be read", arguments.front());
+  GameDriver game;
+  game.Boot(options);
+  RunScript(game, arguments.empty() ? std::cin : file, std::cout);
+}
+
+int Playtest(Arguments arguments) {
+  if (arguments.empty() || arguments.front() == "--help") {
+    std::cout << kUsage;
+    return arguments.empty() ? 2 : 0;
+  }
+  std::atomic<bool> failed = false;
+  const LogListener listener([&](const LogRecord& record) { failed = failed || record.IsError(); });
+  const TempFolder scratch;
+  Guarded([&] {
+    GameOptions options = TakeOptions(arguments);
+    if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
+    const std::string command = Take(arguments);
+    if (command == "script") return PlayScript(arguments, options);
+    if (command != "gallery") throw Error("There is no command '{}'; see playtest --help", command);
+    const std::string folder = Take(arguments);
+    WriteGallery(folder, arguments.empty() ? "" : arguments.front(), options);
+  });
+  ResetServices();
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+}  // namespace velkaro
+
+int main(int argc, char** argv) { return velkaro::Playtest({argv + 1, argv + argc}); }
