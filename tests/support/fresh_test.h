@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/temp_folder.h"
 #include "engine/core/log.h"
-#include "support/temp_folder.h"
 
 namespace velkaro {
 

@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 
 namespace velkaro {
-namespace {
 
 SceneTest::SceneTest() {
   AddAssetOverrides(_assets.Path());
@@ -28,5 +27,4 @@ Object& SceneTest::Make(std::string_view xml, Object& parent) {
   return Instantiate(name, parent);
 }
 
-}  // namespace
 }  // namespace velkaro

@@ -3,6 +3,9 @@
 #include <map>
 #include <ranges>
 
+#include "driver/temp_folder.h"
+#include "engine/app/frame_loop.h"
+#include "engine/app/screen.h"
 #include "engine/core/service.h"
 #include "engine/io/files.h"
 #include "engine/ui/button.h"
@@ -40,7 +43,7 @@ void Tour::Show(const std::string& name, const Object* front, float settleSecond
                                        : canvas ? TopmostWithControls(*canvas)
                                                 : nullptr))
     LogError("{}: {}", name, flaw);
-  Shot(_folder / (name + ".png"));
+  Shot(FileFor(name));
 }
 
 GalleryTour::GalleryTour(std::string name, std::function<void(Tour&)> walk) {

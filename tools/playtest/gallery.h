@@ -15,10 +15,13 @@ class Tour : public GameDriver {
 
   // With the language and size that the gallery was asked for.
   void Boot() { GameDriver::Boot(_options); }
+  // An empty scene and no game.
+  void BootEngineOnly();
   const GameOptions& Options() const { return _options; }
   // Lets animations settle, writes "<name>.png" and logs each flaw as an error. The controls that are checked
   // are those of `front`, or else of the topmost child of the canvas that has any.
   void Show(const std::string& name, const Object* front = nullptr, float settleSeconds = 0.6f);
+  std::filesystem::path FileFor(const std::string& name) const { return _folder / (name + ".png"); }
 
  private:
   std::filesystem::path _folder;

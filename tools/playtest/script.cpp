@@ -19,6 +19,11 @@ void TapAt(Driver& driver, const std::string& arguments) {
   driver.TapAt({ParseFloat(numbers[0]), Screen().Size().y - ParseFloat(numbers[1])});
 }
 
+std::string Preference(const std::string& key) {
+  const Json* value = Prefs().Find(key);
+  return value ? Prefs().GetString(key, value->Dump()) : "";
+}
+
 void Obey(Driver& driver, std::string_view command, const std::string& argument, std::ostream& out) {
   if (command == "wait") return driver.Wait(ParseFloat(argument));
   if (command == "wait-for") return void(driver.WaitFor(argument));
@@ -28,7 +33,7 @@ void Obey(Driver& driver, std::string_view command, const std::string& argument,
   if (command == "type") return driver.Type(argument);
   if (command == "text") return void(out << driver.Text(argument) << std::endl);
   if (command == "tree") return void(out << driver.Tree(argument) << std::flush);
-  if (command == "pref") return void(out << Prefs().Describe(argument) << std::endl);
+  if (command == "pref") return void(out << Preference(argument) << std::endl);
   if (command == "shot") return driver.Shot(argument);
   throw Error("There is no such command");
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/audio.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace velkaro {
 

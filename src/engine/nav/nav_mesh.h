@@ -7,6 +7,8 @@
 #include "engine/core/math.h"
 #include "engine/physics/shape.h"
 
+struct dtCrowdAgent;
+
 namespace velkaro {
 
 class NavAgent;
@@ -38,6 +40,10 @@ class NavMesh {
   void Place(NavAgent& agent);
   void Steer(NavAgent& agent);
   void RenewCrowd();
+  // Null unless it is on its way.
+  const dtCrowdAgent* WalkerOf(const NavAgent& agent) const;
+  Vec2 VelocityOf(const NavAgent& agent) const;
+  std::optional<Vec2> NextCornerOf(const NavAgent& agent) const;
 
   std::unique_ptr<Ground> _ground;
   std::vector<NavAgent*> _agents;

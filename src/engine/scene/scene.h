@@ -39,6 +39,7 @@ class SceneGraph {
   Signal<const std::string&> OnLoaded;
 
   // For the frame loop.
+  void StartNewcomers();
   void Run(Behaviour::Phase phase);
   void EndFrame();
   void BeforeReset();
@@ -55,7 +56,6 @@ class SceneGraph {
 
   void Enlist(Behaviour& behaviour);
   void Dismiss(Behaviour& behaviour);
-  void StartNewcomers();
   void DestroyDoomed();
   void AdvanceLoad();
   void TearDown(bool keptToo);

@@ -23,6 +23,7 @@ class Image : public Drawable, private WidgetContent {
   // With null it shows nothing.
   void SetPicture(const Picture* picture);
   void SetPicture(std::string_view path);
+  bool IsBlank() const { return !_picture && !_plain; }
   // Gives the widget the picture's own size.
   void SetNativeSize();
 

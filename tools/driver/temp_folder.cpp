@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 #include <cstdlib>
 
