@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/strings.h"
+#include "engine/scene/behaviour.h"
+
+namespace velkaro {
+
+inline constexpr Color kHealColor = Color::Rgb(0x8ADC04);
+// Also that of a miss.
+inline constexpr Color kZombieDamageColor = Color::Rgb(0xEF0808);
+// Of survivors and decoys.
+inline constexpr Color kDefenderDamageColor = Color::Rgb(0xF8E50F);
+
+// A number or a word that flies off a unit and is gone in half a second.
+class DamageText : public Behaviour {
+ public:
+  static void Create(Vec2 pos, const FormatArg& text, Color color);
+
+ private:
+  void OnStart() override;
+};
+
+}  // namespace velkaro
