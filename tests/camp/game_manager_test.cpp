@@ -1,0 +1,176 @@
+#include "app/persistent_data.h"
+#include "camp/lifetime/stat_data.h"
+#include "camp/rewards/reward_manager.h"
+#include "camp/setup/card_list_manage.h"
+#include "support/camp_fixture.h"
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+using GameManagerTest = CampTest;
+
+// Writes down, in order, what the stage is asked and which of a night's events are raised.
+class Script : public RunStage, public Tracked {
+ public:
+  static Script& Install() {
+    auto owned = std::make_unique<Script>();
+    Script& script = *owned;
+    SetStage(std::move(owned));
+    script.Listen(Game().OnGameStartHandler, "started");
+    script.Listen(Game().OnGameEndHandler, "won");
+    script.Listen(Game().OnFailEndHandler, "lost");
+    script.Listen(Game().OnAgainHandler, "again");
+    script.Listen(Game().OnDayStateChanged, "day state");
+    script.Listen(Game().OnNightToDayHandler, "morning");
+    return script;
+  }
+
+  void ShowDay() override { lines.push_back("show day"); }
+  void ShowEnding(Ending ending) override {
+    lines.push_back(ending == Ending::kPerfect ? "antibody" : "rescue");
+  }
+  void BeginBattle() override { lines.push_back("begin"); }
+  void LoseBattle(FailEnum) override { lines.push_back("lose"); }
+  void ClearBattle() override { lines.push_back("clear"); }
+  void ResetActor(SurvivorInst&) override { lines.push_back("reset actor"); }
+
+  std::vector<std::string> lines;
+
+ private:
+  void Listen(auto& event, std::string line) {
+    event.Connect(this, [this, line] { lines.push_back(line); });
+  }
+};
+
+TEST_F(GameManagerTest, ANightRunsItsCourseAndALossCountsOnce) {
+  Script& script = Script::Install();
+  Game().InitNewFight();
+  Game().StartGame();
+  Game().AgainGame();
+  Game().FailGame(FailEnum::Camp);
+  Game().FailGame(FailEnum::Camp);
+  Game().AgainGame();
+  EXPECT_TRUE(Game().IsInFight);
+  Game().EndGame();
+  EXPECT_FALSE(Game().IsInFight);
+  EXPECT_GT(Game().Rewards().Experience(), 0);
+  Game().JieSuan(true);
+  Game().FinishNight();
+  EXPECT_THAT(script.lines, ElementsAre("begin", "started", "lose", "lost", "again", "won", "reset actor",
+                                        "clear", "show day", "day state", "morning"));
+}
+
+TEST_F(GameManagerTest, AnEndingTakesThePlaceOfTheDayAndTheAntibodyComesFirst) {
+  Erect(kRadioStation)->extFunData = {.isBuild = true, .processVal = 100};
+  SettleNight();
+  Script& script = Script::Install();
+  Game().FinishNight();
+  Erect(kInfirmary)->extFunData = {.isBuild = true, .processVal = 100};
+  Game().FinishNight();
+  EXPECT_THAT(script.lines, ElementsAre("rescue", "antibody"));
+  EXPECT_TRUE(Camp().IsNight());
+  EXPECT_TRUE(Camp().HasLogInst(LogTypeEnum::BaoHuajiEndBuild) &&
+              Camp().HasLogInst(LogTypeEnum::KangTiSuccess));
+}
+
+TEST_F(GameManagerTest, OnlyTheSettlementSavesAndOnlyResettingDeletes) {
+  PassNight();
+  const int coins = Camp().Coins().GetCurrentCoins();
+  Camp().Coins().ModifyCoins(500);
+  EXPECT_TRUE(Game().InitializeGameManager());
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 500);
+
+  Restart();
+  TablesUtil::Load();
+  ASSERT_TRUE(GameManager::HasGameData());
+  const auto stored = GameManager::NowSave();
+  EXPECT_EQ(std::pair(stored->Day(), stored->Coins().GetCurrentCoins()), std::pair(2, coins));
+  EXPECT_EQ(LiveCamp(), nullptr);
+
+  GameManager::ResetGameData();
+  Restart();
+  EXPECT_FALSE(GameManager::HasGameData());
+}
+
+TEST_F(GameManagerTest, LeavingTheRunDropsItsListenersAndNothingBringsItBack) {
+  const EventCount changes(Game().OnCoinsChange);
+  const std::string stored = PersistentData::GetString(kSavedRunKey);
+  Game().Destory();
+  Game().NotifyCoinsChange();
+  Game().SaveCampManagerData();
+  EXPECT_EQ(changes(), 0);
+  EXPECT_THROW(Camp(), Error);
+  EXPECT_EQ(PersistentData::GetString(kSavedRunKey), stored);
+}
+
+TEST_F(GameManagerTest, TheStoredRunIsScoredWithoutALiveOne) {
+  const int progress = StartLateRun().YiLiaoShiProgress();
+  ASSERT_GT(progress, Camp().YiLiaoShiBuild()->extFunData.processVal);
+  SaveAndLeaveRun();
+  const auto stored = GameManager::NowSave();
+  EXPECT_EQ(stored->YiLiaoShiProgress(), progress);
+  EXPECT_EQ(stored->RewardFaZhePoint(), 10 + 20 + 5 * 3);
+  EXPECT_EQ(stored->BuildTotalLevel(), 8 + 9 * 5);
+  EXPECT_FALSE(stored->IsPerfectPass());
+}
+
+TEST_F(GameManagerTest, RulesShapeANewRunOnlyAfterTheirVideo) {
+  using enum RuleId;
+  RunSetup().StartBuildId = kMutationLab.String();
+  RunSetup().StartBuildPos = 4;
+  RunSetup().YichanRoleId = kThiefRole.String();
+  RunSetup().StartInventorys = {nullptr, InventoryItem::GetNewPropItem("3")};
+  RunSetup().ForbidInventorys = {InventoryItem::GetNewPropItem("4"), nullptr};
+  CampManager& camp = StartNewRun({3, {kStartLevel, kStartWeaponLevel, kStartCoins, kStartFood}});
+
+  EXPECT_EQ(camp.Coins().GetCurrentCoins(), 800);
+  EXPECT_EQ(std::pair(camp.Warehouse().FoodNum(), camp.Warehouse().WaterNum()),
+            std::pair(40, Global(kStartingWater)));
+  EXPECT_EQ(camp.Warehouse().Num(ItemType::Prop, "3"), 1);
+  EXPECT_EQ(camp.ForbidInventorys.size(), 1u);
+  EXPECT_EQ(std::tuple(Founder()->Level(), Founder()->Weapon()->Level, Founder()->Attack()),
+            std::tuple(5, 5, Global(kFounderAttack)));
+  ASSERT_EQ(camp.Survivors().size(), 2u);
+  EXPECT_EQ(camp.Survivors()[1]->Level(), 1);
+  EXPECT_EQ(RunSetup().YichanRoleId, "");
+  const BuildPtr lab = camp.ShengHuaBuild();
+  EXPECT_EQ(std::tuple(lab->level, lab->pos, lab->num, lab->durable),
+            std::tuple(2, 4, 2, 2 * lab->buildData().DurableGrow));
+  EXPECT_EQ(Game().DifficultValue(kSpecialNightChance), Tables().TbDifficult[3].Config118);
+
+  GameManager::ResetGameData();
+  Game().Destory();
+  EXPECT_FALSE(Game().InitializeGameManager());
+  EXPECT_THAT(Camp().OpenFaZheIds, testing::IsEmpty());
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), Global(kStartingCoins));
+}
+
+TEST_F(GameManagerTest, TheFirstNewsForetellsOneKindOfNight) {
+  using enum ReportId;
+  EXPECT_THAT(Camp().Reports,
+              ElementsAre(ReportInst{kRunBegins}, ReportInst{kNewZombie, "1"}, ReportInst{kOrdinaryNight}));
+  StartNewRun({.rules = {RuleId::kAlwaysSpecialNights}});
+  EXPECT_THAT(Camp().Reports,
+              ElementsAre(ReportInst{kRunBegins}, ReportInst{kNewZombie, "1"}, ReportInst{kSpecialNight}));
+  EXPECT_NE(Camp().ZombieEvent().type, ZombieEventTypeEnum::NO);
+}
+
+TEST_F(GameManagerTest, EveryTenDaysADayIsWorthARulePointMore) {
+  for (int points = 1; Camp().Day() < 45; points += (Camp().Day() + 9) / 10) {
+    ASSERT_EQ(Camp().RewardFaZhePoint(), points);
+    Camp().DayState().AddDay();
+  }
+}
+
+TEST_F(GameManagerTest, CoinsAreSpentWholeOrNotAtAll) {
+  Camp().Coins().InitializeCoins(50);
+  const EventCount changes(Game().OnCoinsChange);
+  EXPECT_FALSE(Camp().Coins().UseCoins(51));
+  EXPECT_TRUE(Camp().Coins().UseCoins(50));
+  EXPECT_EQ(std::tuple(Camp().Coins().GetCurrentCoins(), Stats().costJinBi, changes()), std::tuple(0, 50, 1));
+  EXPECT_EQ((PropUseInst::Param{.Coin = 150, .Ratio = 33}).CoinGet(), 199);
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,159 @@
+#include <filesystem>
+
+#include "app/persistent_data.h"
+#include "engine/io/files.h"
+#include "engine/io/json_archive.h"
+#include "support/camp_fixture.h"
+#include "support/damaged_json.h"
+
+namespace velkaro {
+namespace {
+
+using SavedRunTest = CampTest;
+
+std::string StoredText() { return PersistentData::GetString(kSavedRunKey); }
+
+std::string Keys(const Json& record) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : record.AsObject()) keys.push_back(key);
+  return Join(keys, " ");
+}
+
+Json& First(Json& list) { return list.AsArray().at(0); }
+
+// Asks a loaded run what the screens would, and takes it through the end of everything that it has going.
+void PlayOn(int nights) {
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    survivor->InitFightData();
+    survivor->FinalAttack();
+    survivor->FinalDefense();
+    survivor->FinalAttackRange();
+    survivor->ShengHuaDescParams();
+    SkinNames(*survivor);
+  }
+  for (const BuildPtr& build : Camp().Builds()) {
+    build->levelUpCost();
+    build->paramsShow();
+  }
+  Camp().RewardFaZhePoint();
+  for (; nights > 0; --nights) PassNight(1);
+}
+
+TEST_F(SavedRunTest, SavingWhatWasLoadedGivesTheSameText) {
+  for (const bool isLate : {false, true}) {
+    if (isLate) StartLateRun();
+    const std::string text = StoredText();
+    EXPECT_EQ(text.find("null"), std::string::npos);
+    ReloadRun();
+    Game().SaveCampManagerData();
+    EXPECT_EQ(StoredText(), text);
+  }
+}
+
+TEST_F(SavedRunTest, TheLateRunHoldsWhatItPromises) {
+  StartLateRun();
+  CampManager& camp = ReloadRun();
+  EXPECT_EQ(std::tuple(camp.Day(), camp.Builds().size(), camp.PropUseInsts().size()),
+            std::tuple(25, 10u, 7u));
+  EXPECT_EQ(std::tuple(camp.Survivors().size(), camp.InHouseSurvivors().size(), camp.DeadSurvivors().size(),
+                       camp.NewSurvivors().size()),
+            std::tuple(10u, 6u, 1u, 2u));
+  EXPECT_FALSE(camp.KongTous.empty() || camp.LaJis.empty() || camp.ZombieStats().empty());
+  PlayOn(5);
+  EXPECT_EQ(camp.InHouseSurvivors().size() + camp.DeadSurvivors().size(),
+            10u);  // the pupil waits for a dialog
+}
+
+// Renaming a field must not orphan the runs that players have stored.
+TEST_F(SavedRunTest, TheKeysKeepTheirSpellingAndOrder) {
+  StartLateRun();
+  Json run = Json::Parse(StoredText());
+  EXPECT_EQ(Keys(run),
+            "_coinsManager _survivors _deadSurvivors _hasSurvivorDeadKilled _hasSurvivorDeadStarve "
+            "_hasSurvivorDeadShiYan _hasSurvivorDeadTanSuo _zombieStorage _zombieStorageNewId "
+            "_zombieStorageNewProbT _builds _newSurvivorProbT _newSurvivorCount _isNewSurvivorTrigger "
+            "newSurvivorP _newSurvivors _isNewSurvivorAdded _zombieEvent _zombieStats _propUseInsts "
+            "_tradeEvent _tanSuo _electric warehouse _campDayStateManager assignFoodStatus _logInsts "
+            "buildableNum autoRestEnergy farmerAddFood xiaoTouAddJinBi survivorCounter killZombieCounter "
+            "killBossCounter zombieLevelReduce difficultId isEnterJiBian isNextChestJinBi yiQingLevel "
+            "zombieLevel Reports OpenFaZheIds ForbidInventorys LaJis KongTous kongTouRound "
+            "AdLookedBuildIds AdLookedBuildGlyIds IsAdLookedBaoHuaJiBuild IsAdLookedKangTiBuild "
+            "IsAdLookedTanSuo IsAdLookedNewSurvivor");
+  EXPECT_EQ(Keys(First(run["_survivors"])),
+            "_id _level _initHealth _health _attack _defense initHealthSum defenseSum _firstName "
+            "_lastName _roleId _joinTime _occupationLevel _experience _saturation _supplierEffects "
+            "_hasLevelUp _attackGrowth _defenseGrowth _healthGrowth _attackRange _weapon _shengHua "
+            "_moveType _maozi _toufa _face _yifu _kuzi _joinDay _killZombieCount _deadType _deadDay "
+            "_workState _workPlaceId _energy isNew isJingYing isLockRest isIgnoreNextFenPei ganRanDu "
+            "zhiliaoCaiLiaoId zhiliaoCaiLiaoNum zhiliaoRemainDay zhanShuIds");
+  EXPECT_EQ(Keys(First(run["_builds"])),
+            "id level pos buildRemainDay levelUpRemainDay repairRemainDay extFunRemainDay "
+            "isBuildFinishTip isRepairFinishTip isGlyTip glyId status durable defense num extFunData");
+  EXPECT_EQ(Keys(First(run["_builds"])["extFunData"]),
+            "isBuild processVal remainDay survivorId isDuanZao weapon weapon2 shengHuaId "
+            "isShengHuaLevelUp isStartRemainDay isSuccess successRate");
+  EXPECT_EQ(Keys(First(run["_propUseInsts"])["ParamVal"]),
+            "ZombieId Coin Ratio survivorId roleId survivorIds deadRate costEnergy rewardExp rewards "
+            "failSurvivorIds survivors deadSurvivorIds fushangSurvivorIds item items");
+}
+
+TEST_F(SavedRunTest, MissingKeysKeepTheirDefaults) {
+  Json run = Json::Parse(StoredText());
+  std::erase_if(run.AsObject(), [](const auto& field) {
+    return field.first == "difficultId" || field.first == "autoRestEnergy";
+  });
+  run["fromALaterVersion"] = 1;
+  const auto camp = CampManager::Parse(run.Dump());
+  EXPECT_EQ(std::pair(camp->difficultId, camp->autoRestEnergy), std::pair(3, Global(kAutoRestDefault)));
+}
+
+TEST_F(SavedRunTest, AnUnreadableRunCountsAsNoneAndIsKeptAside) {
+  const std::string good = StoredText();
+  const auto with = [&](auto change) {
+    Json run = Json::Parse(good);
+    change(run);
+    return run.Dump();
+  };
+  for (const std::string& text : {good.substr(0, good.size() / 2), std::string("{}"), std::string("[1]"),
+                                  with([](Json& run) { run["_survivors"] = "many"; }),
+                                  with([](Json& run) { run["_campDayStateManager"] = Json(); }),
+                                  with([](Json& run) { run["_builds"] = Json::Array(); }),
+                                  with([](Json& run) { First(run["_survivors"])["_roleId"] = "99"; })}) {
+    Game().Destory();
+    PersistentData::SetString(kSavedRunKey, text);
+    EXPECT_FALSE(GameManager::HasGameData());
+    EXPECT_FALSE(Game().InitializeGameManager());
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(GameManager::HasGameData());
+    const std::filesystem::directory_iterator files(DataFolder());
+    EXPECT_TRUE(std::any_of(begin(files), end(files), [&](const auto& file) {
+      return file.is_regular_file() && ReadFile(file.path()) == text;
+    }));
+  }
+}
+
+TEST_F(SavedRunTest, ADamagedRunIsRefusedOrPlaysOn) {
+  StartLateRun();
+  const std::string good = StoredText();
+  RandomStream random(6);
+  int refused = 0;
+  const int rounds = SoakSize(60, 10'000);
+  for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    Game().Destory();
+    PersistentData::SetString(kSavedRunKey, DamageJson(good, random));
+    if (!GameManager::HasGameData()) {
+      EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+      ++refused;
+      continue;
+    }
+    ReloadRun();
+    EXPECT_NO_THROW(PlayOn(2));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+  RecordProperty("refused", refused);
+  EXPECT_TRUE(refused > 0 && refused < rounds);
+}
+
+}  // namespace
+}  // namespace velkaro
