@@ -1,6 +1,8 @@
 #include "camp/game_manager.h"
 
+#include "app/audio_manager.h"
 #include "app/persistent_data.h"
+#include "app/time_scale.h"
 #include "camp/camp_manager.h"
 #include "camp/rewards/reward_manager.h"
 #include "camp/setup/card_list_manage.h"
@@ -88,25 +90,26 @@ void GameManager::StartGame() const { OnGameStartHandler.Raise(); }
 
 void GameManager::EndGame() {
   IsInFight = false;
-  Stage().SetBattleMusicLoud(false);
+  Audio().SetBackgroundVolumnParam2();
   Rewards().GenReward();
   OnGameEndHandler.Raise();
 }
 
 void GameManager::FailGame(FailEnum cause) {
-  Stage().SetBattleMusicLoud(false);
+  Audio().SetBackgroundVolumnParam2();
   LogInfo("游戏失败！！！！！！！{}", cause == FailEnum::Camp ? "Camp" : "Survivor");
   if (_isFailed) return;
   _isFailed = true;
+  SetTimeScale(kFailPauseRequest, TimeScaleLevelEnum::Highest, 0);
   Stage().LoseBattle(cause);
   OnFailEndHandler.Raise();
 }
 
 void GameManager::AgainGame() {
-  Stage().SetBattleMusicLoud(true);
+  Audio().SetBackgroundVolumnParam1();
   if (!_isFailed) return;
   _isFailed = false;
-  Stage().ResumeBattle();
+  ResetTimeScale();
   OnAgainHandler.Raise();
 }
 

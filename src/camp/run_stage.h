@@ -29,14 +29,10 @@ class RunStage {
 
   // Makes tonight's battle manager.
   virtual void BeginBattle() {}
-  // Pauses play, and has the battle count the loss.
+  // Has the battle count the loss. Play is paused already.
   virtual void LoseBattle(FailEnum) {}
-  // Lifts that pause, and every other change of the game's speed.
-  virtual void ResumeBattle() {}
   // Empties the night's scene, battle manager included.
   virtual void ClearBattle() {}
-  // The music has one volume for the fight and one for after it.
-  virtual void SetBattleMusicLoud(bool) {}
   // Rids the survivor's figure of what the fight has left on it.
   virtual void ResetActor(SurvivorInst&) {}
   // 0 while there is no battle.

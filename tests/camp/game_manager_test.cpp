@@ -2,6 +2,7 @@
 #include "camp/lifetime/stat_data.h"
 #include "camp/rewards/reward_manager.h"
 #include "camp/setup/card_list_manage.h"
+#include "engine/scene/time.h"
 #include "support/camp_fixture.h"
 
 namespace velkaro {
@@ -50,7 +51,9 @@ TEST_F(GameManagerTest, ANightRunsItsCourseAndALossCountsOnce) {
   Game().AgainGame();
   Game().FailGame(FailEnum::Camp);
   Game().FailGame(FailEnum::Camp);
+  EXPECT_EQ(Time().Scale(), 0);
   Game().AgainGame();
+  EXPECT_EQ(Time().Scale(), 1);
   EXPECT_TRUE(Game().IsInFight);
   Game().EndGame();
   EXPECT_FALSE(Game().IsInFight);

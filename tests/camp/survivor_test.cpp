@@ -69,16 +69,16 @@ TEST_F(SurvivorTest, LevellingNeitherPassesTheOccupationCapNorTakesBackAJournal)
 }
 
 TEST_F(SurvivorTest, StrengthAddsUpBeforeTirednessAndSuppliesScaleIt) {
-  for (const char* role : {"6", "7", "8"}) SetCell("TbRole", role, "Param0", "0.0625");
+  for (const char* role : {"6", "7", "8"}) SetCell("TbRole", role, "Param0", "0.06");
   for (const RoleId role : {kSoldierRole, kPoliceRole, kDoctorRole}) Recruit(role);
   _sam->defenseSum = 1.75f;
   _sam->initHealthSum = 1.75f;
-  EXPECT_EQ(Strength(), std::tuple(107, 23, 427));
+  EXPECT_EQ(Strength(), std::tuple(106, 23, 426));
   EXPECT_EQ(_sam->FinalAttack(false), 100);
 
   SetCell("TbShengHua", "3", "Level1", "0.5");
   _sam->SetShengHua({static_cast<int>(MutationId::kJuggernaut), 1});
-  EXPECT_EQ(Strength(), std::tuple(157, 33, 627));
+  EXPECT_EQ(Strength(), std::tuple(156, 33, 626));
   SetGlobal(kTiredStatsFloor, "50");
   _sam->SetEnergy(10);
   EXPECT_EQ(Strength(), std::tuple(78, 16, 313));
