@@ -104,6 +104,16 @@ fs::path AssetPath(std::string_view relative) {
   return roots.back() / relative;
 }
 
+std::vector<std::string> ResourcesIn(std::string_view folder, std::string_view extension) {
+  const std::filesystem::path root = AssetPath(folder);
+  std::vector<std::string> paths;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+    if (file.path().extension() == extension) paths.push_back(file.path().lexically_relative(root).replace_extension().string());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
 void AddAssetOverrides(const fs::path& folder) {
   auto& roots = Service<Folders>().assets;
   roots.insert(roots.begin(), folder);

@@ -16,6 +16,7 @@ constexpr float kCellSize = 0.1f;
 constexpr int kClearance = 1;
 constexpr int kWalkerHeight = 3;
 constexpr int kWalkerClimb = 1;
+constexpr float kOutlineError = 0.75f;
 constexpr int kCornersPerPolygon = 6;
 
 template <class T>
@@ -58,7 +59,7 @@ void Outline(const Rect& area, const std::vector<Shape>& obstacles, rcPolyMesh& 
   Require(rcBuildRegionsMonotone(&context, *field, 0, 16, 400));
 
   const auto contours = Owned(rcAllocContourSet(), rcFreeContourSet);
-  Require(rcBuildContours(&context, *field, 1, 0, *contours));
+  Require(rcBuildContours(&context, *field, kOutlineError, 0, *contours));
   Require(rcBuildPolyMesh(&context, *contours, kCornersPerPolygon, polygons));
 }
 

@@ -16,20 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The resource paths of the files below a folder of the content, with numbers in their order.
-std::vector<std::string> Resources(const std::string& root, const std::string& folder,
-                                   std::string_view extension) {
-  std::vector<std::string> paths;
-  for (const auto& file : fs::recursive_directory_iterator(AssetPath(root) / folder)) {
-    if (file.path().extension() == extension)
-      paths.push_back(file.path().lexically_relative(AssetPath(root)).replace_extension().string());
-  }
-  std::ranges::sort(paths, {}, [](const std::string& path) {
-    return std::pair(fs::path(path).parent_path().string().size(), path);
-  });
-  return paths;
-}
-
 // Fills pages with cells of one size, and writes each when it is full.
 class Sheet {
  public:
@@ -105,10 +91,10 @@ const GalleryTour kSurvivors("sheet-survivors", [](Tour& tour) {
 
 const GalleryTour kIcons("sheet-icons", [](Tour& tour) {
   Sheet sheet(tour, "sheet-icons", {100, 116}, Color::Rgb(0x7B8A8A));
-  for (const char* folder : {"InventoryIcon", "WeaponFeatureIcon", "Icon", "BuildIcon"}) {
-    for (const std::string& path : Resources("art", folder, ".svg")) {
-      Image& image = sheet.Add(fs::path(path).filename()).Get<Image>("Picture");
-      image.SetPicture(path);
+  for (const std::string folder : {"InventoryIcon", "WeaponFeatureIcon", "Icon", "BuildIcon"}) {
+    for (const std::string& path : ResourcesIn("art/" + folder, ".svg")) {
+      Image& image = sheet.Add(path).Get<Image>("Picture");
+      image.SetPicture(folder + "/" + path);
       image.Self().SetActive(true);
     }
   }
@@ -119,7 +105,7 @@ const GalleryTour kFilmStrips("sheet-films", [](Tour& tour) {
   constexpr int kStills = 6;
   Sheet sheet(tour, "sheet-films", {105, 118}, kDusk);
   Random() = RandomStream(tour.Options().seed);
-  for (const std::string& path : Resources("skeletons", "", ".xml")) {
+  for (const std::string& path : ResourcesIn("skeletons", ".xml")) {
     if (path.starts_with("Rig/")) continue;
     for (const auto& [name, animation] : SkeletonData::Load("Skeleton/" + path).animations) {
       const RandomStream look(Random().NextBits());

@@ -1,0 +1,105 @@
+#include "engine/app/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "support/scene_test.h"
+
+namespace velkaro {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
+
+class LayoutTest : public SceneTest {
+ protected:
+  void ExpectRect(std::string_view path, Vec2 min, Vec2 size) {
+    const Rect rect = At(path).Get<Widget>().WorldRect();
+    EXPECT_LT(Distance(rect.min, min) + Distance(rect.Size(), size), 0.1f)
+        << path << " is at " << rect.min.x << "," << rect.min.y << " and " << rect.Width() << "x"
+        << rect.Height();
+  }
+  static std::vector<std::string> Lines(std::string_view text, float width, const std::string& language) {
+    return ShapeText(text, {.size = 20}, width, language)->lines;
+  }
+};
+
+TEST_F(LayoutTest, ARowSharesItsRoomAndClosesUpAtOnce) {
+  OnCanvas(R"(<Row name="R" anchor="bottom-left" size="620 100" padding="10" gap="20">
+    <Box name="A" size="100 40"/><Box name="B" size="fill"/><Box name="C" size="fill*2 20" anchor="top"/>
+    <Box name="Badge" size="10" float="true" anchor="top-right"/></Row>)");
+  ExpectRect("R/A", {10, 30}, {100, 40});
+  ExpectRect("R/B", {130, 10}, {153.33f, 80});
+  ExpectRect("R/C", {303.33f, 70}, {306.67f, 20});
+  ExpectRect("R/Badge", {610, 90}, {10, 10});
+
+  At("R/A").SetActive(false);
+  At("R/B").Destroy();
+  ExpectRect("R/C", {10, 70}, {600, 20});
+}
+
+TEST_F(LayoutTest, AGridWrapsAndItsParentGrowsWithIt) {
+  Object& grid =
+      OnCanvas(R"(<Grid name="G" anchor="top-left" width="250" cell="100 50" gap="10"><Box/></Grid>)");
+  for (int i = 0; i < 4; ++i) grid.ChildAt(0).CloneInto(grid).SetName(std::to_string(i));
+  ExpectRect("G", {0, 910}, {250, 170});
+  ExpectRect("G/2", {110, 970}, {100, 50});
+}
+
+TEST_F(LayoutTest, TheCanvasFitsEveryScreenAndThePivotMovesNothing) {
+  OnCanvas(R"(<Box name="Corner" anchor="top-right" at="-24 -24" size="100"/>)");
+  At("Corner").Get<Widget>().SetPivot({0, 0});
+  ExpectRect("Corner", {1796, 956}, {100, 100});
+  Screen().SetActualSize({4800, 2160});
+  ExpectRect("Corner", {4552, 1912}, {200, 200});
+  Screen().SetActualSize({960, 720});
+  ExpectRect("Corner", {898, 658}, {50, 50});
+}
+
+TEST_F(LayoutTest, ALabelWrapsThenShrinksThenAdmitsToOverflowing) {
+  OnCanvas(
+      R"(<Column name="C" width="300"><Label name="Free"/><Label name="Boxed" font-size="40" size="300 50"/></Column>)");
+  Label& free = At("C/Free").Get<Label>();
+  Label& boxed = At("C/Boxed").Get<Label>();
+  for (Label* label : {&free, &boxed}) label->SetText("Twenty-two characters");
+  EXPECT_EQ(boxed.LineCount(), 1);
+  EXPECT_FALSE(boxed.Overflows());
+
+  for (Label* label : {&free, &boxed})
+    label->SetText("A text that is a good deal longer than its box could ever hold");
+  EXPECT_EQ(free.LineCount(), 3);
+  EXPECT_FLOAT_EQ(At("C").Get<Widget>().Height(), free.TextSize().y + 50);
+  EXPECT_THAT(Flaws(), ElementsAre(StartsWith("'C/Boxed' overflows")));
+}
+
+TEST_F(LayoutTest, TextBreaksAsEachLanguageWants) {
+  EXPECT_THAT(Lines("rotten\u00A0apples\u00A0everywhere", 140, "en"),
+              ElementsAre("rotten apples ", "everywhere"));
+  // Five characters fit on a line, but none may begin with a comma, a full stop or a small kana.
+  EXPECT_THAT(Lines("白天经营地，夜晚抵御。", 101, "zh-CN"), ElementsAre("白天经营", "地，夜晚抵", "御。"));
+  EXPECT_THAT(Lines("ひるまはキャンプを守る。", 101, "ja"),
+              Each(Not(testing::AnyOf(StartsWith("ャ"), StartsWith("。")))));
+}
+
+TEST_F(LayoutTest, TagsColourAndSizeTextAndStrayOnesAreIgnored) {
+  const auto block = ShapeText("a<color=#FF0000>b<size=52>c</size></color></color>d", {}, 0, "en");
+  ASSERT_EQ(block->glyphs.size(), 4u);
+  EXPECT_EQ(block->glyphs[2].color, Color::Rgb(0xFF0000));
+  EXPECT_FALSE(block->glyphs[3].color);
+  EXPECT_GT(block->size.y, 52);
+  EXPECT_EQ(WithoutTags("1 < 2 </size><color=nonsense>and 3 > 2"), "1 < 2 and 3 > 2");
+}
+
+TEST_F(LayoutTest, LabelsFollowTheLanguageEvenWhileHidden) {
+  Label& label = OnCanvas(R"(<Label text="greeting" active="false"/>)").Get<Label>();
+  label.SetArgs({7});
+  for (const std::string language : {"en", "ja"}) {
+    Texts().Set(language, [language](TextId id, const FormatArgs& args) {
+      return language + id.String() + args[0].Text();
+    });
+    EXPECT_EQ(label.Text(), language + "greeting7");
+  }
+}
+
+}  // namespace
+}  // namespace velkaro

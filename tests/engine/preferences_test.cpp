@@ -1,0 +1,84 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/random.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "support/fresh_test.h"
+
+namespace velkaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public FreshTest {
+ protected:
+  static void Store(Preferences& prefs, int round) {
+    prefs.SetInt("round", round);
+    prefs.SetString("run", std::string(20000, static_cast<char>('a' + round % 26)));
+    prefs.Save();
+  }
+};
+
+TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesOneWholeVersion) {
+  RandomStream random(1);
+  Store(Prefs(), 0);
+  int reached = 0;
+  for (int kills = 0; kills < 200; ++kills) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Preferences prefs;
+      for (int round = reached + 1;; ++round) Store(prefs, round);
+    }
+    usleep(static_cast<useconds_t>(random.Range(0, 15000)));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const Preferences prefs;
+    const int round = prefs.GetInt("round", -1);
+    ASSERT_GE(round, std::exchange(reached, round));
+    ASSERT_EQ(prefs.GetString("run"), std::string(20000, static_cast<char>('a' + round % 26)));
+  }
+  EXPECT_GT(reached, 0);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
+  Store(Prefs(), 1);
+  Store(Prefs(), 2);
+  const fs::path file = DataFolder() / "preferences.json";
+  std::string damaged = ReadFile(file);
+  damaged[damaged.size() / 2] ^= 1;
+  std::ofstream(file) << damaged;
+
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("round"), 1);
+  Store(Prefs(), 3);
+  EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(DataFolder()),
+                                  [&](const auto& kept) { return ReadFile(kept) == damaged; }));
+  EXPECT_EQ(Preferences().GetInt("round"), 3);
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndSaysSo) {
+  Store(Prefs(), 1);
+  rlimit unlimited{};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const rlimit full{1000, unlimited.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Prefs().SetInt("round", 2);
+  const bool saved = Prefs().Save();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(Preferences().GetInt("round"), 1);
+  EXPECT_TRUE(Prefs().Save());
+  EXPECT_EQ(Preferences().GetInt("round"), 2);
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,87 @@
+#include "engine/app/screen.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/widget.h"
+#include "support/scene_test.h"
+
+namespace velkaro {
+namespace {
+
+class RenderTest : public SceneTest {
+ protected:
+  RenderTest() {
+    Screen().SetActualSize({384, 216});
+    AddAsset("art/Hut.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 20 20">
+      <rect width="20" height="20" fill="#FFFFFF"/><rect width="10" height="10" fill="#000000" class="window"/></svg>)");
+  }
+  static void ExpectColor(const Bitmap& shot, Vec2 world, unsigned rgb) {
+    const glm::ivec2 point = Camera::ToScreen(world);
+    const Color seen = shot.At(point.x, shot.size.y - point.y);
+    const Color off = seen - Color::Rgb(rgb);
+    EXPECT_LT(std::abs(off.r) + std::abs(off.g) + std::abs(off.b), 0.06f)
+        << seen.Hex() << " at " << world.x << "," << world.y;
+  }
+};
+
+TEST_F(RenderTest, SpritesSortByOrderThenByWhereTheyStand) {
+  InWorld(
+      R"(<Object><Sprite picture="Hut" color="#FF0000" at="0 0"/><Sprite picture="Hut" color="#00FF00" at="0 0.2"/>
+    <Sprite picture="Hut" color="#0000FF" at="5 0.2" order="1"/><Sprite picture="Hut" at="5 0"/></Object>)");
+  const Bitmap shot = Camera::Screenshot();
+  ExpectColor(shot, {0.5f, 0}, 0xFF0000);
+  ExpectColor(shot, {5.5f, 0}, 0x0000FF);
+  EXPECT_EQ(Service<Graphics>().DrawCalls(), 1);
+}
+
+TEST_F(RenderTest, NightDarkensAllButWindowsLampsAndTheCanvas) {
+  InWorld(
+      R"(<GlobalLight color="night"><Sprite picture="Hut"/><Sprite picture="Hut" at="4 0"><Lamp radius="4"/></Sprite>
+    <Sprite picture="Hut" at="-4 0" lit="false"/></GlobalLight>)");
+  OnCanvas(R"(<Image color="#FFFFFF" size="200" anchor="top"/>)");
+  const Bitmap shot = Camera::Screenshot();
+  ExpectColor(shot, {-0.5f, -0.5f}, 0x6E76A9);
+  ExpectColor(shot, {-0.5f, 0.5f}, 0xFFE9A0);
+  ExpectColor(shot, {4.5f, -0.3f}, 0xFFE6B0);
+  ExpectColor(shot, {-3.5f, 0}, 0xFFFFFF);
+  ExpectColor(shot, {0, 4.5f}, 0xFFFFFF);
+}
+
+TEST_F(RenderTest, TheCanvasClipsFadesFillsAndGreys) {
+  OnCanvas(R"(<Image color="#000000" size="fill">
+    <Box size="200" clip="true" opacity="0.5"><Image color="#FFFFFF" size="400"/></Box>
+    <Image picture="Hut" at="400 0" fill="0.4" fill-from="clockwise"/>
+    <Image picture="Ui/bar-red" size="200 100" at="-400 0" fill="0.5" greyed="true"/></Image>)");
+  const Bitmap shot = Camera::Screenshot();
+  ExpectColor(shot, {0.5f, 0}, 0x808080);
+  ExpectColor(shot, {1.5f, 0}, 0x000000);
+  ExpectColor(shot, {4.7f, -0.2f}, 0xFFFFFF);
+  ExpectColor(shot, {4.2f, -0.8f}, 0x000000);
+  ExpectColor(shot, {-4.5f, 0}, 0x666666);
+  ExpectColor(shot, {-3.5f, 0}, 0x000000);
+}
+
+TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
+  Particles& fire = InWorld(R"(<Particles picture="Hut" rate="10" life="1"/>)").Get<Particles>();
+  Object& clip = InWorld(R"(<Sprite behaviour="FrameClip" frames="Hut Ui/tick" frame-time="1.5"/>)");
+  Wait(2);
+  fire.Stop();
+  clip.Get<FrameClip>().Stop();
+  Wait(0.5f);
+  EXPECT_NEAR(fire.Count(), 5, 1);
+  Wait(1);
+  EXPECT_EQ(fire.Count(), 0);
+  EXPECT_EQ(clip.Get<Sprite>().GetPicture()->Name(), "Ui/tick");
+}
+
+TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {
+  AddAsset("art/Torn.svg", "<svg width='1' height='1'>\n<g></svg>");
+  EXPECT_THAT([] { Picture::Load("Torn"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Torn.svg:2")));
+}
+
+}  // namespace
+}  // namespace velkaro
