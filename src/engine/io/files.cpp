@@ -107,8 +107,10 @@ fs::path AssetPath(std::string_view relative) {
 std::vector<std::string> ResourcesIn(std::string_view folder, std::string_view extension) {
   const std::filesystem::path root = AssetPath(folder);
   std::vector<std::string> paths;
+  if (!std::filesystem::exists(root)) return paths;
   for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
-    if (file.path().extension() == extension) paths.push_back(file.path().lexically_relative(root).replace_extension().string());
+    if (file.path().extension() == extension)
+      paths.push_back(file.path().lexically_relative(root).replace_extension().string());
   }
   std::ranges::sort(paths);
   return paths;

@@ -38,7 +38,7 @@ Json FromDocument(const Document& node) {
   return {};
 }
 
-Document ToDocument(const Json& json) {
+Document AsDocument(const Json& json) {
   if (json.IsBool()) return json.AsBool();
   if (json.IsInteger()) return json.AsInt64();
   if (json.IsNumber()) return json.AsDouble();
@@ -46,10 +46,10 @@ Document ToDocument(const Json& json) {
   Document node;
   if (json.IsArray()) {
     node = Document::array();
-    for (const Json& item : json.AsArray()) node.push_back(ToDocument(item));
+    for (const Json& item : json.AsArray()) node.push_back(AsDocument(item));
   } else if (json.IsObject()) {
     node = Document::object();
-    for (const auto& [key, value] : json.AsObject()) node[key] = ToDocument(value);
+    for (const auto& [key, value] : json.AsObject()) node[key] = AsDocument(value);
   }
   return node;
 }
@@ -79,7 +79,7 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-  return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+  return AsDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 
 template <class T>

@@ -65,11 +65,9 @@ void DressAtRandom(Skeleton& survivor) {
   for (const auto& [name, skin] : survivor.Data().skins)
     groups[name.substr(0, name.find('/'))].push_back(name);
   std::vector<std::string> skins;
-  for (const auto& [group, names] : groups) {
-    // A hat takes the place of the hair.
-    const bool hatted = skins.size() == 1 && Random().Range(0, 2) == 0;
-    if (!hatted && names.size() > 1) skins.push_back(Random().Pick(names));
-  }
+  for (const auto& [group, names] : groups) skins.push_back(Random().Pick(names));
+  // The first two are a hat and hair, of which a survivor has one.
+  skins.erase(skins.begin() + Random().Range(0, 2));
   survivor.SetSkins(skins);
 }
 
@@ -103,19 +101,19 @@ const GalleryTour kIcons("sheet-icons", [](Tour& tour) {
 
 const GalleryTour kFilmStrips("sheet-films", [](Tour& tour) {
   constexpr int kStills = 6;
-  Sheet sheet(tour, "sheet-films", {105, 118}, kDusk);
+  Sheet sheet(tour, "sheet-films", {105, 132}, kDusk);
   Random() = RandomStream(tour.Options().seed);
   for (const std::string& path : ResourcesIn("skeletons", ".xml")) {
     if (path.starts_with("Rig/")) continue;
     for (const auto& [name, animation] : SkeletonData::Load("Skeleton/" + path).animations) {
       const RandomStream look(Random().NextBits());
-      const bool isFigure = path == kSurvivor || SkeletonData::Load("Skeleton/" + path).FindAnimation("walk");
+      const bool isFigure = SkeletonData::Load("Skeleton/" + path).FindAnimation("idle") || path == kSurvivor;
       for (int still = 0; still < kStills; ++still) {
         const std::string caption = still == 0
                                         ? ReplaceAll(fs::path(path).filename().string(), "_SkeletonData", "")
                                     : still == 1 ? name
                                                  : "";
-        Skeleton& figure = sheet.AddFigure(caption, path, isFigure ? 0.7f : 0.4f);
+        Skeleton& figure = sheet.AddFigure(caption, path, isFigure ? 0.75f : 0.4f);
         Random() = look;
         if (path == kSurvivor) DressAtRandom(figure);
         figure.Play(name);
