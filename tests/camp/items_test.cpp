@@ -1,20 +1,15 @@
 #include <set>
 
-#include "camp/camp_manager.h"
-#include "camp/game_manager.h"
 #include "camp/items/warehouse.h"
 #include "camp/lifetime/stat_data.h"
-#include "camp/survivors/survivor_inst.h"
 #include "camp/traits/sheng_hua_inst.h"
 #include "camp/traits/talent.h"
-#include "config/global_keys.h"
-#include "config/tables.h"
 #include "engine/core/clock.h"
 #include "engine/io/json_archive.h"
 #include "rules/float_numeric.h"
 #include "rules/healther_skill_factory.h"
 #include "rules/table_helper.h"
-#include "support/fresh_test.h"
+#include "support/camp_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -23,13 +18,7 @@ using TablesUtil::SetCell;
 using testing::ElementsAre;
 using Item = InventoryItem;
 
-class ItemsTest : public FreshTest {
- protected:
-  ItemsTest() {
-    TablesUtil::Load();
-    Game().InitializeGameManager();
-  }
-};
+using ItemsTest = CampTest;
 
 ItemPtr WeaponWith(int level, WeaponFeatureInst feature) {
   ItemPtr weapon = Item::GetNewWeaponItem("3", level);
@@ -106,7 +95,7 @@ TEST_F(ItemsTest, ChangingAFeatureCostsLevelsButNeverTheLast) {
 }
 
 TEST_F(ItemsTest, AWeaponKnowsWhoCarriesIt) {
-  const auto founder = Camp().Survivors().front();
+  const auto founder = Founder();
   EXPECT_EQ(founder->Weapon()->EquipSurvivor(), founder);
   EXPECT_EQ(founder->Weapon()->Copy()->EquipSurvivor(), nullptr);
 }
@@ -123,7 +112,7 @@ TEST_F(ItemsTest, ATalentGrowsFromItsSecondLevel) {
   cfg::Build turret;
   turret.BasicCost = 200;
   EXPECT_EQ(TableHelper::BuildCost(turret), 200);
-  Camp().Survivors().front()->SetRoleId(kBuilderRole);
+  Founder()->SetRoleId(kBuilderRole);
   EXPECT_EQ(TableHelper::BuildCost(turret), 180);
 }
 

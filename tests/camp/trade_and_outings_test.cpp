@@ -1,17 +1,11 @@
 #include <set>
 
 #include "app/diagnostics.h"
-#include "camp/camp_manager.h"
-#include "camp/game_manager.h"
 #include "camp/outings/la_ji_inst.h"
 #include "camp/outings/tan_suo_inst.h"
 #include "camp/rewards/reward_growth.h"
-#include "camp/survivors/survivor_inst.h"
 #include "camp/trade/trade_event.h"
-#include "config/global_keys.h"
-#include "config/tables.h"
-#include "game/strategies.h"
-#include "support/fresh_test.h"
+#include "support/camp_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -19,14 +13,9 @@ namespace {
 using TablesUtil::SetCell;
 using testing::ElementsAre;
 
-class TradeTest : public FreshTest {
+class TradeTest : public CampTest {
  protected:
-  TradeTest() {
-    TablesUtil::Load();
-    RegisterStrategies();
-    Game().InitializeGameManager();
-    SetGlobal(kPriceSpread, "0");
-  }
+  TradeTest() { SetGlobal(kPriceSpread, "0"); }
 
   static TradeEvent& Trader() { return Camp().TradeEvent(); }
 };
@@ -90,7 +79,7 @@ TEST_F(TradeTest, AHagglerWhoMeetsTheTraderGetsADiscount) {
   SetCell("TbRole", "5", "Param0", "0.25");
   SetGlobal(kTraderChance, "1");
   const TradeItem good{.price = 10};
-  Camp().Survivors().front()->SetRoleId(kHagglerRole);
+  Founder()->SetRoleId(kHagglerRole);
   EXPECT_EQ(good.BuyPrice(), 10);
   Trader().Calc();
   EXPECT_EQ(good.BuyPrice(), 8);
@@ -110,7 +99,7 @@ TEST_F(OutingsTest, FurtherPlacesOpenBehindVisitedOnes) {
   for (const auto& place : map.Places) rows.insert(place->DataId);
   EXPECT_EQ(rows.size(), 12u);
 
-  SurvivorInst& scout = *Camp().Survivors().front();
+  SurvivorInst& scout = *Founder();
   scout.WorkPlaceId = 5;
   EXPECT_TRUE(map.HasVisiting(5) && !map.HasVisiting() && !map.VisitingPlace());
   scout.WorkState = SurvivorWorkStateEnum::GO_OUT;
