@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace velkaro {
+
+// The land that the camp stands on, with its trees, wrecks and lamps.
+class Ground : public Behaviour {
+ public:
+  // Meadow, desert, car park and snow, numbered from 1.
+  static constexpr int kCount = 4;
+
+  static Ground& Instance();
+  // A number that is no ground's gives the first.
+  void Show(int number);
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace velkaro
