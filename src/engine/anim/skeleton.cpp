@@ -32,6 +32,13 @@ Value Sample(const Track<Value>& track, float time, Value unkeyed) {
   return last->value;
 }
 
+// A part that its bone blows up, such as a blast, is rasterised larger; the usual squash and stretch is not.
+float Magnification(const Affine& bone) {
+  constexpr float kToleratedStretch = 1.35f;
+  const float stretch = bone.MaxScale() / kToleratedStretch;
+  return stretch <= 1 ? 1 : stretch <= 2 ? 2 : 4;
+}
+
 bool IsOnCanvas(const Object& object) {
   return object.AsWidget() || (object.Parent() && IsOnCanvas(*object.Parent()));
 }
@@ -146,7 +153,7 @@ void Skeleton::Draw(Painter& painter) const {
     painter.DrawPicture(*part, sheetToWorld * bone * upright, {{0, -sheet.y}, {sheet.x, 0}},
                         {.color = color * _slots[i].tint * GetColor(),
                          .lighting = slot.lit ? Lighting::Lit : Lighting::Unlit,
-                         .pixelSize = sheetUnit * sheet.x / part->Size().x,
+                         .pixelSize = sheetUnit * Magnification(bone) * sheet.x / part->Size().x,
                          .steadyPlacement = &toWorld});
   }
 }
