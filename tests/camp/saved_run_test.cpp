@@ -132,12 +132,17 @@ TEST_F(SavedRunTest, AnUnreadableRunCountsAsNoneAndIsKeptAside) {
   }
 }
 
-TEST_F(SavedRunTest, ADamagedRunIsRefusedOrPlaysOn) {
+// In batches, so that the soak can run on several cores.
+constexpr int kBatches = 4;
+class DamagedRunTest : public CampTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Batch, DamagedRunTest, testing::Range(0, kBatches));
+
+TEST_P(DamagedRunTest, IsRefusedOrPlaysOn) {
   StartLateRun();
   const std::string good = StoredText();
-  RandomStream random(6);
+  RandomStream random(GetParam());
   int refused = 0;
-  const int rounds = SoakSize(60, 10'000);
+  const int rounds = SoakSize(80, 10'000) / kBatches;
   for (int round = 0; round < rounds && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     Game().Destory();
