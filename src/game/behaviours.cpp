@@ -5,6 +5,7 @@ namespace velkaro {
 void RegisterGameBehaviours() {
   // In any order.
   RegisterShellBehaviours();
+  RegisterFrameworkBehaviours();
 }
 
 }  // namespace velkaro

@@ -6,5 +6,6 @@ namespace velkaro {
 void RegisterGameBehaviours();
 
 void RegisterShellBehaviours();
+void RegisterFrameworkBehaviours();
 
 }  // namespace velkaro

@@ -18,6 +18,8 @@ class Template;
 class Tween;
 class UIHoverListener;
 
+inline constexpr TextId kAdFailedText{"742"};
+
 // The base of every screen, dialog and widget. It finds its parts by their paths in its template; a path that
 // leads nowhere is an error. Each helper also takes the part itself, for the rows of a list.
 class BaseUi : public Behaviour {

@@ -63,8 +63,10 @@ class CanvasUi : public BaseUi {
   }
   // The code and the data go to the modal below.
   void CloseModal(int retCode = 0, const std::any& data = {});
-  // What Escape and the gamepad's cancel do: closes a shared dialog without an answer, or else the top modal
-  // if it may be closed so.
+  // Closes the top modal, if there is one and it has no `ModalMaskNoClose`.
+  void DismissModal();
+  // What Escape and the gamepad's cancel do: closes a shared dialog without an answer, or else dismisses the
+  // top modal.
   void CloseModalByCancel();
   Ref<Object> ActiveModal() const;
   bool HasModal() const { return !_modalList.empty(); }
@@ -115,7 +117,7 @@ class CanvasUi : public BaseUi {
   void HideTipMid();
   void ShowBigTip(const UiText& tip, float delay = kTipSeconds);
 
-  // The cursor (ShouBing: gamepad) that navigation starts from.
+  // The cursor (ShouBing: gamepad) that navigation starts from. It is sorted above everything.
   Object& ShouBingOpMark() const { return *_shouBingOpMark; }
   // It also ends with the provider.
   template <class T>
@@ -155,7 +157,7 @@ class CanvasUi : public BaseUi {
   void PlaceMask(bool shown);
   void ReturnToModal(const UIInfo& modal);
   void HideLingeringTips();
-  // The one copy of a template, made if need be, on top of everything but the cursor.
+  // The one copy of a template, made if need be, as the last child.
   Object& RaiseShared(Ref<Object>& shared, std::string_view path);
 
   std::vector<UIInfo> _panelList;

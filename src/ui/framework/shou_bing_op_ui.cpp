@@ -1,0 +1,158 @@
+#include "ui/framework/shou_bing_op_ui.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/framework/gamepad_cursor.h"
+#include "ui/framework/ui_geometry.h"
+
+namespace velkaro {
+namespace {
+
+using Targets = std::vector<Ref<Object>>;
+
+// What is this large both ways is a background that catches taps, and no control.
+constexpr Vec2 kBackgroundSize{400, 300};
+// Centres that differ by no more than rounding lie in one row or column.
+constexpr float kInLine = 0.01f;
+
+bool IsFocusableTransform(const Object& object) {
+  const Widget* widget = object.AsWidget();
+  return !widget || widget->Width() < kBackgroundSize.x || widget->Height() < kBackgroundSize.y;
+}
+
+Vec2 CursorPos() { return Canvas().ShouBingOpMark().Position(); }
+
+Vec2 ScreenCenter(const Object& target) {
+  const Vec2 center = target.AsWidget() ? MyHelper::CenterPos(target) : target.Position();
+  const auto canvas = target.TryGetInParents<CanvasRoot>();
+  return canvas && !canvas->IsInWorld() ? center : Camera::ToScreen(center);
+}
+
+template <class T, class Filter>
+void Collect(const Object& window, Targets& targets, Filter accepts) {
+  for (const Ref<T>& control : window.AllInChildren<T>()) {
+    const Ref<Object> object = control->Self();
+    if (control->IsRunning() && !control->IsDoomed() && accepts(*control) &&
+        std::ranges::count(targets, object) == 0) {
+      targets.push_back(object);
+    }
+  }
+}
+
+Targets TargetsOf(const Object& window, bool withBackgrounds) {
+  Targets targets;
+  Collect<UIEventListener>(window, targets, [&](const UIEventListener& listener) {
+    return withBackgrounds || IsFocusableTransform(listener.Self());
+  });
+  Collect<Toggle>(window, targets, std::mem_fn(&Toggle::IsInteractable));
+  Collect<Slider>(window, targets, std::mem_fn(&Slider::IsInteractable));
+  for (const IGamepadNavigateProvider* provider : Canvas().GamepadNavigateProviders()) {
+    std::ranges::copy_if(provider->ClickableTransforms(), std::back_inserter(targets),
+                         [](const Ref<Object>& target) { return !!target; });
+  }
+  return targets;
+}
+
+Targets FocusableTransforms(const Object& window) { return TargetsOf(window, false); }
+Targets ClickableTransforms(const Object& window) { return TargetsOf(window, true); }
+
+// The control under the cursor.
+Ref<Object> HitFocusTransform() {
+  for (const Ref<Object>& hit : Pointer().HitsAt(CursorPos())) {
+    const auto listener = hit->TryGet<UIEventListener>();
+    if (listener && (listener->IsForceGamepadFocusable() || IsFocusableTransform(*hit))) return hit;
+    if (const auto toggle = hit->TryGet<Toggle>(); toggle && toggle->IsInteractable()) return hit;
+    if (const auto slider = hit->TryGetInParents<Slider>(); slider && slider->IsInteractable()) {
+      return slider->Self();
+    }
+  }
+  return nullptr;
+}
+
+void SlideTo(Slider& slider, Vec2 point) {
+  const Rect track = slider.Get<Widget>().LocalRect();
+  const float x = (slider.Self().ToWorld().Inverse() * point).x;
+  slider.SetValue(Lerp(slider.Min(), slider.Max(), glm::clamp((x - track.min.x) / track.Width(), 0.0f, 1.0f)));
+}
+
+}  // namespace
+
+void ShouBingOpUI::Submit() {
+  const Ref<Object> window = Canvas().TopWindow();
+  const Ref<Object> focus = HitFocusTransform();
+  if (!window || !focus || std::ranges::count(ClickableTransforms(*window), focus) == 0) return;
+  Get<GamepadCursor>().SetCursorPos(CursorPos());
+  StartRoutine(Activate(focus, CursorPos()));
+}
+
+void ShouBingOpUI::SetCursorPos(const Object& target) {
+  if (const auto scrollView = target.TryGetInParents<ScrollView>()) MyUtil::Nevigate(*scrollView, target);
+  Get<GamepadCursor>().SetCursorPos(ScreenCenter(target));
+}
+
+void ShouBingOpUI::OnEnable() {
+  Input().OnNavigate.Connect(this, &ShouBingOpUI::OnNavigate);
+  // The south button already presses the virtual mouse.
+  Input().OnSubmit.Connect(this, [this](const InputAction& action) {
+    if (action.control != "buttonSouth") Submit();
+  });
+  // The day and night screens have their own use for Escape.
+  Input().OnCancel.Connect(this, [](const InputAction& action) {
+    if (action.control != "escape") Canvas().CloseModalByCancel();
+  });
+}
+
+void ShouBingOpUI::OnDisable() {
+  Input().OnNavigate.Disconnect(this);
+  Input().OnSubmit.Disconnect(this);
+  Input().OnCancel.Disconnect(this);
+}
+
+void ShouBingOpUI::OnFrame() {
+  if (Input().WasKeyPressed("w")) NavigateUp();
+  if (Input().WasKeyPressed("s")) NavigateDown();
+  if (Input().WasKeyPressed("a")) NavigateLeft();
+  if (Input().WasKeyPressed("d")) NavigateRight();
+}
+
+void ShouBingOpUI::OnNavigate(const InputAction& action) {
+  if (action.control == "dpad") Navigate(action.direction);
+}
+
+// To the control nearest the cursor among those that lie beyond the focus.
+void ShouBingOpUI::Navigate(Vec2 direction) {
+  const Ref<Object> window = Canvas().TopWindow();
+  if (!window) return;
+  const Vec2 cursor = CursorPos();
+  const Ref<Object> focus = HitFocusTransform();
+  const Vec2 bound = focus ? ScreenCenter(*focus) : cursor;
+
+  Targets candidates = FocusableTransforms(*window);
+  std::erase_if(candidates, [&](const Ref<Object>& target) {
+    return target == focus || glm::dot(ScreenCenter(*target) - bound, direction) <= kInLine;
+  });
+  const auto nearest = std::ranges::min_element(
+      candidates, {}, [&](const Ref<Object>& target) { return Distance(ScreenCenter(*target), cursor); });
+  if (nearest != candidates.end()) SetCursorPos(**nearest);
+}
+
+Routine ShouBingOpUI::Activate(Ref<Object> focus, Vec2 point) {
+  co_await NextFrame();
+  if (!focus || focus->IsDoomed() || !focus->IsActive()) co_return;
+  if (const auto slider = focus->TryGet<Slider>()) {
+    SlideTo(*slider, point);
+  } else {
+    const PointerEvent click{.position = point, .pressPosition = point, .hit = focus, .synthetic = true};
+    focus->Send(&PressListener::OnPointerClick, click);
+  }
+}
+
+}  // namespace velkaro
