@@ -124,6 +124,7 @@ void PointerSystem::Press() {
 
 void PointerSystem::Release() {
   if (!std::exchange(_down, false)) return;
+  OnAnyRelease.Raise(_position);
   const PointerEvent event = EventHere();
   const Ref<Object> pressed = std::exchange(_pressed, nullptr);
   Tell(pressed, &PressListener::OnPointerUp, event);

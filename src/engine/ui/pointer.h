@@ -78,6 +78,8 @@ class PointerSystem {
 
   // Before the listeners hear of a press; gives the hit, which may be empty.
   Signal<Ref<Object>> OnAnyPress;
+  // Likewise for a release; gives the screen point.
+  Signal<Vec2> OnAnyRelease;
 
   // For the input system.
   void Move(Vec2 position);
