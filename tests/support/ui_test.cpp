@@ -1,0 +1,29 @@
+#include "support/ui_test.h"
+
+#include "app/audio_manager.h"
+#include "app/translation.h"
+#include "config/tables.h"
+#include "engine/ui/label.h"
+#include "game/behaviours.h"
+
+namespace velkaro {
+
+UiTest::UiTest() {
+  TablesUtil::Load();
+  RegisterGameBehaviours();
+  I18NTranslation::OnUpdateTranslation().Connect(Owner::Forever(), [] { Texts().Set("en", Translate); });
+  I18NTranslation::SetLanguage(I18NEnum::English);
+  Canvas().Add<CanvasUi>();
+}
+
+std::string UiTest::AddPrefab(std::string_view name, std::string_view xml) {
+  const std::string path = fmt::format("Prefabs/{}", name);
+  AddAsset("templates/" + path + ".xml", xml);
+  return path;
+}
+
+bool UiTest::IsPlaying(AudioId sound) {
+  return Audio().IsPlayingEffect(*AudioManager::GetClip(Tables().TbAudio.Get(sound.String())));
+}
+
+}  // namespace velkaro
