@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
+#include "rules/game_utils.h"
 
 namespace velkaro {
 namespace {
@@ -92,8 +93,7 @@ void ImageFitParent(Image& image, float parentWidth) {
   if (!image.GetPicture()) return;
   auto& widget = image.Get<Widget>();
   if (parentWidth == 0) parentWidth = widget.ParentWidget()->Width();
-  const Vec2 size = image.GetPicture()->Size();
-  widget.SetSize(parentWidth * size / std::max(size.x, size.y));
+  widget.SetSize(GameUtils::FitInSquare(image.GetPicture()->Size(), parentWidth));
 }
 
 void Nevigate(ScrollView& scrollView, const Object& item) {
