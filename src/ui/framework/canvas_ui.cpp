@@ -201,7 +201,9 @@ void CanvasUi::ShowTipDialog(const UiText& title, const UiText& content, AudioId
   const bool isNew = !_tipDialog;
   const Object& dialog = RaiseShared(_tipDialog, "Prefabs/Common/TipDialog");
   if (isNew) {
-    AddEventListener(dialog.Child("Content/OkBtn")).PlaySound(okSound).OnClick(this, &CanvasUi::CloseTipDialog);
+    AddEventListener(dialog.Child("Content/OkBtn"))
+        .PlaySound(okSound)
+        .OnClick(this, &CanvasUi::CloseTipDialog);
   }
   SetLabel(dialog.Child("Content/Title"), title);
   SetLabel(dialog.Child("Content/Text"), content);
@@ -227,7 +229,9 @@ void CanvasUi::HideEndGame() { Discard(_endGameDialog); }
 
 // Tips. Their templates sort them above every window.
 
-void CanvasUi::ShowTip2(const UiText& tip) { RaiseShared(_tipObj2, kTipTemplate).Get<TipView>().ShowToast(tip); }
+void CanvasUi::ShowTip2(const UiText& tip) {
+  RaiseShared(_tipObj2, kTipTemplate).Get<TipView>().ShowToast(tip);
+}
 
 void CanvasUi::ShowTip(const UITipParam& tipParam, float delay) {
   RaiseShared(_tipObj, kTipTemplate).Get<TipView>().ShowPlaced(tipParam, delay);
@@ -262,7 +266,8 @@ void CanvasUi::HideLingeringTips() {
 // Navigation
 
 void CanvasUi::UnregisterGamepadNavigateProvider(const IGamepadNavigateProvider& provider) {
-  std::erase_if(_gamepadNavigateProviders, [&](const Provider& entry) { return entry.provider == &provider; });
+  std::erase_if(_gamepadNavigateProviders,
+                [&](const Provider& entry) { return entry.provider == &provider; });
 }
 
 std::vector<const IGamepadNavigateProvider*> CanvasUi::GamepadNavigateProviders() const {

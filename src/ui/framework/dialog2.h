@@ -9,7 +9,8 @@ namespace velkaro {
 class Dialog2 : public BaseUi {
  public:
   void SetActions(Action okAction, Action cancelAction);
-  void SetTexts(const UiText& content, const UiText& content2, const UiText& okText, const UiText& cancelText);
+  void SetTexts(const UiText& content, const UiText& content2, const UiText& okText,
+                const UiText& cancelText);
 
  private:
   void OnCreate() override;

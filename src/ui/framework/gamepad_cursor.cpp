@@ -23,8 +23,9 @@ void GamepadCursor::Configure(const Attributes& attributes) {
   attributes.Read("edge", _padding);
   attributes.Read("hide-real-mouse", _hideRealMouse);
   attributes.Read("idle-time", _inactiveHideTime);
-  attributes.Read("stick", _useStick,
-                  {{"left", GamepadStick::Left}, {"right", GamepadStick::Right}, {"both", GamepadStick::Both}});
+  attributes.Read(
+      "stick", _useStick,
+      {{"left", GamepadStick::Left}, {"right", GamepadStick::Right}, {"both", GamepadStick::Both}});
   attributes.Read("button", _useButton,
                   {{"north", GamepadButton::North},
                    {"south", GamepadButton::South},
@@ -142,7 +143,8 @@ bool GamepadCursor::IsTriggerHeld(const Gamepad& pad) const {
     case GamepadTrigger::RB: return pad.IsHeld(PadButton::RightShoulder);
     case GamepadTrigger::RT: return rightTrigger;
     case GamepadTrigger::LTRT: return leftTrigger || rightTrigger;
-    case GamepadTrigger::LBRB: return pad.IsHeld(PadButton::LeftShoulder) || pad.IsHeld(PadButton::RightShoulder);
+    case GamepadTrigger::LBRB:
+      return pad.IsHeld(PadButton::LeftShoulder) || pad.IsHeld(PadButton::RightShoulder);
     case GamepadTrigger::None: break;
   }
   return false;

@@ -80,7 +80,8 @@ Ref<Object> HitFocusTransform() {
 void SlideTo(Slider& slider, Vec2 point) {
   const Rect track = slider.Get<Widget>().LocalRect();
   const float x = (slider.Self().ToWorld().Inverse() * point).x;
-  slider.SetValue(Lerp(slider.Min(), slider.Max(), glm::clamp((x - track.min.x) / track.Width(), 0.0f, 1.0f)));
+  slider.SetValue(
+      Lerp(slider.Min(), slider.Max(), glm::clamp((x - track.min.x) / track.Width(), 0.0f, 1.0f)));
 }
 
 }  // namespace

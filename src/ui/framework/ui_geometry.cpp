@@ -54,7 +54,8 @@ Vec2 LeftCenterPos(const Object& widget) { return {PointOn(widget, {0, 0}).x, Ce
 bool IsOffScreen(const Object& widget, Vec2& overshoot) {
   const Rect rect = widget.Get<Widget>().WorldRect();
   for (const int axis : {0, 1}) {
-    overshoot[axis] = rect.min[axis] < 0 ? rect.min[axis] : std::max(0.0f, rect.max[axis] - Screen().Size()[axis]);
+    overshoot[axis] =
+        rect.min[axis] < 0 ? rect.min[axis] : std::max(0.0f, rect.max[axis] - Screen().Size()[axis]);
   }
   return overshoot != Vec2(0);
 }
@@ -80,10 +81,18 @@ void RemoveUITop(Object& widget) {
 
 namespace MyUtil {
 
-void SetAnchoredPositionX(Object& object, float x) { object.SetAnchoredPosition({x, object.AnchoredPosition().y}); }
-void SetAnchoredPositionY(Object& object, float y) { object.SetAnchoredPosition({object.AnchoredPosition().x, y}); }
-void AddAnchoredPositionX(Object& object, float add) { SetAnchoredPositionX(object, object.AnchoredPosition().x + add); }
-void AddAnchoredPositionY(Object& object, float add) { SetAnchoredPositionY(object, object.AnchoredPosition().y + add); }
+void SetAnchoredPositionX(Object& object, float x) {
+  object.SetAnchoredPosition({x, object.AnchoredPosition().y});
+}
+void SetAnchoredPositionY(Object& object, float y) {
+  object.SetAnchoredPosition({object.AnchoredPosition().x, y});
+}
+void AddAnchoredPositionX(Object& object, float add) {
+  SetAnchoredPositionX(object, object.AnchoredPosition().x + add);
+}
+void AddAnchoredPositionY(Object& object, float add) {
+  SetAnchoredPositionY(object, object.AnchoredPosition().y + add);
+}
 
 Vec2 ConvertLocalPosToWorldPos(const Object& widget) {
   return widget.Parent()->ToWorld() * (widget.LocalPosition() + widget.Get<Widget>().LocalRect().Center());
