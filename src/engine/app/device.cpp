@@ -25,6 +25,7 @@ DeviceInfo::DeviceInfo()
     : processorCount(SDL_GetCPUCount()), memoryMegabytes(SDL_GetSystemRAM()), locale(UserLocale()) {
   utsname system{};
   uname(&system);
+  name = system.nodename;
   model = "PC";
   operatingSystem = std::string(system.sysname) + " " + system.release;
   processor = system.machine;

@@ -6,6 +6,7 @@ namespace velkaro {
 
 // The machine, for logs and for the first choice of language.
 struct DeviceInfo {
+  std::string name;
   std::string model;
   std::string operatingSystem;
   std::string processor;

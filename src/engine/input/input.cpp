@@ -108,6 +108,10 @@ void InputSystem::Handle(const input::Key& key) {
     return;
   }
   Use(ControlScheme::KeyboardAndMouse);
+  if (_captor) {
+    if (key.name == "escape" && !key.repeat) _captor();
+    return;
+  }
   if (IsTyping()) return OnTypingKey.Raise(key.name);
   if (key.repeat) return;
   _held.insert(key.name);
@@ -127,6 +131,10 @@ void InputSystem::Handle(const input::PadPress& press) {
   _gamepad->buttons[static_cast<size_t>(press.button)] = press.down;
   if (!press.down) return;
   Use(ControlScheme::Gamepad);
+  if (_captor) {
+    if (press.button == PadButton::East) _captor();
+    return;
+  }
   if (const Vec2 direction = PadDirection(press.button); direction != Vec2(0))
     OnNavigate.Raise({"dpad", direction});
   if (press.button == PadButton::South) OnSubmit.Raise({"buttonSouth"});
@@ -142,7 +150,7 @@ void InputSystem::Handle(const input::PadMove& move) {
   if (Length(stick) < kStickRelease) _stickDirection = Vec2(0);
   if (Length(stick) < kStickPush || _stickDirection != Vec2(0)) return;
   _stickDirection = glm::sign(stick) * (std::abs(stick.x) > std::abs(stick.y) ? Vec2(1, 0) : Vec2(0, 1));
-  OnNavigate.Raise({"leftStick", _stickDirection});
+  if (!_captor) OnNavigate.Raise({"leftStick", _stickDirection});
 }
 
 void InputSystem::Handle(const input::PadPlug& plug) {

@@ -122,6 +122,9 @@ class InputSystem {
   // While a text field has the keyboard, keys raise no actions and read as not pressed.
   bool IsTyping() const { return _typist.IsAlive(); }
   void SetTypist(Owner typist) { _typist = std::move(typist); }
+  // For something that covers the whole game. While the action's owner lives, keys read as not pressed and
+  // nothing raises an action; "Cancel" calls this instead.
+  void Capture(Action onCancel) { _captor = std::move(onCancel); }
 
   Signal<const InputAction&> OnNavigate;
   Signal<const InputAction&> OnSubmit;
@@ -161,6 +164,7 @@ class InputSystem {
   ControlScheme _scheme = ControlScheme::KeyboardAndMouse;
   bool _schemeHeld = false;
   Owner _typist;
+  Action _captor;
 };
 
 InputSystem& Input();
