@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 
 #include "app/persistent_data.h"
 #include "config/tables.h"
+#include "engine/app/device.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/service.h"
@@ -55,15 +55,6 @@ std::optional<I18NEnum> TryParseLanguage(std::string_view text) {
   return std::nullopt;
 }
 
-// Such as "zh_TW.UTF-8". The variables are in the order in which other programs heed them.
-std::string SystemLocale() {
-  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return Split(value, ':').front();
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string EnumName(I18NEnum language) {
@@ -106,7 +97,7 @@ void SetLanguage(I18NEnum language) {
 bool IsChinese() { return GetLanguage() <= I18NEnum::ChineseTw; }
 
 I18NEnum GetSystemLanguage() {
-  const std::string locale = SystemLocale();
+  const std::string& locale = Device().locale;
   const std::string code = locale.substr(0, locale.find_first_of("_-.@"));
   const auto found = std::ranges::find(kLanguages, code, &LanguageInfo::localeCode);
   if (code.empty() || found == kLanguages.end()) return I18NEnum::English;

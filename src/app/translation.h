@@ -34,7 +34,7 @@ I18NEnum GetLanguage();
 void SetLanguage(I18NEnum language);
 bool IsChinese();
 
-// From the locale variables of the environment.
+// From the device's locale.
 I18NEnum GetSystemLanguage();
 // In the order in which they are offered.
 std::vector<I18NEnum> ValidLanguages();

@@ -5,6 +5,7 @@
 #include "app/persistent_data.h"
 #include "app/rich_text.h"
 #include "config/tables.h"
+#include "engine/app/device.h"
 #include "engine/core/signal.h"
 #include "support/fresh_test.h"
 
@@ -24,6 +25,7 @@ class TranslationTest : public FreshTest {
 
   static I18NEnum StartIn(const char* locale) {
     setenv("LANGUAGE", locale, 1);
+    Device() = {};
     InitLanguage();
     return GetLanguage();
   }

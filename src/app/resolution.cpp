@@ -1,0 +1,46 @@
+#include "app/resolution.h"
+
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "config/global_keys.h"
+#include "config/tables.h"
+#include "engine/app/screen.h"
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+
+namespace velkaro {
+namespace {
+
+std::optional<glm::ivec2> TryParseResolution(std::string_view text) {
+  const std::vector<std::string> pieces = Split(text, 'x');
+  if (pieces.size() != 2) return std::nullopt;
+  const glm::ivec2 size{TryParseInt(pieces[0]).value_or(-1), TryParseInt(pieces[1]).value_or(-1)};
+  if (size.x < 0 || size.y < 0) return std::nullopt;
+  return size;
+}
+
+}  // namespace
+
+glm::ivec2 GetSaveResolution() {
+  if (const auto stored = TryParseResolution(PersistentData::GetString(SK_RESOLUTION))) return *stored;
+  const cfg::Resolution& row = Tables().TbResolution[Global(kDefaultResolutionId)];
+  return {row.Width, row.Height};
+}
+
+void SaveResolution(int width, int height, bool fullScreen) {
+  PersistentData::SetString(SK_RESOLUTION, fullScreen ? "0x0" : fmt::format("{}x{}", width, height));
+  PersistentData::Save();
+}
+
+void ApplySavedResolution() {
+  const Vec2 wanted = GetSaveResolution();
+  const Vec2 display = Screen().DisplaySize();
+  if (wanted.x == 0 || wanted.y == 0) {
+    Screen().SetResolution(display, true);
+    return;
+  }
+  const Vec2 size = wanted * std::min({1.0f, display.x / wanted.x, display.y / wanted.y});
+  Screen().SetResolution({RoundToInt(size.x), RoundToInt(size.y)}, false);
+}
+
+}  // namespace velkaro

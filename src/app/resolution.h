@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+// The player's choice of window size.
+namespace velkaro {
+
+// Width and height; a width of 0 is the full screen. Until the player has chosen, the tables' default.
+glm::ivec2 GetSaveResolution();
+void SaveResolution(int width, int height, bool fullScreen);
+// A size that the display cannot hold is scaled down until it fits.
+void ApplySavedResolution();
+
+}  // namespace velkaro

@@ -1,0 +1,44 @@
+#include "app/resolution.h"
+
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "config/global_keys.h"
+#include "config/tables.h"
+#include "engine/app/screen.h"
+#include "support/fresh_test.h"
+
+namespace velkaro {
+namespace {
+
+using ResolutionTest = FreshTest;
+
+TEST_F(ResolutionTest, AnythingButTwoWholeNumbersGivesTheDefaultRow) {
+  TablesUtil::Load();
+  SetGlobal(kDefaultResolutionId, "2");
+  for (const char* stored : {"", "800", "800x", "x600", "-800x600", "8.5x6", "1x2x3", "99999999999x1"}) {
+    PersistentData::SetString(SK_RESOLUTION, stored);
+    EXPECT_EQ(GetSaveResolution(), glm::ivec2(1366, 768)) << stored;
+  }
+}
+
+TEST_F(ResolutionTest, TheChoiceIsKeptAndAppliedWithinTheDisplay) {
+  const auto applied = [this](int width, int height, bool fullScreen) {
+    SaveResolution(width, height, fullScreen);
+    Restart();
+    std::string asked;
+    Screen().SetDisplaySize({1920, 1200});
+    const Tracked listening;
+    Screen().OnResolutionAsked.Connect(listening, [&](glm::ivec2 size, bool full) {
+      asked = full ? "full" : fmt::format("{}x{}", size.x, size.y);
+    });
+    ApplySavedResolution();
+    return asked;
+  };
+  EXPECT_EQ(applied(1280, 720, false), "1280x720");
+  EXPECT_EQ(applied(3840, 2160, false), "1920x1080");
+  EXPECT_EQ(applied(1280, 720, true), "full");
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "0x0");
+}
+
+}  // namespace
+}  // namespace velkaro
