@@ -25,7 +25,19 @@ struct GameOptions {
 class GameDriver : public Driver {
  public:
   // Ends whatever was running: only the data folder is left of it.
+  // No frame has run on return, so there is still time to change `Settings()` or `Kits()`.
   void Boot(const GameOptions& options = {});
+  // Boots and goes through the whole start-up, with the splash in one long frame.
+  void BootToTitle(const GameOptions& options = {});
+  // The same for a game that has just been booted.
+  void SkipToTitle();
+  // Until that scene has been entered. Throws with the game's own reason if it quits instead.
+  void WaitForScene(std::string_view name);
+
+  // These wait for the ad that has been asked for. The first lets it run out and the second closes it early;
+  // on return the game has heard the result.
+  void WatchAd();
+  void SkipAd();
 };
 
 }  // namespace velkaro

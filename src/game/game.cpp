@@ -1,0 +1,64 @@
+#include "game/game.h"
+
+#include "app/api_client.h"
+#include "app/diagnostics.h"
+#include "app/log_files.h"
+#include "app/translation.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "game/behaviours.h"
+#include "game/strategies.h"
+#include "platform/settings.h"
+#include "ui/framework/canvas_ui.h"
+
+namespace velkaro {
+namespace {
+
+// The same character is drawn differently in each of the East Asian scripts.
+std::string LanguageTag(I18NEnum language) {
+  switch (language) {
+    case I18NEnum::Chinese:
+      return "zh-CN";
+    case I18NEnum::ChineseTw:
+      return "zh-TW";
+    case I18NEnum::Japanese:
+      return "ja";
+    default:
+      return "en";
+  }
+}
+
+void TranslateLabels() { Texts().Set(LanguageTag(I18NTranslation::GetLanguage()), Translate); }
+
+void WriteDiagnostic(const std::string& line) { Logs().WriteDiagnostic(line); }
+
+void WriteDebugDiagnostic(const std::string& line) {
+  if (Settings().debugBuild) WriteDiagnostic(line);
+}
+
+// The boot scene has no canvas manager.
+void ShowServerError(const std::string& text) {
+  if (const auto canvas = FindCanvas()) canvas->ShowTip(UITipParam(text).SetIcon(UITipIcon::Red));
+}
+
+}  // namespace
+
+void RegisterGame() {
+  RegisterGameBehaviours();
+  RegisterStrategies();
+  TranslateLabels();
+  I18NTranslation::OnUpdateTranslation().Connect(Owner::Forever(), TranslateLabels);
+  Diagnostics().OnLine.Connect(Owner::Forever(), WriteDebugDiagnostic);
+  Diagnostics().OnLineInEveryBuild.Connect(Owner::Forever(), WriteDiagnostic);
+  ApiClient::OnErrorTip().Connect(Owner::Forever(), ShowServerError);
+}
+
+void StartGame() {
+  // The log files begin with their first use.
+  Logs();
+  I18NTranslation::InitLanguage();
+  RegisterGame();
+  Scene().Load("Boot");
+}
+
+}  // namespace velkaro

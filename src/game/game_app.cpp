@@ -1,0 +1,133 @@
+#include "game/game_app.h"
+
+#include "app/ad_manager.h"
+#include "app/api_client.h"
+#include "app/audio_manager.h"
+#include "app/log_files.h"
+#include "app/platform_login_manager.h"
+#include "app/random_streams.h"
+#include "app/resolution.h"
+#include "app/scenes.h"
+#include "app/translation.h"
+#include "camp/lifetime/stat_data.h"
+#include "engine/anim/tweens.h"
+#include "engine/app/device.h"
+#include "engine/app/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "game/scenes/base_scene.h"
+#include "game/version.h"
+#include "platform/login_kit.h"
+#include "platform/settings.h"
+
+namespace velkaro {
+namespace {
+
+constexpr TextId kStartFailed{"startup.failed"};
+constexpr TextId kPlayRefused{"startup.refused"};
+constexpr AudioId kTitleMusic{"1"};
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kLogoFadeIn = 1;
+constexpr float kLogoHold = 1.5f;
+constexpr float kLogoFadeOut = 0.5f;
+
+LogFiles::DeviceTexts DescribeDevice() {
+  return {.ver = std::string(GameVersion()),
+          .deviceName = Device().name,
+          .operatingSystem = Device().operatingSystem,
+          .systemMemorySize = Device().memoryMegabytes,
+          .deviceModel = Device().model};
+}
+
+// In the player's language, unless the texts are what is broken.
+std::string ExplainFailure(const std::string& reason) {
+  try {
+    TablesUtil::Load();
+    return Translate(kStartFailed, {reason});
+  } catch (const std::exception&) {
+    return "Velkaro could not start.\n" + reason;
+  }
+}
+
+}  // namespace
+
+void GameApp::OnCreate() {
+  Self().KeepAcrossScenes();
+  Service<SceneRequests>().Game.Connect(this, &GameApp::LoadGameScene);
+  Service<SceneRequests>().Enter.Connect(this, &GameApp::LoadEnterScene);
+}
+
+void GameApp::OnStart() { StartRoutine(StartOrExplain()); }
+
+Routine GameApp::StartOrExplain() {
+  try {
+    co_await Start();
+  } catch (const std::exception& error) {
+    Screen().QuitWithError(ExplainFailure(error.what()));
+  }
+}
+
+Routine GameApp::Start() {
+  Streams().SeedShared();
+  LogInfo("app start:{}", GameVersion());
+  Screen().SetFrameRateCap(kFramesPerSecond);
+  AdManager::Init();
+  PlatformLoginManager::Init();
+  StatData::Initialize();
+  ShowSplash();
+  Logs().SetDevice(DescribeDevice());
+  co_await RealSeconds(kSplashSeconds);
+
+  co_await LoadTables();
+  ApplySavedResolution();
+  Audio().PlayBackground(kTitleMusic);
+  co_await PlatformLogin();
+}
+
+void GameApp::ShowSplash() {
+  const Sequence splash(this);
+  for (const std::string_view path : {"Canvas/Splash/Logo1", "Canvas/Splash/Logo2"}) {
+    auto& logo = Scene().Root().Get<Image>(path);
+    logo.SetColor(kWhite.WithAlpha(0));
+    splash.Append(TweenFade(logo, 1, kLogoFadeIn))
+        .AppendInterval(kLogoHold)
+        .Append(TweenFade(logo, 0, kLogoFadeOut));
+  }
+}
+
+Routine GameApp::LoadTables() {
+  // A debug build too needs the shipped texts, to say what is wrong with the server.
+  TablesUtil::Load();
+  if (!Settings().debugBuild) co_return;
+
+  Logs().WriteDiagnostic("request API start");
+  const Tracked waiting;
+  std::optional<CommonResp> reply;
+  ApiClient::GetTabelData({}, {waiting, [&](const CommonResp& response) { reply = response; }});
+  co_await Until([&] { return reply.has_value(); });
+
+  Logs().WriteDiagnostic(fmt::format("request API finish:{}", reply->ok ? "True" : "False"));
+  if (!reply->ok) throw Error("{}", reply->Explanation());
+  TablesUtil::Load(TableMap(reply->data).GetMap());
+}
+
+Routine GameApp::PlatformLogin() {
+  PlatformLoginManager::RegisterComplianceCallback({this, &GameApp::ComplianceCallback});
+  co_await PlatformLoginManager::LoginAndAuth();
+}
+
+void GameApp::ComplianceCallback(int code, const std::string& message) {
+  LogInfo("ComplianceCallback:{} s:{}", code, message);
+  if (code == LoginKit::kCompliancePassed) {
+    LoadEnterScene();
+  } else {
+    Screen().QuitWithError(Translate(kPlayRefused, {code}));
+  }
+}
+
+void GameApp::LoadGameScene() { _sceneController.SetScene(std::make_shared<GameScene>()); }
+
+void GameApp::LoadEnterScene() { _sceneController.SetSceneAsync("Load", std::make_shared<EnterScene>()); }
+
+}  // namespace velkaro

@@ -1,0 +1,166 @@
+#include "app/audio_manager.h"
+#include "app/platform_login_manager.h"
+#include "app/resolution.h"
+#include "app/scenes.h"
+#include "app/time_scale.h"
+#include "app/translation.h"
+#include "engine/app/screen.h"
+#include "engine/io/files.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "support/game_test.h"
+#include "support/scripted_kits.h"
+
+namespace velkaro {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class StartUpTest : public GameTest {
+ protected:
+  ScriptedLoginKit& BootWithLoginKit() {
+    Boot();
+    return ScriptedLoginKit::Install();
+  }
+
+  // What the player is told.
+  std::string RunUntilQuit() {
+    WaitUntil([] { return Screen().IsQuitting(); }, 8);
+    Frames(3);
+    EXPECT_EQ(Scene().Name(), "Boot");
+    return Screen().FatalError();
+  }
+
+  static void Write(const std::filesystem::path& file, std::string_view content) {
+    WriteFileAtomically(DataFolder() / file, content);
+  }
+};
+
+TEST_F(StartUpTest, ShowsBothLogosThenTheLoadingBarThenTheTitle) {
+  const auto logos = [this] { return std::pair(At("Splash/Logo1").Get<Image>().Alpha(), At("Splash/Logo2").Get<Image>().Alpha()); };
+  Boot();
+  Wait(2);
+  EXPECT_EQ(logos(), std::pair(1.0f, 0.0f));
+  Wait(3);
+  EXPECT_EQ(logos(), std::pair(0.0f, 1.0f));
+  Wait(0.95f);
+  EXPECT_EQ(Scene().Name(), "Boot");
+  EXPECT_FALSE(Audio().Music().IsPlaying());
+
+  WaitForScene("Enter");
+  EXPECT_TRUE(IsShown("EnterPanel"));
+  EXPECT_TRUE(Audio().Music().IsPlaying());
+  EXPECT_EQ(Screen().FrameRateCap(), 60);
+}
+
+TEST_F(StartUpTest, TheBarClimbsOnePercentAFrameEvenInAPausedGame) {
+  BootToTitle();
+  SetTimeScale(kPauseRequest, TimeScaleLevelEnum::Highest, 0);
+  LoadEnterScene();
+  LoadEnterScene();
+  WaitFor("LoadPanel");
+  std::vector<int> percents;
+  for (; Scene().Name() == "Load" && percents.size() < 200; Frames()) {
+    percents.push_back(static_cast<int>(std::lround(At("LoadPanel/LoadBg/Value").Get<Image>().Fill() * 100)));
+  }
+  std::erase(percents, 0);
+  ASSERT_THAT(percents, SizeIs(100));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(percents[i], i + 1);
+  EXPECT_TRUE(IsShown("EnterPanel"));
+}
+
+TEST_F(StartUpTest, TheRunIsEnteredWithNoBridge) {
+  BootToTitle();
+  Write("mod/scenes/Game.xml", R"(<Scene><Canvas><Screen name="StartGamePanel" active="false"/></Canvas></Scene>)");
+  AddAssetOverrides(DataFolder() / "mod");
+  LoadGameScene();
+  Frames();
+  EXPECT_EQ(Scene().Name(), "Game");
+  EXPECT_TRUE(IsShown("StartGamePanel"));
+}
+
+TEST_F(StartUpTest, SpeaksTheSystemsLanguageUntilThePlayerPicksAnother) {
+  Boot({.language = "Chinese"});
+  WaitFor("LoadPanel");
+  EXPECT_THAT(Text("LoadPanel"), HasSubstr("营地"));
+  I18NTranslation::SetLanguage(I18NEnum::Japanese);
+  EXPECT_THAT(Text("LoadPanel"), HasSubstr("キャンプ"));
+
+  Boot({.language = "Chinese"});
+  WaitFor("LoadPanel");
+  EXPECT_THAT(Text("LoadPanel"), HasSubstr("キャンプ"));
+}
+
+TEST_F(StartUpTest, TheLocalProfileAndTheResolutionOutliveARestart) {
+  BootToTitle({.seed = 1});
+  const std::string unionId = PlatformLoginManager::UnionId();
+  EXPECT_THAT(unionId, Not(IsEmpty()));
+  SaveResolution(0, 0, true);
+
+  BootToTitle({.seed = 2});
+  EXPECT_EQ(PlatformLoginManager::UnionId(), unionId);
+  EXPECT_TRUE(Screen().IsFullScreen());
+}
+
+TEST_F(StartUpTest, WaitsForALateLoginFromAnotherThread) {
+  Write("settings.json", R"({"clientId": "the id", "clientToken": "the token"})");
+  ScriptedLoginKit& kit = BootWithLoginKit();
+  kit.holdAnswers = kit.fromAnotherThread = true;
+  Wait(10);
+  EXPECT_EQ(Scene().Name(), "Boot");
+  kit.Release();
+  WaitForScene("Enter");
+  EXPECT_THAT(kit.calls, ElementsAre("login public_profile", "check player-1"));
+  EXPECT_EQ(kit.options.clientId, "the id");
+  EXPECT_EQ(kit.options.clientToken, "the token");
+}
+
+TEST_F(StartUpTest, APlayerWhoIsStillLoggedInIsOnlyChecked) {
+  ScriptedLoginKit& kit = BootWithLoginKit();
+  kit.account = {"old hand"};
+  SkipToTitle();
+  EXPECT_THAT(kit.calls, ElementsAre("check old hand"));
+}
+
+TEST_F(StartUpTest, ACancelledLoginQuitsWithoutAWord) {
+  ScriptedLoginKit& kit = BootWithLoginKit();
+  kit.outcome = LoginKit::Outcome::Cancelled;
+  EXPECT_EQ(RunUntilQuit(), "");
+  EXPECT_THAT(kit.calls, ElementsAre("login public_profile"));
+}
+
+TEST_F(StartUpTest, AFailedLoginOrARefusedCheckQuitsAndSaysWhy) {
+  BootWithLoginKit().outcome = LoginKit::Outcome::Failed;
+  EXPECT_THAT(RunUntilQuit(), HasSubstr("the store is closed"));
+  BootWithLoginKit().verdict = 1000;
+  EXPECT_THAT(RunUntilQuit(), HasSubstr("may not play right now (code 1000)"));
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+TEST_F(StartUpTest, BrokenSettingsStopTheStartWithoutGivingAwayTheirValues) {
+  for (const char* settings : {R"({"clientToken": "hunter2)", R"({"debugBuild": "hunter2"})", R"(["hunter2"])"}) {
+    Write("settings.json", settings);
+    Boot();
+    EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2"))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(Not(HasSubstr("hunter2"))));
+  }
+}
+
+TEST_F(StartUpTest, BrokenTablesAreExplainedInEnglishAndLogged) {
+  Write("mod/GenerateDatas/json/common_tblanguage.json", "[{");
+  Boot({.language = "Japanese"});
+  AddAssetOverrides(DataFolder() / "mod");
+  EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("could not start"), HasSubstr("common_tblanguage")));
+  EXPECT_FALSE(Audio().Music().IsPlaying());
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  EXPECT_THAT(ReadFile(DataFolder() / "Debug/Error/2026-05-28.txt"),
+              AllOf(HasSubstr("common_tblanguage"), Not(HasSubstr(R"("ver":"")"))));
+}
+
+}  // namespace
+}  // namespace velkaro
