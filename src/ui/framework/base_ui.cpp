@@ -74,6 +74,11 @@ const Template* BaseUi::LoadTemplate(std::string_view path) {
 
 Tween BaseUi::ManageTween(const Tween& tween) const { return tween.Link(this); }
 
+void BaseUi::ShowAd(Action okAction, AdSlot slot) {
+  _adAction = std::move(okAction);
+  AdManager::Show({this, &BaseUi::OnAdEnd}, slot);
+}
+
 void BaseUi::OnAdEnd(bool rewarded) {
   const Action action = std::exchange(_adAction, {});
   if (IsDoomed() || !Self().IsActive()) return;
