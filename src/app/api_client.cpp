@@ -15,11 +15,11 @@ constexpr TextId kServerError{"server.error"};
 constexpr int kExpectedFailure = 10001;
 
 constexpr std::array<std::string_view, 20> kServedTables{
-    "common_tbaudio",         "common_tbbuild",     "common_tbglobalconfig", "common_tblanguage",
-    "common_tbprop",          "common_tbrole",      "common_tbsupplies",     "common_tbweapon",
-    "common_tbweaponfeature", "common_tbzombie",    "common_tbtansuo",       "common_tbshenghua",
-    "common_tbfazhe",         "common_tbbuildgly",  "common_tbcailiao",      "common_tbreport",
-    "common_tbresolution",    "common_tbzhanshu",   "common_tbdifficult",    "common_tblaji"};
+    "common_tbaudio",         "common_tbbuild",    "common_tbglobalconfig", "common_tblanguage",
+    "common_tbprop",          "common_tbrole",     "common_tbsupplies",     "common_tbweapon",
+    "common_tbweaponfeature", "common_tbzombie",   "common_tbtansuo",       "common_tbshenghua",
+    "common_tbfazhe",         "common_tbbuildgly", "common_tbcailiao",      "common_tbreport",
+    "common_tbresolution",    "common_tbzhanshu",  "common_tbdifficult",    "common_tblaji"};
 
 struct ErrorTips {
   Signal<const std::string&> signal;

@@ -10,8 +10,8 @@ namespace velkaro {
 
 class WallClock;
 
-// The record of what went wrong on this machine: from its first use on, every warning and error is appended to
-// the day's file in "Debug/Error/" under the data folder. Any thread may log and write.
+// The record of what went wrong on this machine: from its first use on, every warning and error is appended
+// to the day's file in "Debug/Error/" under the data folder. Any thread may log and write.
 class LogFiles {
  public:
   // Copied into every record.

@@ -7,8 +7,8 @@
 
 namespace velkaro {
 
-// A function for a platform kit to call on any thread. The calls reach `callback` on the main thread, in their
-// order, at the start of the next frame.
+// A function for a platform kit to call on any thread. The calls reach `callback` on the main thread, in
+// their order, at the start of the next frame.
 template <class... Args>
 std::function<void(Args...)> OnMainThread(Callback<Args...> callback) {
   return [queue = MainThread(), callback = std::move(callback)](Args... args) {

@@ -19,9 +19,7 @@ struct Player {
 
 void HandleResult(const LoginKit::LoginResult& result) {
   switch (result.outcome) {
-    case LoginKit::Outcome::LoggedIn:
-      LogInfo("登录成功，当前用户 ID：{}", result.account.unionId);
-      break;
+    case LoginKit::Outcome::LoggedIn: LogInfo("登录成功，当前用户 ID：{}", result.account.unionId); break;
     case LoginKit::Outcome::Cancelled:
       LogInfo("用户取消登录");
       Screen().Quit();

@@ -10,12 +10,13 @@
 namespace velkaro {
 
 // The game's side of the advertising kit: it keeps a video loaded for every slot, shows one at a time, and
-// tries again whatever fails. All that the kit says arrives on the main thread. Screens go through `AdManager`.
+// tries again whatever fails. All that the kit says arrives on the main thread. Screens go through
+// `AdManager`.
 class RewardVideoAdManager : public Tracked {
  public:
   void Init();
-  // If the slot has no video ready, the next one to load for any slot is shown. If one is playing already, its
-  // result goes to this caller.
+  // If the slot has no video ready, the next one to load for any slot is shown. If one is playing already,
+  // its result goes to this caller.
   void ShowRewardVideo(Callback<bool> onCompleted, AdSlot slot);
   bool IsRewardVideoReady(AdSlot slot) const;
   // In place of the slot's video.

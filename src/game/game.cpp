@@ -17,14 +17,10 @@ namespace {
 // The same character is drawn differently in each of the East Asian scripts.
 std::string LanguageTag(I18NEnum language) {
   switch (language) {
-    case I18NEnum::Chinese:
-      return "zh-CN";
-    case I18NEnum::ChineseTw:
-      return "zh-TW";
-    case I18NEnum::Japanese:
-      return "ja";
-    default:
-      return "en";
+    case I18NEnum::Chinese: return "zh-CN";
+    case I18NEnum::ChineseTw: return "zh-TW";
+    case I18NEnum::Japanese: return "ja";
+    default: return "en";
   }
 }
 

@@ -5,8 +5,8 @@
 
 namespace velkaro {
 
-// A message from the wasteland, which takes the place of a video advertisement. It covers the game on a canvas
-// of its own, and earns the reward if the player lets it run out.
+// A message from the wasteland, which takes the place of a video advertisement. It covers the game on a
+// canvas of its own, and earns the reward if the player lets it run out.
 class PostcardAd : public Behaviour {
  public:
   // Real time, so it runs out in a paused game too.

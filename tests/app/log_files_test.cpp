@@ -57,7 +57,8 @@ TEST_F(LogFilesTest, LinesFromManyThreadsStayWhole) {
   }
   const std::vector<std::string> lines = SplitWords(Day("Log"));
   EXPECT_EQ(lines.size(), 100);
-  EXPECT_TRUE(std::ranges::all_of(lines, [](const auto& line) { return line == std::string(kLength, line[0]); }));
+  EXPECT_TRUE(
+      std::ranges::all_of(lines, [](const auto& line) { return line == std::string(kLength, line[0]); }));
 }
 
 TEST_F(LogFilesTest, WhatCannotBeWrittenIsDroppedQuietly) {

@@ -33,7 +33,9 @@ class AdOffersTest : public GameTest {
   }
 
   // Each event also says whether a modal was open at the time.
-  void Note(std::string event) { events.push_back(FindCanvas()->HasModal() ? event + " over a modal" : event); }
+  void Note(std::string event) {
+    events.push_back(FindCanvas()->HasModal() ? event + " over a modal" : event);
+  }
 
   DialogAd& Offer() {
     return DialogAd::Show()

@@ -42,7 +42,9 @@ class StartUpTest : public GameTest {
 };
 
 TEST_F(StartUpTest, ShowsBothLogosThenTheLoadingBarThenTheTitle) {
-  const auto logos = [this] { return std::pair(At("Splash/Logo1").Get<Image>().Alpha(), At("Splash/Logo2").Get<Image>().Alpha()); };
+  const auto logos = [this] {
+    return std::pair(At("Splash/Logo1").Get<Image>().Alpha(), At("Splash/Logo2").Get<Image>().Alpha());
+  };
   Boot();
   Wait(2);
   EXPECT_EQ(logos(), std::pair(1.0f, 0.0f));
@@ -76,7 +78,8 @@ TEST_F(StartUpTest, TheBarClimbsOnePercentAFrameEvenInAPausedGame) {
 
 TEST_F(StartUpTest, TheRunIsEnteredWithNoBridge) {
   BootToTitle();
-  Write("mod/scenes/Game.xml", R"(<Scene><Canvas><Screen name="StartGamePanel" active="false"/></Canvas></Scene>)");
+  Write("mod/scenes/Game.xml",
+        R"(<Scene><Canvas><Screen name="StartGamePanel" active="false"/></Canvas></Scene>)");
   AddAssetOverrides(DataFolder() / "mod");
   LoadGameScene();
   Frames();
@@ -143,7 +146,8 @@ TEST_F(StartUpTest, AFailedLoginOrARefusedCheckQuitsAndSaysWhy) {
 }
 
 TEST_F(StartUpTest, BrokenSettingsStopTheStartWithoutGivingAwayTheirValues) {
-  for (const char* settings : {R"({"clientToken": "hunter2)", R"({"debugBuild": "hunter2"})", R"(["hunter2"])"}) {
+  for (const char* settings :
+       {R"({"clientToken": "hunter2)", R"({"debugBuild": "hunter2"})", R"(["hunter2"])"}) {
     Write("settings.json", settings);
     Boot();
     EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2"))));

@@ -6,6 +6,7 @@
 #include "app/api_client.h"
 #include "app/diagnostics.h"
 #include "engine/app/screen.h"
+#include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
@@ -27,7 +28,8 @@ class TableServerTest : public GameTest {
     server.Post("/tables", [this](const httplib::Request& request, httplib::Response& response) {
       if (_hangs) return _testOver.wait();
       const std::scoped_lock lock(_mutex);
-      response.status = request.get_header_value("ses-token") == "a%2Fsecret" ? _status : 403;
+      // The server decodes the header.
+      response.status = request.get_header_value("ses-token") == "a/secret" ? _status : 403;
       response.set_content(_body, "application/json");
     });
     _port = server.bind_to_any_port("127.0.0.1");
@@ -54,7 +56,9 @@ class TableServerTest : public GameTest {
     }
     return data;
   }
-  static std::string Success(const Json& data) { return Json(Json::Object{{"ok", true}, {"data", data}}).Dump(); }
+  static std::string Success(const Json& data) {
+    return Json(Json::Object{{"ok", true}, {"data", data}}).Dump();
+  }
 
   void BootDebugBuild(double timeout = 20) {
     const Json settings = Json::Object{{"debugBuild", true},
@@ -74,7 +78,9 @@ class TableServerTest : public GameTest {
     return Screen().FatalError();
   }
 
-  static std::string DiagnosticFile() { return TryReadFile(DataFolder() / "Debug/Log/2026-05-28.txt").value_or(""); }
+  static std::string DiagnosticFile() {
+    return TryReadFile(DataFolder() / "Debug/Log/2026-05-28.txt").value_or("");
+  }
 
   httplib::Server server;
 
@@ -91,7 +97,7 @@ class TableServerTest : public GameTest {
 
 TEST_F(TableServerTest, ADebugBuildPlaysByTheServersTablesAndLogsNoSecret) {
   Json data = ShippedTables();
-  data["common_tbresolution"] = R"([{"Id": 3, "Width": 1234, "Height": 567}])";
+  data["common_tbresolution"] = ReplaceAll(data["common_tbresolution"].AsString(), "1600", "1234");
   Serve(200, Success(data));
   std::vector<std::string> log;
   const LogListener listener([&](const LogRecord& record) { log.push_back(record.message); });

@@ -10,7 +10,9 @@
 
 namespace velkaro {
 
-void RegisterShellBehaviours() { RegisterBehaviours<GameApp, GameAutoSave, LoadPanel, PostcardAd, RandomBgmPlayer>();
-  RegisterBehaviours<DialogAd, SelAdShowModal>(); }
+void RegisterShellBehaviours() {
+  RegisterBehaviours<GameApp, GameAutoSave, LoadPanel, PostcardAd, RandomBgmPlayer>();
+  RegisterBehaviours<DialogAd, SelAdShowModal>();
+}
 
 }  // namespace velkaro

@@ -23,7 +23,9 @@ void SelAdShowModal::OnVideoEnd(bool rewarded) {
 
 void SelAdShowModal::OnCreate() {
   const auto giveUp = [this] { OnVideoEnd(false); };
-  AddEventListener("Content/CancelButton").PlaySound(kCancelSound).OnClick(this, [this] { AskToGiveUp(true); });
+  AddEventListener("Content/CancelButton").PlaySound(kCancelSound).OnClick(this, [this] {
+    AskToGiveUp(true);
+  });
   AddEventListener("Content/CloseTip/WaitButton").PlaySound(kWaitSound).OnClick(this, [this] {
     AskToGiveUp(false);
   });
