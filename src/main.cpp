@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/log_files.h"
 #include "engine/app/window.h"
 #include "engine/io/files.h"
 #include "game/game.h"
@@ -28,6 +29,8 @@ void PrintHelp() {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (arguments.empty()) {
+    // The log files begin here, so that they also tell of a window or a sound device that would not open.
+    velkaro::Logs();
     return velkaro::RunInWindow({.title = "Velkaro", .icon = "WindowIcon"}, velkaro::StartGame);
   }
   if (arguments[0] == "--help") {

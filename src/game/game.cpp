@@ -5,6 +5,7 @@
 #include "app/log_files.h"
 #include "app/translation.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "game/behaviours.h"
 #include "game/strategies.h"
@@ -13,6 +14,8 @@
 
 namespace velkaro {
 namespace {
+
+constexpr const char* kBootScene = "Boot";
 
 // The same character is drawn differently in each of the East Asian scripts.
 std::string LanguageTag(I18NEnum language) {
@@ -54,7 +57,9 @@ void StartGame() {
   Logs();
   I18NTranslation::InitLanguage();
   RegisterGame();
-  Scene().Load("Boot");
+  // Without its content the game should fail here, where the player is told, and not show an empty window.
+  Template::LoadScene(kBootScene);
+  Scene().Load(kBootScene);
 }
 
 }  // namespace velkaro

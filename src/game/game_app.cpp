@@ -14,6 +14,7 @@
 #include "engine/app/device.h"
 #include "engine/app/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/scenes/base_scene.h"
 #include "game/version.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr TextId kStartFailed{"startup.failed"};
 constexpr TextId kPlayRefused{"startup.refused"};
 constexpr AudioId kTitleMusic{"1"};
+
+constexpr const char* kBridgeScene = "Load";
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kLogoFadeIn = 1;
@@ -80,6 +83,9 @@ Routine GameApp::Start() {
   co_await RealSeconds(kSplashSeconds);
 
   co_await LoadTables();
+  // Read now, so that a damaged one fails the start-up and does not leave the player at a loading bar.
+  Template::LoadScene(kBridgeScene);
+  Template::LoadScene(EnterScene().SceneName());
   ApplySavedResolution();
   Audio().PlayBackground(kTitleMusic);
   co_await PlatformLogin();
@@ -128,6 +134,8 @@ void GameApp::ComplianceCallback(int code, const std::string& message) {
 
 void GameApp::LoadGameScene() { _sceneController.SetScene(std::make_shared<GameScene>()); }
 
-void GameApp::LoadEnterScene() { _sceneController.SetSceneAsync("Load", std::make_shared<EnterScene>()); }
+void GameApp::LoadEnterScene() {
+  _sceneController.SetSceneAsync(kBridgeScene, std::make_shared<EnterScene>());
+}
 
 }  // namespace velkaro

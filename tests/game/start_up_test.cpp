@@ -155,6 +155,14 @@ TEST_F(StartUpTest, BrokenSettingsStopTheStartWithoutGivingAwayTheirValues) {
   }
 }
 
+TEST_F(StartUpTest, ADamagedTitleSceneIsExplainedInThePlayersLanguage) {
+  Write("mod/scenes/Enter.xml", "<Scene><Can");
+  Boot({.language = "Chinese"});
+  AddAssetOverrides(DataFolder() / "mod");
+  EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("无法启动"), HasSubstr("Enter.xml")));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST_F(StartUpTest, BrokenTablesAreExplainedInEnglishAndLogged) {
   Write("mod/GenerateDatas/json/common_tblanguage.json", "[{");
   Boot({.language = "Japanese"});
