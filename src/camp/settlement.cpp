@@ -46,9 +46,7 @@ void SettleFighter(SurvivorInst& fighter, const NightStats& tonight, bool fromFi
   }
 }
 
-float DailyInfection(const CampManager& camp, const SurvivorInst& survivor) {
-  if (survivor.WorkState == SurvivorWorkStateEnum::ZhiLiao) return 0;
-  if (!survivor.HasShengHua()) return Global(kDailyInfection);
+float MutantInfection(const CampManager& camp) {
   const BuildPtr lab = camp.ShengHuaBuild();
   return lab && lab->HasGly() ? ParseFloat(lab->GlyData().Param0) : Global(kMutantDailyInfection);
 }
@@ -69,10 +67,14 @@ bool RollInfectionDeath(const SurvivorInst& survivor) {
 
 // It takes one life a night at most.
 void SpreadInfection(CampManager& camp) {
+  // Asked first, because the lab's administrator may be the one who dies.
+  const float mutantInfection = MutantInfection(camp);
   bool hasKilled = false;
   for (const SurvivorPtr& survivor : SurvivorList(camp.Survivors())) {
     if (survivor->IsDead()) continue;
-    survivor->ganRanDu += DailyInfection(camp, *survivor);
+    if (survivor->WorkState != SurvivorWorkStateEnum::ZhiLiao) {
+      survivor->ganRanDu += survivor->HasShengHua() ? mutantInfection : Global(kDailyInfection);
+    }
     if (hasKilled || IsSafeFromInfection(camp, *survivor) || !RollInfectionDeath(*survivor)) continue;
     camp.AddReport(ReportId::kSurvivorDied, survivor->Id());
     camp.SurvivorDead(survivor, SurvivorDeadTypeEnum::BianYi);
