@@ -61,6 +61,12 @@ bool GameManager::InitializeGameManager() {
 void GameManager::SaveCampManagerData() const {
   if (!_isInitialized) return;
   const std::string json = ToJson(*_campManager);
+  // Loading is strict, and yesterday's save is better than one that it would refuse.
+  try {
+    CampManager::Parse(json);
+  } catch (const Error& error) {
+    return LogError("The run could not be loaded again, so the last save stays: {}", error.what());
+  }
   PersistentData::SetString(kSavedRunKey, json);
   PersistentData::Save();
   LogInfo("CampManager data saved.{}", json);

@@ -132,6 +132,23 @@ TEST_F(SavedRunTest, AnUnreadableRunCountsAsNoneAndIsKeptAside) {
   }
 }
 
+TEST_F(SavedRunTest, ARunThatCouldNotBeLoadedDoesNotReplaceOneThatCan) {
+  SettleNight();
+  Camp().AddUsingProp(kZombieTrap, 5, true, {.ZombieId = "no such kind"});
+  SettleNight();
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+  EXPECT_EQ(ReloadRun().Day(), 2);
+}
+
+// Weapons are stored one by one, so buying these would never end.
+TEST_F(SavedRunTest, ATraderWithCountlessWeaponsIsRefused) {
+  TradeEvent& trader = Camp().TradeEvent();
+  trader.tradeItems = {trader.CreateTradeItem(ItemType::Weapon)};
+  EXPECT_NO_THROW(CampManager::Parse(ToJson(Camp())));
+  trader.tradeItems[0]->num = 999'999'999;
+  EXPECT_THROW(CampManager::Parse(ToJson(Camp())), Error);
+}
+
 // In batches, so that the soak can run on several cores.
 constexpr int kBatches = 4;
 class DamagedRunTest : public CampTest, public testing::WithParamInterface<int> {};

@@ -181,7 +181,8 @@ void TradeEvent::Validate() const {
   RequireRange("The trader's failed rolls", probT, 0, kLargestStoredAmount);
   for (const auto& good : tradeItems) {
     ValidateItem(good->inventoryItem);
-    RequireRange("The units of a good", good->num, 1, kLargestStoredAmount);
+    const bool isFood = good->inventoryItem->Type == ItemType::Food;
+    RequireRange("The units of a good", good->num, 1, isFood ? kLargestStoredAmount : 1);
     RequirePrice(good->price);
   }
   for (const TradePrice& known : tradePrices) RequirePrice(known.price);
