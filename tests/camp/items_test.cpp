@@ -194,7 +194,8 @@ TEST_F(WarehouseTest, TakesAllOrNothing) {
   EXPECT_FALSE(store.ReduceItem(ItemType::Food, "1", 5));
   EXPECT_FALSE(store.ReduceItem(ItemIdVal::Food, 8));
   EXPECT_FALSE(store.ReduceItem(ItemIdVal::Food, -1));
-  EXPECT_THROW(store.AddItem(std::make_shared<Item>(Item{.Type = ItemType::CaiLiao}), 1), Error);
+  EXPECT_THROW(store.AddItem(std::make_shared<Item>(), 1), Error);
+  EXPECT_FALSE(Stats().IsUnlock(TuJianItemType::Supplier, ""));
   EXPECT_THAT(Stacks(), ElementsAre(3, 4));
   EXPECT_EQ(changes, 0);
 

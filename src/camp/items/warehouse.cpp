@@ -67,6 +67,8 @@ void Warehouse::ClearNew(ItemType type) {
 }
 
 void Warehouse::AddItem(ItemPtr item, int num, bool setNew) {
+  // A slot would refuse it too, but by then it would be in the handbook.
+  if (item->Type != ItemType::JinBi && item->ID.empty()) throw Error("InventoryItem Error");
   Stats().UnlockItem(*item);
   if (item->Type == ItemType::JinBi) {
     Camp().Coins().ModifyCoins(num);
@@ -79,8 +81,6 @@ void Warehouse::AddItem(ItemPtr item, int num, bool setNew) {
 }
 
 void Warehouse::Store(const ItemPtr& item, int num, bool setNew) {
-  // Checked here too, so that a refused item leaves no empty slot behind.
-  if (item->ID.empty()) throw Error("InventoryItem Error");
   for (size_t index = 0; num > 0; ++index) {
     if (index == _itemSlots.size()) {
       if (std::ssize(_itemSlots) >= _maxSlots) return LogWarning("Warehouse is full. Cannot add item.");
