@@ -107,8 +107,9 @@ using MyUtil::ToPercentShow;
 using MyUtil::ToPercentShow2;
 
 FormatArgs DescParams(const cfg::BuildGly& bonus) {
-  if (bonus.Id == kMutationLab)
+  if (bonus.Id == kMutationLab) {
     return {ParamShow(bonus.Param0), ToPercentShow(Global(kMutantDailyInfection))};
+  }
   if (bonus.Id == kWeaponWorkshop) return {Translate(TextId{Tables().TbBuild[kWeaponWorkshop].Name})};
   return {ParamShow(bonus.Param0), ParamShow(bonus.Param1), ParamShow(bonus.Param2), ParamShow(bonus.Param3),
           ParamShow(bonus.Param4)};

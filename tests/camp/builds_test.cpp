@@ -65,6 +65,17 @@ TEST_F(BuildsTest, OnlyAStandingBuildingCountsDownAndYields) {
   EXPECT_EQ(Camp().Warehouse().WaterNum(), Global(kStartingWater) + 3);
 }
 
+TEST_F(BuildsTest, ARipeCropIsReportedOnceAndWaitsForItsHarvest) {
+  const BuildPtr farm = Erect(kFarm);
+  farm->extFunData = {.isBuild = true, .remainDay = 2};
+  Camp().SetBuildExtFunRemainDay(kFarm, 2);
+  for (const bool ripens : {false, true, false}) {
+    CountDown();
+    EXPECT_EQ(HasReport(kCropRipe), ripens);
+  }
+  EXPECT_EQ(std::pair(farm->extFunData.isBuild, farm->extFunRemainDay), std::pair(true, 0));
+}
+
 TEST_F(BuildsTest, BuildersCutTheCostAndEngineersTheCooldown) {
   const BuildPtr house = Erect(kMainHouse, 3);
   EXPECT_EQ(std::pair(house->levelUpCost(), house->cooldownTime()), std::pair(220, 40));

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/diagnostics.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/rewards/reward_manager.h"
 #include "support/camp_fixture.h"
@@ -116,6 +117,50 @@ TEST_F(SettlementTest, AdministratorsTireAndTheLabsSlowsTheMutantsInfection) {
   EXPECT_TRUE(HasReport(kPostVacant, lab->id));
 }
 
+TEST_F(SettlementTest, TheLabsAdministratorStillHelpsOnTheNightOfTheirDeath) {
+  const BuildPtr lab = Erect(kMutationLab);
+  const SurvivorPtr mutant = Recruit(kThiefRole);
+  mutant->SetShengHua({1, 1});
+  mutant->ganRanDu = 0;
+  lab->glyId = Founder()->Id();
+  lab->isGlyTip = false;
+  Founder()->ganRanDu = Global(kCertainDeathInfection);
+  SkipNight();
+  EXPECT_THAT(Camp().Survivors(), ElementsAre(mutant));
+  EXPECT_FLOAT_EQ(mutant->ganRanDu, 0.02f);
+  EXPECT_TRUE(lab->isGlyTip);
+  EXPECT_EQ(Stats().survivorDeadCounter, 1);
+}
+
+TEST_F(SettlementTest, TheChanceOfDyingIsTheInfectionPastFullUpToACap) {
+  SetGlobal(kDailyInfection, "0");
+  SetGlobal(kCertainDeathInfection, "9");
+  const auto deathsInTwentyNights = [](float infection, std::string_view cap) {
+    SetGlobal(kInfectionDeathChanceCap, cap);
+    StartNewRun();
+    for (int night = 0; night < 20; ++night) {
+      if (Camp().Survivors().empty()) Recruit(kThiefRole);
+      Founder()->ganRanDu = infection;
+      SkipNight();
+    }
+    return Camp().DeadSurvivors().size();
+  };
+  EXPECT_EQ(deathsInTwentyNights(1, "1"), 0u);
+  EXPECT_EQ(deathsInTwentyNights(2, "1"), 20u);
+  EXPECT_THAT(deathsInTwentyNights(2, "0.5"), testing::AllOf(testing::Gt(2u), testing::Lt(18u)));
+}
+
+TEST_F(SettlementTest, PilesComeInWholeBatchesUntilThereAreEnough) {
+  SetGlobal(kPileLimit, "4");
+  SetGlobal(kNewPilesMin, "3");
+  SetGlobal(kNewPilesMax, "3");
+  Camp().LaJis.clear();
+  for (const size_t piles : {3, 6, 6}) {
+    SkipNight();
+    EXPECT_EQ(Camp().LaJis.size(), piles);
+  }
+}
+
 TEST_F(SettlementTest, FarmersAndThievesBringSomethingIn) {
   for (const char* role : {"1", "4"}) TablesUtil::SetCell("TbRole", role, "Param0", "1");
   SettleNight();
@@ -202,6 +247,52 @@ TEST_F(SettlementTest, VisitorsAreOwedEarlyAndAfterADroughtUntilARuleShutsTheGat
   EXPECT_THAT(visits(), ElementsAre(3, 8, 13));
 }
 
+TEST_F(SettlementTest, TheChanceOfVisitorsFallsInACrowdedCampAndRisesWithARule) {
+  SetGlobal(kFirstVisitorBy, "99");
+  SetGlobal(kVisitorDroughtLimit, "9999");
+  SetGlobal(kCrowdedCampSize, "2");
+  const auto expectChance = [](int percent) {
+    const Tracked listening;
+    std::vector<std::string> words;
+    Diagnostics().OnLine.Connect(listening, [&](const std::string& line) {
+      if (line.starts_with("survivor")) words = SplitWords(ReplaceAll(line, ":", " "));
+    });
+    for (int night = 0; night < 200; ++night) {
+      Camp().Reports.clear();
+      Camp().CalcSurvivorEvent();
+      ASSERT_THAT(words, ElementsAre("survivor", "rv", testing::_, "prob", std::to_string(percent)));
+      ASSERT_EQ(HasReport(kVisitor), std::stoi(words[2]) <= percent);
+    }
+  };
+  expectChance(25);
+  Camp().OpenFaZheIds = {static_cast<int>(RuleId::kVisitorChance)};
+  expectChance(50);
+  Recruit(kThiefRole);
+  expectChance(20);
+  Camp().OpenFaZheIds.clear();
+  expectChance(6);
+}
+
+TEST_F(SettlementTest, AVisitorIsNearTheBestLevelAndOnlyTheFirstToJoinIsLogged) {
+  EXPECT_FALSE(Founder()->isNew || Camp().HasLogInst(LogTypeEnum::NewSurvivor));
+  SetGlobal(kVisitorLevelShortfall, "0.25");
+  Recruit(kThiefRole, 8);
+  std::set<int> levels, weaponLevels;
+  for (int draw = 0; draw < 100; ++draw) {
+    const SurvivorPtr visitor = Camp().GenNewSurvivor();
+    levels.insert(visitor->Level());
+    weaponLevels.insert(visitor->Weapon()->Level);
+  }
+  EXPECT_THAT(levels, ElementsAre(6, 7, 8));
+  EXPECT_THAT(weaponLevels, ElementsAre(3, 4, 5, 6, 7));
+
+  GoToDay(3);
+  for (int joined = 0; joined < 2; ++joined) Camp().AddSurvivor(Camp().GenNewSurvivor());
+  const SurvivorInst& newcomer = *Camp().Survivors().back();
+  EXPECT_EQ(std::tuple(newcomer.isNew, newcomer.JoinDay(), Camp().survivorCounter), std::tuple(true, 3, 4));
+  EXPECT_EQ(std::ranges::count(Camp().LogInsts(), LogTypeEnum::NewSurvivor, &LogInst::type), 1);
+}
+
 TEST_F(SettlementTest, SkippedNightsLeaveJustTwoVisitorsAndTheSecondIsAnElite) {
   SetGlobal(kVisitorChance, "1");
   SetGlobal(kEliteLevelFactor, "2");
@@ -267,6 +358,30 @@ TEST_F(SettlementTest, TheFirstSpecialNightIsOwedAndAQuietSpellFollowsIt) {
     SetSpecialNightChance("1");
   }
   EXPECT_THAT(days, ElementsAre(7, 11, 12));
+}
+
+TEST_F(SettlementTest, EachMissRaisesTheChanceOfASpecialNightAndOfANewKind) {
+  SetGlobal(kFirstSpecialNightBy, "99");
+  SetGlobal(kSpecialNightGraceUntil, "0");
+  SetGlobal(kFirstNewZombieKindBy, "99");
+  SetSpecialNightChance("0.25");
+  SetGlobal(kNewZombieKindChance, "0.25");
+  const auto longestWait = [](int hits, auto roll) {
+    int longest = 0;
+    for (int misses = 0; hits > 0 && longest < 99; longest = std::max(longest, misses)) {
+      misses = roll() ? 0 : misses + 1;
+      if (misses == 0) --hits;
+    }
+    return longest;
+  };
+  // The fourth roll is certain.
+  EXPECT_EQ(longestWait(100, [] { return RollNight() != Night::NO; }), 3);
+  EXPECT_THAT(longestWait(10,
+                          [] {
+                            Camp().CalcNewZombieStorage();
+                            return !Camp().ZombieStorageNewId().empty();
+                          }),
+              testing::AnyOf(2, 3));
 }
 
 TEST_F(SettlementTest, ASpecialNightIsMadeOfWhatTheRunHas) {

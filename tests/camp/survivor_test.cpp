@@ -165,6 +165,14 @@ TEST_F(SurvivorTest, ANewTacticReplacesTheOldAndSuppressionIsPricedByTheDay) {
   EXPECT_EQ(SurvivorInst::YiZhiCostJinBi(3), 18 * Global(kSuppressionCostPerDayNumber));
 }
 
+TEST_F(SurvivorTest, ChangingAMutationKeepsAShareOfItsLevel) {
+  SetGlobal(kMutationChangeLevelShare, "0.5");
+  SetGlobal(kFeatureChangeLevelShare, "1");
+  _sam->SetShengHua({2, 5});
+  EXPECT_EQ(_sam->NextShengHua(4), (ShengHuaInst{4, 2}));
+  EXPECT_EQ(_sam->NextShengHua(2), (ShengHuaInst{2, 6}));
+}
+
 TEST_F(SurvivorTest, MutationsAndWeaponsChangeTheLook) {
   const SurvivorLook& look = _sam->Look();
   const std::string head = look.hat.empty() ? "2头发/" + look.hair : "1帽子/" + look.hat,

@@ -24,8 +24,8 @@ void SuSheBuildHandler::OnNightFinish(BuildInst& build) {
 }
 
 void FaDianShiBuildHandler::OnNightFinish(BuildInst& build) {
-  if (!build.IsUnderConstruction())
-    Camp().SetElectric(Camp().Electric() + build.paramLevelValue(kYieldParam));
+  if (build.IsUnderConstruction()) return;
+  Camp().SetElectric(Camp().Electric() + build.paramLevelValue(kYieldParam));
 }
 
 void ShuiBuildHandler::OnNightFinish(BuildInst& build) {

@@ -4,6 +4,7 @@
 #include "camp/rewards/reward_manager.h"
 #include "camp/save_checks.h"
 #include "config/tables.h"
+#include "engine/core/numbers.h"
 #include "engine/io/json_archive.h"
 #include "rules/my_util.h"
 
@@ -23,7 +24,7 @@ LaJiRewardTypeEnum DrawRewardType(const cfg::LaJi& row) {
 
 std::vector<RewardItem> Heap(ItemType type, int size) {
   RewardItem reward = RewardManager::GenRewardItem(type);
-  reward.num *= size;
+  reward.num = SaturateToInt(int64_t{reward.num} * size);
   return {reward};
 }
 
@@ -31,8 +32,9 @@ std::vector<RewardItem> Heap(ItemType type, int size) {
 std::vector<RewardItem> Weapons(int count) {
   const ItemPtr drawn = RewardManager::GenRewardItem(ItemType::Weapon).inventoryItem;
   std::vector<RewardItem> weapons;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     weapons.emplace_back(InventoryItem::GetNewWeaponItem(drawn->ID, drawn->Level), 1);
+  }
   return weapons;
 }
 

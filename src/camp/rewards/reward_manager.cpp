@@ -51,8 +51,9 @@ void RewardManager::GenReward() {
   _initExperience = _experience = RewardGrowth::Experience(Camp().Day());
   const Talent teachers = Camp().OccupationTalent(kTeacherRole);
   _isWhiteCollarTrigger = teachers.IsActive();
-  if (_isWhiteCollarTrigger)
+  if (_isWhiteCollarTrigger) {
     _experience += GameUtils::PercentCal(_initExperience, teachers.Param0LevelValue());
+  }
   _foodMax = RewardGrowth::FoodMax(Camp().Day());
 }
 
