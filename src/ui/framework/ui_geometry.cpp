@@ -3,6 +3,7 @@
 #include "engine/app/screen.h"
 #include "engine/io/json.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -75,6 +76,11 @@ void RemoveUITop(Object& widget) {
   if (!mark || !std::exchange(mark->isOnTop, false)) return;
   widget.AsWidget()->SetSortingOverride({});
   widget.AsWidget()->SetIgnoresPointer(mark->ignoredPointer);
+}
+
+float Duration(const Object& animated) {
+  const auto clip = animated.TryGet<FrameClip>();
+  return clip ? clip->Length() : 0;
 }
 
 }  // namespace MyHelper

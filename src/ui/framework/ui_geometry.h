@@ -29,6 +29,9 @@ void SetUITop(Object& widget, int order, bool clickable);
 // Undoes that, and only that.
 void RemoveUITop(Object& widget);
 
+// The length in seconds of the object's frame clip, or 0 if it has none.
+float Duration(const Object& animated);
+
 }  // namespace MyHelper
 
 namespace MyUtil {

@@ -1,0 +1,190 @@
+#include "engine/app/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "support/ui_test.h"
+#include "ui/framework/tip_dialog2.h"
+#include "ui/framework/ui_geometry.h"
+
+namespace velkaro {
+namespace {
+
+constexpr Vec2 kMiddle{960, 540};
+
+class NavigationTest : public UiTest, public Tracked {
+ protected:
+  // Opens a panel of these, and listens to its buttons.
+  void Open(std::string_view controls) {
+    OnCanvas(fmt::format(R"(<Screen name="Panel">{}</Screen>)", controls));
+    for (const Ref<Button>& button : Ui().ShowPanel("Panel").AllInChildren<Button>()) Listen(button->Self());
+    MoveTo(kMiddle);
+  }
+  UIEventListener& Listen(Object& object) {
+    return BaseUi::AddEventListener(object).OnClick(this, [this](Object& tapped) { taps += tapped.Name(); });
+  }
+  static Vec2 Cursor() { return Ui().ShouBingOpMark().Position(); }
+  static bool IsCursorShown() { return Ui().ShouBingOpMark().Get<Image>().IsEnabled(); }
+  bool IsOn(std::string_view path) { return Distance(Cursor(), MyHelper::CenterPos(At(path))) < 1; }
+
+  std::string taps;
+};
+
+// The same player on either device.
+class SteeringTest : public NavigationTest, public testing::WithParamInterface<ControlScheme> {
+ protected:
+  // W, A, S and D step, and "!" taps.
+  void Steer(std::string_view keys) {
+    static const std::map<char, PadButton> kPad{{'w', PadButton::Up},
+                                                {'a', PadButton::Left},
+                                                {'s', PadButton::Down},
+                                                {'d', PadButton::Right},
+                                                {'!', PadButton::South}};
+    for (const char key : keys) {
+      if (GetParam() == ControlScheme::Gamepad) {
+        Press(kPad.at(key));
+      } else {
+        Key(key == '!' ? "return" : std::string(1, key));
+      }
+      EXPECT_EQ(Input().Scheme(), GetParam());
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, SteeringTest,
+                         testing::Values(ControlScheme::KeyboardAndMouse, ControlScheme::Gamepad),
+                         [](const auto& test) { return test.index == 0 ? "Keyboard" : "Gamepad"; });
+
+TEST_P(SteeringTest, StepsToTheNearestControlBeyondTheFocusAndTapsItOnce) {
+  Open(R"(<Button name="A" at="-300 0"/><Button name="B" at="300 0"/><Button name="C" at="320 400"/>
+          <Button name="Hidden" at="100 0" active="false"/><Button name="Large" at="-700 -300" size="400 300"/>)");
+  Steer("d!d!d!a!a!a!s!w!");
+  EXPECT_EQ(taps, "BCCBAAAC");
+}
+
+TEST_P(SteeringTest, WorksThroughStackedDialogsAndNeverReachesBehindThem) {
+  Open(R"(<Button name="Behind" at="0 -400"/>)");
+  TipDialog2::Show();
+  Ui().ShowDialog("Sure?", "Yes", {this, [this] { taps += "yes"; }});
+  Steer("sd");
+  ASSERT_TRUE(IsOn("Dialog/Content/OkBtn"));
+  Steer("s!");
+  EXPECT_EQ(taps, "yes");
+  ASSERT_TRUE(Ui().HasModal());
+
+  Steer("ws");
+  ASSERT_TRUE(IsOn("TipDialog2/Content/OkBtn"));
+  Steer("s!");
+  EXPECT_FALSE(Ui().HasModal());
+  Steer("s!");
+  EXPECT_EQ(taps, "yesBehind");
+}
+
+TEST_P(SteeringTest, ClosesAnInfoBoxThatWaitsForATap) {
+  Open(R"(<Button name="Help"/>)");
+  Ui().ShowInfoTip("A hint", kMiddle, 40, 0);
+  Wait(0.3f);
+  Steer("!");
+  EXPECT_FALSE(IsShown("InfoTip/Content"));
+  EXPECT_EQ(taps, "");
+}
+
+TEST_P(SteeringTest, ScrollsAListToTheRowInFocus) {
+  std::string rows;
+  for (int row = 0; row < 9; ++row) rows += fmt::format(R"(<Button name="{}"/>)", row);
+  Open(fmt::format(R"(<List name="List" size="300 250" anchor="bottom">{}</List>)", rows));
+  Steer("s!ssss!");
+  EXPECT_NEAR(Cursor().y, 125, 1);
+  Steer("sssss!wwwwwwww!");
+  EXPECT_EQ(taps, "0480");
+  EXPECT_EQ(At("Panel/List").Get<ScrollView>().NormalizedPosition(), Vec2(0, 1));
+}
+
+TEST_P(SteeringTest, SetsTogglesAndSlidersButPassesOverGreyOnes) {
+  Open(R"(<Checkbox name="Grey" at="0 -100" interactable="false"/><Checkbox name="Box" at="0 -200"/>
+          <Slider name="Volume" at="0 -300" min="10" max="20" value="10"/>)");
+  Steer("s!s!");
+  EXPECT_TRUE(At("Panel/Box").Get<Toggle>().IsOn());
+  EXPECT_NEAR(At("Panel/Volume").Get<Slider>().Value(), 15, 0.01f);
+}
+
+TEST_P(SteeringTest, ReachesWhatAProviderOffersInTheWorld) {
+  struct Chests : Tracked, IGamepadNavigateProvider {
+    std::vector<Ref<Object>> ClickableTransforms() const override { return {chest}; }
+    Ref<Object> chest;
+  } chests;
+  chests.chest = InWorld(R"(<Collider name="Chest" circle="0.5" at="4 1"/>)");
+  Listen(*chests.chest);
+  Open("");
+  Ui().RegisterGamepadNavigateProvider(chests);
+  Steer("d!");
+  EXPECT_LT(Distance(Cursor(), Camera::ToScreen({4, 1})), 1);
+  EXPECT_EQ(taps, "Chest");
+
+  chests.chest->SetPosition({-4, 1});
+  Ui().UnregisterGamepadNavigateProvider(chests);
+  Steer("a!");
+  EXPECT_EQ(taps, "Chest");
+}
+
+TEST_P(SteeringTest, DoesNothingWithoutAWindow) {
+  MoveTo(kMiddle);
+  Steer("wasd!");
+  EXPECT_EQ(Cursor(), kMiddle);
+}
+
+TEST_F(NavigationTest, TheKeyboardTapsABackgroundOnlyIfThatAsksForIt) {
+  Open("");
+  UIEventListener& field = Listen(At("Panel"));
+  Key("space");
+  EXPECT_EQ(taps, "");
+  field.SetForceGamepadFocusable();
+  Key("space");
+  EXPECT_EQ(taps, "Panel");
+}
+
+TEST_F(NavigationTest, EscapeIsLeftToThePanels) {
+  TipDialog2::Show();
+  Key("escape");
+  EXPECT_TRUE(Ui().HasModal());
+}
+
+TEST_F(NavigationTest, TheStickMovesTheCursorInRealTimeWithinTheEdges) {
+  Open(R"(<Button name="Go" at="500 0"/>)");
+  EXPECT_FALSE(IsCursorShown());
+  Time().SetScale(0);
+  Tilt(PadAxis::LeftX, 1);
+  Frames(29);
+  Tilt(PadAxis::LeftX, 0);
+  EXPECT_NEAR(Cursor().x, kMiddle.x + 500, 0.1f);
+  EXPECT_TRUE(IsCursorShown());
+  EXPECT_FALSE(Screen().IsPointerVisible());
+
+  for (const float pull : {0.99f, 0.0f, 1.0f, 0.0f}) Tilt(PadAxis::RightTrigger, pull);
+  EXPECT_EQ(taps, "Go");
+  Tilt(PadAxis::LeftY, -1);
+  Wait(1);
+  EXPECT_NEAR(Cursor().y, 35, 0.1f);
+}
+
+TEST_F(NavigationTest, TheCursorHidesAtRestAndHandsItsPlaceBackToTheMouse) {
+  Open(R"(<Button name="A" at="0 200"/>)");
+  Press(PadButton::Up);
+  Wait(3.8f);
+  EXPECT_TRUE(IsCursorShown());
+  Wait(0.3f);
+  EXPECT_FALSE(IsCursorShown());
+  Tilt(PadAxis::LeftX, 1);
+  Tilt(PadAxis::LeftX, 0);
+  EXPECT_TRUE(IsCursorShown());
+
+  const Vec2 place = Cursor();
+  Key("left shift");
+  EXPECT_LT(Distance(Input().RealMouse().position, place), 0.1f);
+  EXPECT_FALSE(IsCursorShown());
+  EXPECT_TRUE(Screen().IsPointerVisible());
+}
+
+}  // namespace
+}  // namespace velkaro
