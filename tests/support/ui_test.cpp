@@ -3,15 +3,13 @@
 #include "app/audio_manager.h"
 #include "app/translation.h"
 #include "config/tables.h"
-#include "engine/ui/label.h"
-#include "game/behaviours.h"
+#include "game/game.h"
 
 namespace velkaro {
 
 UiTest::UiTest() {
   TablesUtil::Load();
-  RegisterGameBehaviours();
-  I18NTranslation::OnUpdateTranslation().Connect(Owner::Forever(), [] { Texts().Set("en", Translate); });
+  RegisterGame();
   I18NTranslation::SetLanguage(I18NEnum::English);
   Canvas().Add<CanvasUi>();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/widget.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/gamepad_cursor.h"
+#include "ui/framework/info_tip.h"
 #include "ui/framework/ui_geometry.h"
 
 namespace velkaro {
@@ -87,6 +88,10 @@ void SlideTo(Slider& slider, Vec2 point) {
 }  // namespace
 
 void ShouBingOpUI::Submit() {
+  // The info box is in no window, and one that waits for a tap would otherwise stay for good.
+  if (const auto pressed = Pointer().PressTargetAt(CursorPos()); pressed && pressed->Has<InfoTip>()) {
+    return Pointer().Click(*pressed);
+  }
   const Ref<Object> window = Canvas().TopWindow();
   const Ref<Object> focus = HitFocusTransform();
   if (!window || !focus || std::ranges::count(ClickableTransforms(*window), focus) == 0) return;

@@ -55,11 +55,13 @@ TEST_F(BaseUiTest, LiveLabelsFollowTheLanguageWithTheirArgumentsAndSuffixes) {
   Ui().SetShown("S/Suffixed", true);
   Ui().SetLabel("S/Literal", "Otis");
   Ui().ShowDialog({kElectricity, {7}}, "Yes", {});
-  const auto shown = [&] { return ReplaceAll(Text("S") + " " + Text("Dialog"), NonBreakingSpace, "_"); };
-  EXPECT_EQ(shown(), "Electricity_x3! Cancel/OK Otis Electricity x7 Cancel Yes");
+  const auto shown = [&] { return Text("S") + " " + Text("Dialog"); };
+  EXPECT_EQ(shown(), "Electricity x3! Cancel/OK Otis Electricity x7 Cancel Yes");
+
+  EXPECT_THAT(At("S/Suffixed").Get<Label>().Text(), testing::HasSubstr(std::string(NonBreakingSpace)));
 
   I18NTranslation::SetLanguage(I18NEnum::Chinese);
-  EXPECT_EQ(shown(), "电能_x3! 取消/确定 Otis 电能 x7 取消 Yes");
+  EXPECT_EQ(shown(), "电能 x3! 取消/确定 Otis 电能 x7 取消 Yes");
   Ui().SetLabel("S/Suffixed", kCancel);
   EXPECT_EQ(Text("S/Suffixed"), "取消!");
 }
@@ -71,9 +73,10 @@ TEST_F(BaseUiTest, ViewsFollowTheLanguageEvenWhileHidden) {
       <Label name="Text" behaviour="I18AutoSize" font-size="30"/>
       <Image name="Logo" behaviour="I18Image" picture="Icon/day" pictures="Japanese Icon/night"/>
     </Column>)");
-  for (const auto& [language, chinese, size, picture] : {std::tuple{I18NEnum::Japanese, false, 28.0f, "Icon/night"},
-                                                         {I18NEnum::ChineseTw, true, 30.0f, "Icon/day"},
-                                                         {I18NEnum::English, false, 28.0f, "Icon/day"}}) {
+  for (const auto& [language, chinese, size, picture] :
+       {std::tuple{I18NEnum::Japanese, false, 28.0f, "Icon/night"},
+        {I18NEnum::ChineseTw, true, 30.0f, "Icon/day"},
+        {I18NEnum::English, false, 28.0f, "Icon/day"}}) {
     I18NTranslation::SetLanguage(language);
     EXPECT_EQ(At("S/Cn").IsActive(), chinese);
     EXPECT_EQ(At("S/En").IsActive(), !chinese);

@@ -68,8 +68,8 @@ TEST_F(CanvasUiTest, ResultsGoToTheModalBelowAndNeverToAPanel) {
   Ui().CloseModal();
   Ui().CloseModal(3, std::string("Otis"));
   Ui().CloseModal(4, std::string("Juno"));
-  EXPECT_THAT(messages, ElementsAre("Day active", "A opened", "B opened", "C opened", "B back", "A back", "A 3",
-                                    "A Otis", "Day active"));
+  EXPECT_THAT(messages, ElementsAre("Day active", "A opened", "B opened", "C opened", "B back", "A back",
+                                    "A 3", "A Otis", "Day active"));
 }
 
 TEST_F(CanvasUiTest, AModalWithoutAMaskPutsItAwayUntilItCloses) {
@@ -144,7 +144,8 @@ TEST_F(CanvasUiTest, CancelClosesASharedDialogUnansweredAndLeavesTheModal) {
 TEST_F(CanvasUiTest, AMissingScreenOrPartIsAnErrorThatNamesIt) {
   EXPECT_THAT([] { Ui().ShowPanel("Dusk"); }, ThrowsMessage<Error>(HasSubstr("not Panel Dusk")));
   EXPECT_THAT([] { Ui().ShowModal("Dusk"); }, ThrowsMessage<Error>(HasSubstr("not Panel Dusk")));
-  EXPECT_THAT([] { Ui().AddEventListener("Dusk"); }, ThrowsMessage<Error>(HasSubstr("GetEventListener nullDusk")));
+  EXPECT_THAT([] { Ui().AddEventListener("Dusk"); },
+              ThrowsMessage<Error>(HasSubstr("GetEventListener nullDusk")));
   EXPECT_FALSE(Ui().TopWindow());
 }
 

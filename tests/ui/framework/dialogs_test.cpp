@@ -41,7 +41,8 @@ TEST_F(DialogsTest, EachWayOutOfTheQuestionHasItsAnswerAndItsSound) {
 
 TEST_F(DialogsTest, ASecondQuestionReplacesTheFirstAndAnAnswerMayAskAnother) {
   Ui().ShowDialog("First?", "Yes", Answer("first"));
-  const Action askAgain(Owner::Forever(), [&] { Ui().ShowDialog("Third?", "Watch", Answer("third")).SetAdOk(); });
+  const Action askAgain(Owner::Forever(),
+                        [&] { Ui().ShowDialog("Third?", "Watch", Answer("third")).SetAdOk(); });
   Ui().ShowDialog("Second?", "Yes", "No", askAgain, DialogParams{kButtonSound, kCloseSound});
   Choose("Dialog", "OkBtn");
   EXPECT_EQ(answers, "");

@@ -125,7 +125,7 @@ TEST_F(ListenersTest, AHoverPopupGoesWithThePointerOrTheControl) {
   EXPECT_FALSE(At("Hint").IsActive());
 
   MoveTo(kMiddle);
-  button.Destroy();
+  button.DestroyNow();
   Frames(2);
   EXPECT_FALSE(Find("Popup"));
   EXPECT_EQ(heard, "exit");
@@ -178,7 +178,9 @@ TEST_F(ListenersTest, ADragCarriesItsGhostReportsPlacesAndIsNoTap) {
 }
 
 TEST_F(ListenersTest, AFigureInTheWorldCanBeTapped) {
-  InWorld(R"(<Collider circle="0.5" at="-5 0"/>)").Add<SpriteClickListener>().OnClick.Connect(this, Note("tap"));
+  InWorld(R"(<Collider radius="0.5" at="-5 0"/>)")
+      .Add<SpriteClickListener>()
+      .OnClick.Connect(this, Note("tap"));
   TapWorld({-5, 0.2f});
   TapWorld({-5, 2});
   EXPECT_EQ(heard, "tap");

@@ -110,11 +110,11 @@ TEST_P(SteeringTest, SetsTogglesAndSlidersButPassesOverGreyOnes) {
 }
 
 TEST_P(SteeringTest, ReachesWhatAProviderOffersInTheWorld) {
-  struct Chests : Tracked, IGamepadNavigateProvider {
+  struct Chests final : Tracked, IGamepadNavigateProvider {
     std::vector<Ref<Object>> ClickableTransforms() const override { return {chest}; }
     Ref<Object> chest;
   } chests;
-  chests.chest = InWorld(R"(<Collider name="Chest" circle="0.5" at="4 1"/>)");
+  chests.chest = InWorld(R"(<Collider name="Chest" radius="0.5" at="4 1"/>)");
   Listen(*chests.chest);
   Open("");
   Ui().RegisterGamepadNavigateProvider(chests);
