@@ -9,12 +9,15 @@
 
 namespace velkaro {
 
+class Collider;
 class HealtherController;
 class Object;
 class Skeleton;
 
 // Sorting orders on the field, above the figures' 0.
 inline constexpr int kEffectOrder = 10;
+// Where a figure touches the ground, from its origin.
+inline constexpr Vec2 kFeet{0, -0.5f};
 
 // The part of `GameUtils` that needs the field.
 namespace GameUtils {
@@ -38,4 +41,18 @@ void CheckDestoryComponent(const Ref<T>& behaviour) {
 }
 
 }  // namespace GameUtils
+
+// The part of `MyUtil` that needs the camera.
+namespace MyUtil {
+
+Vec2 ScreenLeftBottomWorldPoint();
+Vec2 ScreenRightTopWorldPoint();
+// The edges count.
+bool IsInScreen(const Object& object);
+
+}  // namespace MyUtil
+
+// Makes the collider a slice of pie (see `MyUtil::SectorPoints`).
+void SetSectorPoints(Collider& collider, Vec2 center, Vec2 direction, float radius, float angle);
+
 }  // namespace velkaro

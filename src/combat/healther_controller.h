@@ -137,7 +137,6 @@ class HealtherController : public HealtherFigure, private HealtherActor {
  protected:
   void OnCreate() override;
   void OnPhysicsStep() override;
-  void OnDestroy() override;
 
   // The list holds the unit's own skill; a kind may append more.
   virtual void OnPrevInitSkill(SkillHandlerList&) {}

@@ -99,6 +99,7 @@ class HealtherMove : public Behaviour, public HealtherStopable {
   void HeadFor(Vec2 target);
   float SecondsToTarget() const;
   void EndControlMove();
+  void ApplyStop();
 
   bool _hasTarget = false;
   Vec2 _targetPos{0};

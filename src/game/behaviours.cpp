@@ -6,6 +6,7 @@ void RegisterGameBehaviours() {
   // In any order.
   RegisterShellBehaviours();
   RegisterFrameworkBehaviours();
+  RegisterCombatBehaviours();
 }
 
 }  // namespace velkaro

@@ -7,5 +7,6 @@ void RegisterGameBehaviours();
 
 void RegisterShellBehaviours();
 void RegisterFrameworkBehaviours();
+void RegisterCombatBehaviours();
 
 }  // namespace velkaro

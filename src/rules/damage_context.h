@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/math.h"
 #include "rules/float_numeric.h"
 #include "rules/healther.h"
 
@@ -19,6 +20,8 @@ struct DamageContext {
 
   HealtherPtr from;  // may be null
   HealtherPtr to;
+  // Where the victim stood. Hooks after the hit use this, for by then it may have left the scene.
+  Vec2 position{0};
   float inputAttack = 0;  // what went into the damage formula; 0 unless this is a normal attack
   FloatNumeric damage;
   bool isNormalAttack = false;

@@ -42,7 +42,7 @@ class HealtherBar : public Behaviour {
  private:
   void Configure(const Attributes& attributes) override;
   void OnCreate() override;
-  void OnEnable() override { ShowOverdue(); }
+  void OnEnable() override;
 
   void ShowOverdue() { ApplyAlpha(_originAlpha); }
   void ApplyAlpha(float alpha);

@@ -1,0 +1,17 @@
+#include "combat/effects/effect_manager.h"
+#include "combat/layers.h"
+#include "combat/visuals/damage_text.h"
+#include "combat/visuals/flight_turns.h"
+#include "combat/visuals/healther_bar.h"
+#include "combat/visuals/indicate_line.h"
+#include "engine/scene/template.h"
+#include "game/behaviours.h"
+
+namespace velkaro {
+
+void RegisterCombatBehaviours() {
+  NameFieldLayers();
+  RegisterBehaviours<DamageText, EffectManager, HealtherBar, IndicateLine, PathRotate, SpinEffect>();
+}
+
+}  // namespace velkaro
