@@ -72,6 +72,8 @@ void HealtherController::ClearFightStatus() {
   ClearEffectInterceptor();
   _mapUserDataInt.clear();
   _isPlayDeadAnim = true;
+  // A survivor is reset in the middle of a stroll.
+  if (_move && _move->IsMoving() && !_move->IsStop()) PlayMoveAnim();
 }
 
 void HealtherController::ShowHealthBar(bool show) {

@@ -76,6 +76,7 @@ Vec2 HealtherFigure::WeaponFirePos(Vec2 offset) const {
 void HealtherFigure::SetToIdle() {
   const AnimationEntryPtr cutShort = std::exchange(_tempAnim, nullptr);
   _attackAnim.reset();
+  _isMoveingAnim = false;
   RemoteRotate(RotatePriority::Attack);
   if (!_skeletonAnimation || (_healther && _healther->IsDead())) return;
   // The revival must play to its end, or the unit would never fight again.
@@ -138,7 +139,7 @@ void HealtherFigure::PlayMoveAnim() {
 }
 
 void HealtherFigure::StopMoveAnim() {
-  if (std::exchange(_isMoveingAnim, false) && _skeletonAnimation) SetToIdle();
+  if (_isMoveingAnim) SetToIdle();
 }
 
 void HealtherFigure::SetMoveAnimName(std::string_view name) {
@@ -163,8 +164,6 @@ void HealtherFigure::WatchMoveAnim(AnimationEntry& walk) {
 
 void HealtherFigure::SetStopAnim(std::string_view fromKey, bool stop) {
   const bool isHeld = _stopAnim.Set(fromKey, stop);
-  // The walk is no longer what is playing, so the next step must start it again.
-  _isMoveingAnim = false;
   SetToIdle();
   if (_skeletonAnimation) _skeletonAnimation->SetTimeScale(isHeld ? 0 : 1);
 }

@@ -99,6 +99,13 @@ TEST_F(FigureTest, TheResetLeavesNothingOfTheLastFight) {
   EXPECT_EQ(unit.SkeletonAnimation()->TimeScale(), 1);
 }
 
+TEST_F(FigureTest, AUnitThatIsResetOnItsWayDoesNotGlideOnStandingStill) {
+  auto& unit = Walker();
+  unit.Move()->SetTargetPos({5, 0});
+  unit.ClearFightStatus();
+  EXPECT_EQ(Playing(unit), "walk");
+}
+
 TEST_F(FigureTest, IceComesOnceMeltsSlowlyAndReturnsWithTheNextFrost) {
   auto& unit = Walker();
   const Object& effects = unit.Child("Effect");
