@@ -12,7 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_pool.h"
-#include "night/chest_grid.h"
+#include "night/chests/chest_grid.h"
 #include "night/zombies/zombie_creator.h"
 #include "night/zombies/zombie_inst.h"
 #include "ui/framework/gamepad_navigate_provider.h"
@@ -25,7 +25,7 @@ class Chest;
 // have dropped, and declares the night won when both are empty and nothing more is to come.
 //
 // It is added to an object under the night's root, waits for the run's `StartGame`, and goes with that root's
-// children at the settlement. Each heading below has a source file of its own.
+// children at the settlement. The schedule, the pools and the chests each have a source file.
 class FightManager : public Behaviour, public IGamepadNavigateProvider {
  public:
   // Null while there is no battle.
@@ -96,10 +96,13 @@ class FightManager : public Behaviour, public IGamepadNavigateProvider {
   void CountBossDeath(const ZombieInst& boss);
 
   Routine StartGenZombie();
+  Routine GetNewZombies();
   Routine GenDueBosses(int secondsIntoNight);
-  Routine GenBossZombies(std::string dataId);
+  Routine GenBossZombies(const std::string& dataId);
   Routine CreateZombieComponents(ZombieList zombies, ZombieCreatorPtr creator = {});
+  Object& PlaceZombie(ZombieInst& zombie, IZombieCreator& creator);
   void RollIgnoredSurvivors(ZombieInst& zombie);
+  void SetUpZombie(Object& object, const ZombiePtr& zombie, IZombieCreator& creator);
   ObjectPool& PoolOf(const std::string& dataId);
 
   bool RollChestDrop(bool isBoss) const;

@@ -31,6 +31,11 @@ std::vector<int> RandomDistribution(int typeCount, int distributionCount) {
   return shares;
 }
 
+Vec2 RandomPosInRect(const Rect& rect) {
+  const float x = Random().Range(rect.min.x, rect.max.x);
+  return {x, Random().Range(rect.min.y, rect.max.y)};
+}
+
 Vec2 RandomPosOutScreen(const Rect& view, float offset) {
   const Rect outer = view.Grown(offset);
   switch (Random().Range(0, 4)) {

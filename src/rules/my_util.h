@@ -55,6 +55,7 @@ std::vector<T> RandomElements(std::vector<T> pool, int count) {
 
 // Splits an amount into `typeCount` shares, the earlier ones larger as a rule.
 std::vector<int> RandomDistribution(int typeCount, int distributionCount);
+Vec2 RandomPosInRect(const Rect& rect);
 // A point `offset` beyond one of the edges of the view.
 Vec2 RandomPosOutScreen(const Rect& view, float offset);
 

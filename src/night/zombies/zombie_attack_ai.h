@@ -41,6 +41,7 @@ class ZombieAttackAI : public HealtherAttackAI, public TriggerListener {
   void Strike(const HealtherPtr& target, AnimationEntry* swing);
   void StandStillDuring(AnimationEntry& swing);
   void TriggerDamage(const HealtherPtr& target);
+  void Hit(HealtherController& victim);
   void TellSkills(HealtherController& target);
 };
 

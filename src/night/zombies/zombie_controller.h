@@ -12,7 +12,7 @@ class ZombieController : public HealtherController {
   ZombieInst& Zombie() const { return static_cast<ZombieInst&>(*_healther); }
 
  protected:
-  void OnStart() override;
+  void OnCreate() override;
   void OnHealthChange(int oldHealth, int newHealth, bool add) override;
   void OnPrepareDead() override;
   void OnDead() override;

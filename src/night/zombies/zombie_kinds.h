@@ -7,7 +7,7 @@
 
 #include "rules/ids.h"
 
-// The few kinds of zombie that walk or strike in a way that the table has no column for.
+// What the zombie table has no column for: the templates, and the few kinds that walk or strike oddly.
 namespace velkaro::ZombieKinds {
 
 inline constexpr ZombieId kRoadblock{"3"};
@@ -23,6 +23,9 @@ inline constexpr ZombieId kHoneyBadger{"15"};
 inline constexpr ZombieId kBighead{"18"};
 inline constexpr ZombieId kKillerBee{"22"};
 inline constexpr ZombieId kBrawler{"25"};
+
+inline constexpr float kBossScale = 2;
+inline constexpr std::string_view kBossMarker = "HealthBar/Health/Boss";
 
 // It advances only with the steps of its walk animation.
 inline bool Lurches(std::string_view kind) {
