@@ -7,6 +7,7 @@ void RegisterGameBehaviours() {
   RegisterShellBehaviours();
   RegisterFrameworkBehaviours();
   RegisterCombatBehaviours();
+  RegisterSurvivorBehaviours();
 }
 
 }  // namespace velkaro

@@ -8,5 +8,6 @@ void RegisterGameBehaviours();
 void RegisterShellBehaviours();
 void RegisterFrameworkBehaviours();
 void RegisterCombatBehaviours();
+void RegisterSurvivorBehaviours();
 
 }  // namespace velkaro

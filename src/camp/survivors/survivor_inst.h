@@ -183,6 +183,8 @@ class SurvivorInst : public Healther, public HealtherSurvivorProtocol {
   const std::vector<int>& ZhanShuIds() const { return _zhanShuIds; }
   void AddZhanShu(int tacticId, bool executeCommand);
   void RemoveZhanShu(int tacticId);
+  // At daybreak, and unannounced.
+  void ClearZhanShu() { _zhanShuIds.clear(); }
 
   void Serialize(JsonArchive& archive);
   void Validate() const;

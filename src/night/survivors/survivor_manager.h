@@ -11,7 +11,6 @@
 namespace velkaro {
 
 class BuildInst;
-class LaJiInst;
 class SurvivorController;
 enum class CampDayStateEnum;
 
@@ -47,8 +46,6 @@ class SurvivorManager : public Behaviour {
   // Ignores the camp's own people. The figure lingers for the delay.
   void RemoveHelpSurvivor(SurvivorPtr survivor, float delayDestory = 0);
 
-  // Where the piles lie. They enter and remove themselves.
-  OrderedMap<const LaJiInst*, Ref<Object>> LajiToTransform;
   // Once in a visit, when its first day has begun: the time for the camp's dogs to turn up.
   Signal<> OnFirstDay;
 

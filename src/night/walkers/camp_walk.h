@@ -12,8 +12,9 @@ class CampWalk : public HealtherMove {
   virtual void PrepareMove();
 
  protected:
-  void OnStart() override { PrepareMove(); }
+  void OnStart() override;
   void OnPhysicsStep() override;
+  void OnDisable() override { CancelPlans(); }
   void OnSetTargetPos(Vec2 target) override;
 
   virtual void OnArrive() {}
@@ -34,9 +35,6 @@ class CampWalk : public HealtherMove {
 class DogDayWalk : public CampWalk {
  public:
   float MoveSpeed() const override { return _healther->FinalMoveSpeed(); }
-
- private:
-  void OnDisable() override { CancelPlans(); }
 };
 
 // The logistics dog at night, between its errands.
@@ -46,7 +44,10 @@ class DogHelpNightMove : public CampWalk {
   void PrepareMove() override;
 
  private:
+  void OnCreate() override;
   void OnPhysicsStep() override;
+
+  Ref<Object> _lines;
 };
 
 }  // namespace velkaro

@@ -4,9 +4,9 @@
 
 namespace velkaro {
 
-class LaJiInst;
 class SurvivorController;
 class TalkPanel;
+struct LaJiInst;
 
 // A survivor's stroll by day, with a remark at each stop and a detour to any pile that the player points out.
 class FreeWalk : public CampWalk {
