@@ -16,8 +16,8 @@ enum class Ending {
   kPerfect,  // the antibody
 };
 
-// The little that the model asks of the screens and the battle above it. The game installs the real stage at
-// start-up; this one does nothing, so a run can be played with no scene at all.
+// The little that the model asks of the screens and the battle above it. The game scene installs the real
+// stage; this one does nothing, so a run can be played with no scene at all.
 class RunStage {
  public:
   virtual ~RunStage() = default;

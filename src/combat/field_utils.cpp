@@ -37,7 +37,8 @@ Skeleton& GameUtils::CreateSkeletonEffect(std::string_view name) {
   return effect;
 }
 
-Object& GameUtils::PlaySkeletonEffect(std::string_view name, Vec2 pos, std::string_view animName, int playCount) {
+Object& GameUtils::PlaySkeletonEffect(std::string_view name, Vec2 pos, std::string_view animName,
+                                      int playCount) {
   Skeleton& effect = CreateSkeletonEffect(name);
   Object& object = effect.Self();
   object.SetLocalPosition(pos);

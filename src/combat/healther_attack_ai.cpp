@@ -48,7 +48,8 @@ void HealtherAttackAI::Attack(HealtherPtr target) {
 
 void HealtherAttackAI::OnAttack(const HealtherPtr& target) {
   const HealtherController* figure = target->Controller();
-  if (figure && !GetHealther()->IsRemoteAttack()) _healtherController->AttackRotateToTarget(figure->Position());
+  if (figure && !GetHealther()->IsRemoteAttack())
+    _healtherController->AttackRotateToTarget(figure->Position());
 }
 
 void HealtherAttackAI::StartAttackCd(float seconds) {

@@ -115,7 +115,9 @@ void HealtherController::ReportHit(DamageContext& hit, int damage, bool killed) 
   CountHit(hit, damage, killed);
 }
 
-void HealtherController::OnMiss(DamageContext&) { DamageText::Create(Position(), "miss", kZombieDamageColor); }
+void HealtherController::OnMiss(DamageContext&) {
+  DamageText::Create(Position(), "miss", kZombieDamageColor);
+}
 
 // --- Health ---
 
@@ -173,8 +175,10 @@ void HealtherController::OnReduceHealth() {
 void HealtherController::FlashDamage() {
   if (Skeleton* skin = SkeletonAnimation()) {
     skin->SetColor(kWhite);
-    _damageFlash =
-        TweenColor(*skin, kSkinFlash, kFlashSeconds).SetEase(Ease::Linear).Loops(2, LoopKind::Yoyo).Link(this);
+    _damageFlash = TweenColor(*skin, kSkinFlash, kFlashSeconds)
+                       .SetEase(Ease::Linear)
+                       .Loops(2, LoopKind::Yoyo)
+                       .Link(this);
   } else if (const Ref<Sprite> sprite = _spriteRenderer) {
     // The alpha is left to whoever fades a fallen building out.
     sprite->SetColor(kSpriteFlash.WithAlpha(sprite->Alpha()));

@@ -146,7 +146,8 @@ void HealtherMove::ApplyStop() {
 
 float HealtherMove::FinalMoveSpeed() const {
   FloatNumeric speed(MoveSpeed());
-  for (const auto& skill : _healther->ValidSkillHandlers()) skill->OnModifyMoveSpeed(*_healtherController, speed);
+  for (const auto& skill : _healther->ValidSkillHandlers())
+    skill->OnModifyMoveSpeed(*_healtherController, speed);
   for (const auto& modifier : _healther->EffectModifiers()) modifier->OnModifyMoveSpeed(*_healther, speed);
   return speed.Update();
 }

@@ -4,6 +4,7 @@ namespace velkaro {
 
 void RegisterGameBehaviours() {
   // In any order.
+  RegisterFieldBehaviours();
   RegisterShellBehaviours();
   RegisterFrameworkBehaviours();
   RegisterCombatBehaviours();

@@ -5,6 +5,7 @@ namespace velkaro {
 
 void RegisterGameBehaviours();
 
+void RegisterFieldBehaviours();
 void RegisterShellBehaviours();
 void RegisterFrameworkBehaviours();
 void RegisterCombatBehaviours();

@@ -23,7 +23,9 @@ namespace {
 constexpr float kFallbackFlySpeed = 4;
 constexpr size_t kMostBounceCandidates = 50;
 
-float SpeedOrFallback(float flySpeed) { return MyHelper::IsApproximately(flySpeed, 0) ? kFallbackFlySpeed : flySpeed; }
+float SpeedOrFallback(float flySpeed) {
+  return MyHelper::IsApproximately(flySpeed, 0) ? kFallbackFlySpeed : flySpeed;
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void WeaponBullet::SetFromTo(HealtherPtr from, HealtherPtr target, float flySpee
   SetFromTo(std::move(from), std::move(target), flySpeed, std::move(weapon), damage);
 }
 
-void WeaponBullet::SetFromTo(HealtherPtr from, HealtherPtr target, float flySpeed, ItemPtr weapon, float damage) {
+void WeaponBullet::SetFromTo(HealtherPtr from, HealtherPtr target, float flySpeed, ItemPtr weapon,
+                             float damage) {
   const HealtherController* victim = target->Controller();
   if (!victim) return Self().Destroy();
   SetFrom(std::move(from), std::move(weapon));
@@ -71,7 +74,8 @@ void WeaponBullet::Land() {
   if (HealtherPtr next = NextBounceTarget()) {
     SetFromTo(_from, std::move(next), _flySpeed, _weapon, _damage * (1 - _bounceDamageReducePct));
   } else if (_weapon && _weapon->FeatureInst.Is(FeatureId::kHarpoon)) {
-    FlyOn(Normalized(_direction), GameUtils::ConvertPxToUnit(_weapon->FeatureInst.LevelParam()), Ease::Linear);
+    FlyOn(Normalized(_direction), GameUtils::ConvertPxToUnit(_weapon->FeatureInst.LevelParam()),
+          Ease::Linear);
   } else {
     Self().Destroy();
   }

@@ -32,8 +32,8 @@ class EffectsTest : public ArenaTest {
     return zombie;
   }
   void StartOnGroup(HealtherType type, bool takesNew, float duration, std::string note) {
-    EffectManager::Instance().AddEffect("prop", std::make_shared<TypeRangeTargetProvider>(type, takesNew), _noted,
-                                        duration, std::move(note));
+    EffectManager::Instance().AddEffect("prop", std::make_shared<TypeRangeTargetProvider>(type, takesNew),
+                                        _noted, duration, std::move(note));
   }
 
   std::shared_ptr<Noted> _noted = std::make_shared<Noted>();

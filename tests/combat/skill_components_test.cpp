@@ -23,7 +23,9 @@ class Grab : public ContinueSkillComponent {
   void OnInitTriggerAttack(ColliderTriggerAttacker& attacker) override {
     attacker.SetFilter([](const Healther& unit) { return unit.Id() != "slippery"; });
   }
-  void OnTrigger(ZombieInst*, const HealtherPtr& target) override { journal->push_back("grab " + target->Id()); }
+  void OnTrigger(ZombieInst*, const HealtherPtr& target) override {
+    journal->push_back("grab " + target->Id());
+  }
   void OnSkillFinish() override {
     if (std::exchange(_isTrigger, false)) journal->push_back("release " + _target->Id());
   }

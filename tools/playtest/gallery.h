@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "driver/game_driver.h"
+#include "driver/battle_driver.h"
 
 namespace velkaro {
 
 // A tour of some screens for `playtest gallery`. Each starts with no game running and an empty data folder.
-class Tour : public GameDriver {
+class Tour : public BattleDriver {
  public:
   Tour(std::filesystem::path folder, GameOptions options)
       : _folder(std::move(folder)), _options(std::move(options)) {}

@@ -10,13 +10,17 @@ constexpr Vec2 kHasteMarkPlace{0, 0.9f};
 
 }  // namespace
 
-void EffectReduceDefenseModifier::OnModifyDefense(Healther&, FloatNumeric& defense) { defense.AddShare(-_pct); }
+void EffectReduceDefenseModifier::OnModifyDefense(Healther&, FloatNumeric& defense) {
+  defense.AddShare(-_pct);
+}
 
 void EffectSpeedModifier::OnEffect(const std::string&, Healther& unit) {
   if (HealtherController* figure = unit.Controller()) figure->UpdateMoveSpeed();
 }
 
-void EffectSpeedModifier::OnRemoveEffect(const std::string&, HealtherController& unit) { unit.UpdateMoveSpeed(); }
+void EffectSpeedModifier::OnRemoveEffect(const std::string&, HealtherController& unit) {
+  unit.UpdateMoveSpeed();
+}
 
 void EffectSpeedModifier::OnModifyMoveSpeed(Healther&, FloatNumeric& speed) {
   speed.SetBase(speed.BaseValue() * _pct);

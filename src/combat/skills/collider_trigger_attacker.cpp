@@ -26,7 +26,8 @@ void ColliderTriggerAttacker::OnTriggerEnter(Collider& other) {
 }
 
 void ColliderTriggerAttacker::OnTriggerExit(Collider& other) {
-  if (const HealtherController* unit = HealtherController::Of(other)) std::erase(_targets, unit->GetHealther());
+  if (const HealtherController* unit = HealtherController::Of(other))
+    std::erase(_targets, unit->GetHealther());
 }
 
 void ColliderTriggerAttacker::OnPhysicsStep() {
@@ -42,8 +43,9 @@ void ColliderTriggerAttacker::CheckAttack() {
   }
   if (!_isAttackReady || _targets.empty()) return;
 
-  const auto found = std::ranges::find_if(
-      _targets, [this](const HealtherPtr& unit) { return (!_filter || _filter(*unit)) && unit->CheckIsFight(); });
+  const auto found = std::ranges::find_if(_targets, [this](const HealtherPtr& unit) {
+    return (!_filter || _filter(*unit)) && unit->CheckIsFight();
+  });
   _isWatchTrigger = found == _targets.end();
   if (_isWatchTrigger) return;
   _isAttackReady = false;

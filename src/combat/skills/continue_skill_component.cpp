@@ -10,10 +10,12 @@ namespace velkaro {
 
 void ContinueSkillComponent::Set(HealtherController& healtherController) {
   _healtherController = healtherController;
-  auto& attacker = ColliderTriggerAttacker::AddTo(Self(), TriggerRadius(Zombie()), kPlayerLayer | kDummyLayer);
+  auto& attacker =
+      ColliderTriggerAttacker::AddTo(Self(), TriggerRadius(Zombie()), kPlayerLayer | kDummyLayer);
   _attackInterval = AttackInterval(Zombie());
   OnInitTriggerAttack(attacker);
-  attacker.SetAction([this] { return _attackInterval; }, [this](const HealtherPtr& target) { Trigger(target); });
+  attacker.SetAction([this] { return _attackInterval; },
+                     [this](const HealtherPtr& target) { Trigger(target); });
 }
 
 void ContinueSkillComponent::Trigger(const HealtherPtr& target) {
@@ -28,6 +30,8 @@ void ContinueSkillComponent::OnDestroy() {
   if (!Scene().IsTearingDown()) OnSkillFinish();
 }
 
-ZombieInst* ContinueSkillComponent::Zombie() const { return _healtherController->GetHealther()->As<ZombieInst>(); }
+ZombieInst* ContinueSkillComponent::Zombie() const {
+  return _healtherController->GetHealther()->As<ZombieInst>();
+}
 
 }  // namespace velkaro

@@ -8,8 +8,8 @@ namespace velkaro {
 class ColliderTriggerAttacker;
 class ZombieInst;
 
-// A skill that goes off when a survivor or a decoy comes near, and then lasts a while: a tongue, a swallow. Its
-// hooks get the skill's own unit, or null if that is no zombie.
+// A skill that goes off when a survivor or a decoy comes near, and then lasts a while: a tongue, a swallow.
+// Its hooks get the skill's own unit, or null if that is no zombie.
 class ContinueSkillComponent : public Behaviour {
  public:
   void Set(HealtherController& healtherController);

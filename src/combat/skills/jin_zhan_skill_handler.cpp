@@ -20,7 +20,9 @@ void ShowMark(const HealtherController& unit, bool show) {
 
 void PoFangEffectInterceptor::OnEffect(const EffectTag&, HealtherController& unit) { ShowMark(unit, true); }
 
-void PoFangEffectInterceptor::OnRemoveEffect(const EffectTag&, HealtherController& unit) { ShowMark(unit, false); }
+void PoFangEffectInterceptor::OnRemoveEffect(const EffectTag&, HealtherController& unit) {
+  ShowMark(unit, false);
+}
 
 void PoFangEffectInterceptor::OnModifyDefense(const EffectTag&, HealtherController&, FloatNumeric& defense) {
   defense.AddShare(-kArmourBreakShare);

@@ -14,8 +14,8 @@ class PoFangEffectInterceptor final : public EffectInterceptor {
   void OnModifyDefense(const EffectTag&, HealtherController&, FloatNumeric& defense) override;
 };
 
-// What fighting hand to hand (JinZhan) brings: about every other blow is blocked, and each that is dealt breaks
-// the victim's armour for a while.
+// What fighting hand to hand (JinZhan) brings: about every other blow is blocked, and each that is dealt
+// breaks the victim's armour for a while.
 class JinZhanSkillHandler : public HealtherSkillHandler {
  public:
   JinZhanSkillHandler();

@@ -28,7 +28,10 @@ void PathRotate::OnFrame() {
 }
 
 void SpinEffect::OnStart() {
-  TweenRotate(Self(), Self().Rotation() + 360, kSpinSeconds).SetEase(Ease::Linear).Loops(kLoopForever).Link(this);
+  TweenRotate(Self(), Self().Rotation() + 360, kSpinSeconds)
+      .SetEase(Ease::Linear)
+      .Loops(kLoopForever)
+      .Link(this);
 }
 
 }  // namespace velkaro

@@ -57,12 +57,13 @@ class Chest : public BaseUi, public PressListener, public TriggerListener {
   void EndErrand();
   void ReleaseUnit();
   void DropTactic();
+  void LetUnitGo();
 
   Routine Open();
   void OpenByItself();
   void ShowOpened();
   Routine CountDown();
-  Routine TimeOut();
+  void TimeOut();
   Routine Vanish(float delay, float fadeSeconds);
 
   ChestStatus _status = ChestStatus::Wait;

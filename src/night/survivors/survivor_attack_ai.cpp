@@ -64,7 +64,8 @@ void SurvivorAttackAI::OnStart() {
   Game().OnSurvivorWeaponChange.Connect(this, &SurvivorAttackAI::OnSurvivorWeaponChange);
   SurvivorController& figure = Figure();
   const Healther& unit = figure.Survivor();
-  const std::string bullet = FirstAnswer(unit, [&](auto& skill) { return skill.OnCreateBulletTemplate(figure); });
+  const std::string bullet =
+      FirstAnswer(unit, [&](auto& skill) { return skill.OnCreateBulletTemplate(figure); });
   _bulletPrefab = &Template::Load(bullet.empty() ? kBulletTemplate : bullet);
   _attackAnim = FirstAnswer(unit, [&](auto& skill) { return skill.AttackAnim(figure); });
   _attackAudio = FirstAnswer(unit, [&](auto& skill) { return skill.AttackAudio(figure).String(); });
@@ -119,20 +120,23 @@ void SurvivorAttackAI::OnAttack(const HealtherPtr& target) {
     return;
   }
   if (!IsFiredBySkill(*target)) FireBullet(target, weapon);
-  const std::string_view usualAnim = weapon->WeaponData().WeaponType == kPistolType ? kPistolAnim : kLongGunAnim;
+  const std::string_view usualAnim =
+      weapon->WeaponData().WeaponType == kPistolType ? kPistolAnim : kLongGunAnim;
   PlayAttackAnim(_attackAnim.empty() ? usualAnim : _attackAnim);
 }
 
 void SurvivorAttackAI::PlayAttackSound(const InventoryItem* weapon) const {
   if (!_attackAudio.empty()) return PlayAudioEffect(AudioId{_attackAudio});
   if (!weapon) return PlayAudioEffect(kPunchSound);
-  PlayAudioEffect(AudioId{SpraysFrost(*weapon) ? weapon->FeatureInst.Data().Audio1 : weapon->WeaponData().AttackAudio});
+  PlayAudioEffect(
+      AudioId{SpraysFrost(*weapon) ? weapon->FeatureInst.Data().Audio1 : weapon->WeaponData().AttackAudio});
 }
 
 void SurvivorAttackAI::Strike(Healther& target, const InventoryItem* weapon) {
   PlayAttackAnim(weapon && !_attackAnim.empty() ? _attackAnim : kMeleeAnim);
   if (weapon && weapon->FeatureInst.Is(FeatureId::kGravecaller)) FlashBlade();
-  if (HealtherController* victim = target.Controller()) victim->OnDamage(GetHealther(), GetHealther()->FinalAttack());
+  if (HealtherController* victim = target.Controller())
+    victim->OnDamage(GetHealther(), GetHealther()->FinalAttack());
 }
 
 void SurvivorAttackAI::FlashBlade() const {
@@ -143,8 +147,9 @@ void SurvivorAttackAI::FlashBlade() const {
 }
 
 bool SurvivorAttackAI::IsFiredBySkill(Healther& target) const {
-  return std::ranges::any_of(Figure().SkillHandlers(),
-                             [&](const auto& skill) { return skill->OnFire(Figure(), *GetHealther(), target); });
+  return std::ranges::any_of(Figure().SkillHandlers(), [&](const auto& skill) {
+    return skill->OnFire(Figure(), *GetHealther(), target);
+  });
 }
 
 void SurvivorAttackAI::FireBullet(const HealtherPtr& target, const ItemPtr& weapon) const {

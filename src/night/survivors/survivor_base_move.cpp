@@ -107,7 +107,8 @@ Vec2 SurvivorBaseMove::TargetNowPos() const {
 // --- Patience ---
 
 void SurvivorBaseMove::OnSetTargetPos(Vec2) {
-  _moveToTargetTimeout.Restart(GlobalSeconds(kArrivalTimeout), {this, &SurvivorBaseMove::OnMoveToTargetTimeout});
+  _moveToTargetTimeout.Restart(GlobalSeconds(kArrivalTimeout),
+                               {this, &SurvivorBaseMove::OnMoveToTargetTimeout});
 }
 
 float SurvivorBaseMove::RandomStayTime() const {

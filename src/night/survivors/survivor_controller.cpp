@@ -36,7 +36,8 @@ constexpr AudioId kKnockDownSound{"265"};
 constexpr std::string_view kIdleAnim = "idle";
 constexpr std::string_view kGunIdleAnim = "Remote idle";
 constexpr std::string_view kHelperHealthFill = "FightStatus/HealthBlue";
-constexpr std::string_view kUnscaledChildren[] = {"TalkPanel", "IndicateLine1", "IndicateLine2", "EffectNoScale"};
+constexpr std::string_view kUnscaledChildren[] = {"TalkPanel", "IndicateLine1", "IndicateLine2",
+                                                  "EffectNoScale"};
 // The charges that a live wire's hits leave on a survivor.
 constexpr std::string_view kChargeCounter = "zs28";
 constexpr float kBlockHoldSeconds = 0.3f;
@@ -168,7 +169,8 @@ void SurvivorController::UpdateIdleAnim() {
   const bool hasGun = Survivor().IsRemoteAttack();
   const std::string_view idle = hasGun ? kGunIdleAnim : kIdleAnim;
   SetIdleAnimName(idle);
-  if (SkeletonAnimation()->IsPlaying(hasGun ? kIdleAnim : kGunIdleAnim)) SkeletonAnimation()->Play(idle, true);
+  if (SkeletonAnimation()->IsPlaying(hasGun ? kIdleAnim : kGunIdleAnim))
+    SkeletonAnimation()->Play(idle, true);
 }
 
 void SurvivorController::SetShengHuaSkin() {

@@ -23,8 +23,8 @@ constexpr size_t kZombiesThatCount = 3;
 constexpr Vec2 kScreenMargin{1, 0};
 
 Rect FenceOfSize(FloatKey width, FloatKey height) {
-  return Rect::Around(Builds::CenterPos(),
-                      {GameUtils::ConvertPxToUnit(Global(width)), GameUtils::ConvertPxToUnit(Global(height))});
+  return Rect::Around(Builds::CenterPos(), {GameUtils::ConvertPxToUnit(Global(width)),
+                                            GameUtils::ConvertPxToUnit(Global(height))});
 }
 
 // The mean distance to the nearest few zombies.
@@ -91,7 +91,8 @@ void SurvivorBMove::OnPhysicsStep() {
 void SurvivorBMove::CheckTarget() {
   if (!HasLivingTarget()) return;
   if (IsTargetInReachOfFence()) return MoveToTarget();
-  SetTargetPos(SamplePos({Random().Range(_fence.min.x, _fence.max.x), Random().Range(_fence.min.y, _fence.max.y)}));
+  SetTargetPos(
+      SamplePos({Random().Range(_fence.min.x, _fence.max.x), Random().Range(_fence.min.y, _fence.max.y)}));
   _moveState = MoveState::Moving;
   LogFight("{} Moving", _healther->Id());
 }

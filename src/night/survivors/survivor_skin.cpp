@@ -45,7 +45,8 @@ void SetSkinDeadColor(Skeleton& skeleton) {
 
 void ShowLevelUpEffect(const SurvivorInst& survivor) {
   PlayAudioEffect(kLevelUpSound);
-  if (HealtherController* figure = survivor.Controller()) figure->PlayEffect(kLevelUpEffect, kAtFeet, kLevelUpAnim);
+  if (HealtherController* figure = survivor.Controller())
+    figure->PlayEffect(kLevelUpEffect, kAtFeet, kLevelUpAnim);
 }
 
 }  // namespace velkaro

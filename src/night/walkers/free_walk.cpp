@@ -31,7 +31,9 @@ bool IsAnyoneTalking() {
 
 }  // namespace
 
-SurvivorController& FreeWalk::Figure() const { return static_cast<SurvivorController&>(*_healtherController); }
+SurvivorController& FreeWalk::Figure() const {
+  return static_cast<SurvivorController&>(*_healtherController);
+}
 
 void FreeWalk::OnCreate() {
   CampWalk::OnCreate();
@@ -53,7 +55,9 @@ float FreeWalk::MoveSpeed() const {
   return GameUtils::ConvertPxToUnit(static_cast<float>(Global(kSurvivorStrollSpeed)));
 }
 
-void FreeWalk::UpdateWalkAnim() { Figure().SetMoveAnimName(_healther->IsRemoteAttack() ? "Remote walk" : "walk"); }
+void FreeWalk::UpdateWalkAnim() {
+  Figure().SetMoveAnimName(_healther->IsRemoteAttack() ? "Remote walk" : "walk");
+}
 
 void FreeWalk::ClearLaJi(const LaJiInst& pile) {
   const Ref<LaJiMono> onField = LaJis::Instance().PileOf(pile);

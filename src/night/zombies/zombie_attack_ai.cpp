@@ -78,16 +78,13 @@ HealtherPtr ZombieAttackAI::HouseTarget() const {
 
 HealtherPtr ZombieAttackAI::ChooseTarget() const {
   switch (Zombie().AttackTargetType()) {
-    case ZombiePreference::kNearest:
-      return NearestFighting(IsAnybody);
+    case ZombiePreference::kNearest: return NearestFighting(IsAnybody);
     case ZombiePreference::kPeopleFirst:
-    case ZombiePreference::kPeopleOnly:
-      return NearestFighting(HasSurvivor() ? IsPerson : IsAnybody);
+    case ZombiePreference::kPeopleOnly: return NearestFighting(HasSurvivor() ? IsPerson : IsAnybody);
     case ZombiePreference::kBuildingsFirst:
       if (HealtherPtr building = HouseTarget()) return building;
       return NearestFighting(IsAnybody);
-    case ZombiePreference::kBuildingsOnly:
-      return NearestFighting(IsBuilding);
+    case ZombiePreference::kBuildingsOnly: return NearestFighting(IsBuilding);
   }
   return nullptr;
 }
@@ -128,7 +125,8 @@ void ZombieAttackAI::Fire(const std::string& bulletPath, const HealtherPtr& targ
   HealtherController* victim = target->Controller();
   if (!victim) return;
   const float speed = GameUtils::ConvertPxToUnit(static_cast<float>(Zombie().FlySpeed()));
-  WeaponBullet::Create(Template::Load(bulletPath), Self().Position()).SetFromTo(GetHealther(), target, speed, nullptr);
+  WeaponBullet::Create(Template::Load(bulletPath), Self().Position())
+      .SetFromTo(GetHealther(), target, speed, nullptr);
   TellSkills(*victim);
 }
 
@@ -193,7 +191,8 @@ void ZombieAttackAI::Hit(HealtherController& victim) {
 }
 
 void ZombieAttackAI::TellSkills(HealtherController& target) {
-  for (const auto& skill : _healtherController->SkillHandlers()) skill->OnAttack(*_healtherController, target);
+  for (const auto& skill : _healtherController->SkillHandlers())
+    skill->OnAttack(*_healtherController, target);
 }
 
 }  // namespace velkaro

@@ -45,17 +45,11 @@ void ZombieMove::OnMoveAnimEvent(const std::string& eventName) {
 void ZombieMove::OnPhysicsStep() {
   HealtherMove::OnPhysicsStep();
   switch (Zombie().AttackTargetType()) {
-    case ZombiePreference::kNearest:
-      GoForNearest();
-      break;
+    case ZombiePreference::kNearest: GoForNearest(); break;
     case ZombiePreference::kPeopleFirst:
-    case ZombiePreference::kPeopleOnly:
-      GoForPeople();
-      break;
+    case ZombiePreference::kPeopleOnly: GoForPeople(); break;
     case ZombiePreference::kBuildingsFirst:
-    case ZombiePreference::kBuildingsOnly:
-      GoForBuilding();
-      break;
+    case ZombiePreference::kBuildingsOnly: GoForBuilding(); break;
   }
 }
 

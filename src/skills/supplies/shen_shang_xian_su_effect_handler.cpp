@@ -10,7 +10,8 @@
 
 namespace velkaro {
 
-void ShenShangXianSuEffectHandler::OnStartFight(HealtherController& survivor, const SupplierEffectPtr& effect) {
+void ShenShangXianSuEffectHandler::OnStartFight(HealtherController& survivor,
+                                                const SupplierEffectPtr& effect) {
   _effect = effect;
   survivor.AddEffectInterceptor(effect->EffectKey(*survivor.GetHealther()),
                                 {std::shared_ptr<EffectInterceptor>(shared_from_this(), this)});

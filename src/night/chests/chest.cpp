@@ -1,0 +1,371 @@
+#include "night/chests/chest.h"
+
+#include "app/audio_manager.h"
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "app/translation.h"
+#include "camp/game_manager.h"
+#include "camp/lifetime/stat_data.h"
+#include "camp/rewards/reward_manager.h"
+#include "camp/survivors/survivor_inst.h"
+#include "combat/healther_move.h"
+#include "config/global_keys.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/tweens.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "night/chests/zhan_shu_manager.h"
+#include "night/fight_manager.h"
+#include "night/survivors/survivor_controller.h"
+#include "night/survivors/survivor_manager.h"
+#include "rules/game_utils.h"
+#include "ui/framework/canvas_ui.h"
+
+namespace velkaro {
+namespace {
+
+constexpr AudioId kDropSound{"433"};
+constexpr AudioId kOpenSound{"434"};
+constexpr TextId kNobodyFree{"1993"};
+constexpr TextId kFoundWeapon{"1994"};
+constexpr TextId kFoundItems{"1995"};
+constexpr TextId kCalledOff{"1996"};
+constexpr TextId kVanished{"1997"};
+
+constexpr std::string_view kOpeningStop = "OpenChest";
+constexpr std::string_view kMoveMark = "Canvas/Working/Move";
+constexpr std::string_view kOpeningMark = "Canvas/Working/Opening";
+constexpr int kProgressTween = 7;
+
+constexpr float kFoldedScale = 0.1f;
+constexpr float kFoldSeconds = 0.4f;
+constexpr float kOpenedPause = 0.1f;
+constexpr float kOpenedFadeSeconds = 1;
+constexpr float kClockFadeSeconds = 0.2f;
+constexpr float kTimeoutPause = 0.8f;
+constexpr float kTimeoutFadeSeconds = 0.5f;
+// After the last zombie, the night waits no longer than this for a unit that says it is on its way.
+constexpr float kMaxOvertime = 20;
+
+bool AreZombiesFinished() { return Fight().IsZombieFinish(); }
+
+bool CanBeSent(const Ref<SurvivorController>& unit) {
+  return !unit->Survivor().IsHelp && !unit->Survivor().HasFightStatus(EffectFightStatusEnum::CaoFeng) &&
+         !unit->IsStopMove() && !unit->IsStopControlMove() && !unit->IsForceMoving();
+}
+
+void AnnounceReward(const RewardItem& reward) {
+  const InventoryItem& item = *reward.inventoryItem;
+  const std::string name = Translate(TextId(item.Name));
+  if (item.Type == ItemType::Weapon) {
+    Canvas().ShowTip({kFoundWeapon, {name, item.Level}});
+  } else {
+    Canvas().ShowTip({kFoundItems, {name, reward.num}});
+  }
+}
+
+}  // namespace
+
+void Chest::OnCreate() {
+  AddEventListener("Canvas/Close").OnClick(this, &Chest::OnCloseClick);
+  HideClose();
+  Game().OnSurvivorFightStatusChange.Connect(this, &Chest::OnUnitStatusChange);
+  Game().OnSurvivorPrepareDead.Connect(this, &Chest::OnUnitKnockedDown);
+}
+
+void Chest::OnStart() {
+  PlayAudioEffect(kDropSound);
+  StartRoutine(CountDown());
+  if (PersistentData::GetInt(kChestHintKey) == 0) ShowHint();
+}
+
+void Chest::ShowClose(bool show) {
+  SetShown("Canvas/Close", show);
+  Get<Collider>().SetShape(show ? Shape::Box({0, 0}, {1, 1.5f}) : Shape::Box({0, 0.2f}, {1, 1}));
+}
+
+// On the side that faces the middle of the screen.
+void Chest::ShowHint() {
+  const Vec2 facing{Position().x < 0 ? -1 : 1, 1};
+  SetShown("Canvas/Tip", true);
+  Child("Canvas/Tip").SetScale(facing);
+  Child("Canvas/Tip/Text").SetScale(facing);
+}
+
+HealtherController* Chest::NowSurvivorController() const {
+  return IsIdle() || IsOpened() ? nullptr : _moveSurvivorController.Get();
+}
+
+bool Chest::IsTakenByDog() const { return NowSurvivorController() && !_opener->Is<SurvivorInst>(); }
+
+// --- The player's taps ---
+
+void Chest::OnPointerClick(const PointerEvent&) {
+  if (!std::exchange(_isClickReady, false)) return;
+  After(
+      GlobalSeconds(kTapLockTime), [this] { _isClickReady = true; }, TimeKind::Real);
+  if (IsIdle()) {
+    SendNearestSurvivor();
+  } else if (IsUnderWay() && !AreZombiesFinished()) {
+    CallOff();
+  }
+}
+
+void Chest::SendNearestSurvivor() {
+  if (Child("Canvas/Tip").IsActiveSelf()) {
+    PersistentData::SetInt(kChestHintKey, 1);
+    PersistentData::Save();
+    SetShown("Canvas/Tip", false);
+  }
+  const Ref<SurvivorController> nearest = GameUtils::FindMinDistance(
+      SurvivorManager::Instance().AllSurvivors(), Position(),
+      [](const auto& unit) { return unit->Position(); }, CanBeSent);
+  if (nearest) {
+    SetMoveSurvivor(*nearest);
+  } else {
+    Canvas().ShowTip(kNobodyFree);
+  }
+}
+
+void Chest::OnCloseClick() {
+  if (IsUnderWay() && !AreZombiesFinished()) Interrupt();
+}
+
+// --- The unit on its way ---
+
+void Chest::SetMoveSurvivor(HealtherController& unit) {
+  if (_moveSurvivorController == &unit || !(IsIdle() || IsUnderWay())) return;
+  KillTweens(Child("Canvas/Working"));
+  Child("Canvas/Working").SetScale(1);
+  SetShown(kOpeningMark, false);
+  SetShown(kMoveMark, true);
+  if (!AreZombiesFinished()) ShowClose(true);
+  _status = ChestStatus::SurvivorMoving;
+  _moveSurvivorController = unit;
+  _opener = unit.GetHealther();
+
+  if (const Ref<Sprite> line = unit.AddIndicateLine(kChestErrand, "Prefabs/Game/Survivor/ChestLine")) {
+    line->SetColor(kWhite.WithAlpha(1 - Global(kErrandLineTransparency)));
+  }
+  unit.ForceMoveTo(Position(), false, kChestErrand);
+  unit.SetStopControlMove(kChestErrand, true);
+  if (auto* survivor = _opener->As<SurvivorInst>()) survivor->AddZhanShu(kOpenChestTactic, false);
+}
+
+void Chest::OnTriggerEnter(Collider& other) {
+  if (_status != ChestStatus::SurvivorMoving || !_moveSurvivorController) return;
+  if (_moveSurvivorController->Body() != &other) return;
+  _status = ChestStatus::Opening;
+  _opening = StartRoutine(Open());
+}
+
+void Chest::OnTriggerStay(Collider& other) {
+  if (!_isWaitSurvivorRecoverAction) OnTriggerEnter(other);
+}
+
+void Chest::OnUnitKnockedDown(SurvivorInst& survivor) {
+  if (IsUnderWay() && &survivor == _opener.get()) CallOff();
+}
+
+void Chest::OnUnitStatusChange(Healther& unit, bool added) {
+  if (!IsUnderWay() || &unit != _opener.get()) return;
+  if (added && unit.HasFightStatus(EffectFightStatusEnum::CaoFeng)) {
+    Interrupt();
+  } else if (added) {
+    _heldCheck.Stop();
+    _heldCheck = StartRoutine(InterruptIfHeld());
+  } else if (_isWaitSurvivorRecoverAction) {
+    _freeCheck.Stop();
+    _freeCheck = StartRoutine(ResumeIfFree());
+  }
+}
+
+// A status is announced before the stop that comes with it is set or cleared, so these two look a frame
+// later.
+Routine Chest::InterruptIfHeld() {
+  co_await NextFrame();
+  if (!IsUnderWay() || !_moveSurvivorController) co_return;
+  const auto reasons = _moveSurvivorController->StopMoveKeys();
+  if (reasons.size() > reasons.count(kOpeningStop)) Interrupt();
+}
+
+Routine Chest::ResumeIfFree() {
+  co_await NextFrame();
+  if (_status != ChestStatus::SurvivorMoving || !_moveSurvivorController ||
+      _moveSurvivorController->IsStopMove())
+    co_return;
+  _isWaitSurvivorRecoverAction = false;
+  _moveSurvivorController->ForceMoveTo(Position(), false, kChestErrand);
+}
+
+bool Chest::IsUnitComing() const {
+  if (_isWaitSurvivorRecoverAction || !_moveSurvivorController || _opener->IsDead()) return false;
+  const HealtherMove* move = _moveSurvivorController->Move();
+  return move && move->IsForceMoving() && move->ForceMoveKey() == kChestErrand &&
+         Get<Collider>().Bounds().Contains(move->TargetPos());
+}
+
+// --- Stopping it ---
+
+void Chest::Stop(const HealtherController& unit) {
+  if (IsUnderWay() && _moveSurvivorController == &unit) CallOff();
+}
+
+void Chest::CallOff() {
+  // First, because taking the tactic away brings the tactics manager back to `Stop`.
+  _status = ChestStatus::Wait;
+  _opening.Stop();
+  LetUnitGo();
+  HideClose();
+  _moveSurvivorController = nullptr;
+  Canvas().ShowTip(kCalledOff);
+  TweenScale(Child("Canvas/Working"), {1, kFoldedScale}, kFoldSeconds)
+      .SetEase(Ease::Linear)
+      .OnComplete(this, [this] {
+        SetShown(kMoveMark, false);
+        SetShown(kOpeningMark, false);
+      });
+  Game().NotifyChestOpenIntercept(*this, *std::exchange(_opener, nullptr));
+}
+
+// The unit stays the chest's, and is sent again when it recovers.
+void Chest::Interrupt() {
+  _isWaitSurvivorRecoverAction = true;
+  _status = ChestStatus::SurvivorMoving;
+  _opening.Stop();
+  ReleaseUnit();
+  SetShown(kMoveMark, true);
+  SetShown(kOpeningMark, false);
+  Game().NotifyChestOpenIntercept(*this, *HealtherPtr(_opener));
+}
+
+void Chest::EndErrand() {
+  if (!_moveSurvivorController) return;
+  _moveSurvivorController->SetForceMoveFinish();
+  _moveSurvivorController->RemoveIndicateLine(kChestErrand);
+}
+
+void Chest::ReleaseUnit() {
+  if (!_moveSurvivorController) return;
+  _moveSurvivorController->SetStop(kOpeningStop, false);
+  _moveSurvivorController->SetStopControlMove(kChestErrand, false);
+}
+
+void Chest::DropTactic() {
+  if (auto* survivor = _opener ? _opener->As<SurvivorInst>() : nullptr)
+    survivor->RemoveZhanShu(kOpenChestTactic);
+}
+
+void Chest::LetUnitGo() {
+  DropTactic();
+  EndErrand();
+  ReleaseUnit();
+}
+
+// --- The three ways out ---
+
+Routine Chest::Open() {
+  EndErrand();
+  SetShown(kMoveMark, false);
+  _moveSurvivorController->SetStop(kOpeningStop, true);
+  _moveSurvivorController->StopMoveAnim();
+  if (const AnimationEntryPtr unpack =
+          IsTakenByDog() ? _moveSurvivorController->PlayTempAnim("open") : nullptr) {
+    _moveSurvivorController->SkeletonAnimation()->Queue("unlock", true);
+    co_await Seconds(unpack->Length());
+  }
+
+  SetShown(kOpeningMark, true);
+  Image& progress = Child(kOpeningMark).Get<Image>("Progress");
+  KillTweens(progress);
+  progress.SetFill(0);
+  if (!AreZombiesFinished()) {
+    co_await TweenProperty(progress, &Image::Fill, &Image::SetFill, 1, GlobalSeconds(kChestOpenTime))
+        .SetEase(Ease::Linear)
+        .Id(kProgressTween)
+        .Link(this);
+  }
+
+  // Before the listeners, so that nothing they do can keep the night from ending.
+  StartRoutine(Vanish(kOpenedPause, kOpenedFadeSeconds));
+  ReleaseUnit();
+  ShowOpened();
+  DropTactic();
+  Game().NotifyChestOpen(*this);
+  AnnounceReward(Game().Rewards().GenerateRewardItem());
+}
+
+void Chest::OnPhysicsStep() {
+  if (!AreZombiesFinished()) return;
+  if (IsIdle()) {
+    OpenByItself();
+  } else if (_status == ChestStatus::Opening) {
+    CompleteTweens(this, kProgressTween);
+  } else if (_status == ChestStatus::SurvivorMoving) {
+    _overtime += kPhysicsStep;
+    if (!IsUnitComing() || _overtime > kMaxOvertime) OpenByItself();
+  }
+}
+
+void Chest::OpenByItself() {
+  StartRoutine(Vanish(0, kOpenedFadeSeconds));
+  ShowOpened();
+  LetUnitGo();
+  Game().Rewards().GenerateRewardItem();
+}
+
+void Chest::ShowOpened() {
+  _status = ChestStatus::Opened;
+  ++Stats().openChestCounter;
+  PlayAudioEffect(kOpenSound);
+  Get<Sprite>("Picture").SetPicture("Camp/chest-open");
+  KillTweens(Child("Canvas/Working"));
+  Child("Canvas/Working").SetScale(1);
+  SetShown(kOpeningMark, true);
+  Child(kOpeningMark).Child("Finish").SetActive(true);
+  Child(kOpeningMark).Child("Dial").SetActive(false);
+  Child(kOpeningMark).Child("Progress").SetActive(false);
+  SetShown(kMoveMark, false);
+  SetShown("Canvas/Time", false);
+  SetShown("Canvas/Tip", false);
+  HideClose();
+}
+
+Routine Chest::CountDown() {
+  for (int left = Global(kChestLifetime); left > 0; --left) {
+    SetLabel("Canvas/Time", left);
+    co_await Seconds(1);
+    if (AreZombiesFinished()) co_return;
+    while (_status == ChestStatus::Opening) co_await NextFrame();
+    if (IsOpened()) co_return;
+  }
+  TimeOut();
+}
+
+void Chest::TimeOut() {
+  _status = ChestStatus::Timeout;
+  StartRoutine(Vanish(kTimeoutPause, kTimeoutFadeSeconds));
+  _opening.Stop();
+  LogInfo("Timeout");
+  SetShown(kOpeningMark, false);
+  SetShown(kMoveMark, false);
+  SetShown("Canvas/Tip", false);
+  SetShown("Canvas/Timeout", true);
+  HideClose();
+  Canvas().ShowTip(kVanished);
+  LetUnitGo();
+  TweenFade(Get<Widget>("Canvas/Time"), 0, kClockFadeSeconds).SetEase(Ease::Linear);
+}
+
+Routine Chest::Vanish(float delay, float fadeSeconds) {
+  co_await Seconds(delay);
+  for (const char* part : {"Picture", "Shadow"})
+    TweenFade(Get<Sprite>(part), 0, fadeSeconds).SetEase(Ease::Linear);
+  co_await TweenFade(Get<Widget>("Canvas"), 0, fadeSeconds).SetEase(Ease::Linear);
+  Self().Destroy();
+  Fight().NotifyChestFinish(*this);
+}
+
+}  // namespace velkaro
