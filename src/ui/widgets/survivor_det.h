@@ -14,12 +14,13 @@ class SurvivorDet : public BaseUi {
  public:
   // `weaponOffset` moves the weapon's sheet from where it opens, over this card.
   void SetSurvivor(const std::shared_ptr<SurvivorInst>& survivor, Vec2 weaponOffset = Vec2(0));
+  // Puts the body of that sheet in its place.
+  void PlaceWeaponSheet(Object& content) const;
 
  private:
   void OnCreate() override;
   void ShowStats() const;
   void ShowWeapon() const;
-  void OpenWeapon() const;
 
   std::shared_ptr<SurvivorInst> _survivor;
   Vec2 _weaponOffset{0};

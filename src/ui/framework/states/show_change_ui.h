@@ -16,7 +16,7 @@ class ShowChangeUI : public Behaviour {
  private:
   struct ChangeColor {
     std::string text;
-    Color color = kBlack;
+    Color color;
     Color oldColor{};
   };
   struct ChangeActive {
