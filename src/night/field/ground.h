@@ -4,6 +4,8 @@
 
 namespace velkaro {
 
+class GlobalLight;
+
 // The land that the camp stands on, with its trees, wrecks and lamps.
 class Ground : public Behaviour {
  public:
@@ -16,6 +18,10 @@ class Ground : public Behaviour {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  void OnAfterAnimation() override;
+
+  Ref<GlobalLight> _light;
 };
 
 }  // namespace velkaro
