@@ -5,6 +5,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "support/ui_test.h"
+#include "ui/framework/lists/left_right_switcher.h"
+#include "ui/framework/lists/list_context.h"
 #include "ui/framework/tip_dialog2.h"
 #include "ui/framework/ui_geometry.h"
 
@@ -91,14 +93,32 @@ TEST_P(SteeringTest, ClosesAnInfoBoxThatWaitsForATap) {
 }
 
 TEST_P(SteeringTest, ScrollsAListToTheRowInFocus) {
-  std::string rows;
-  for (int row = 0; row < 9; ++row) rows += fmt::format(R"(<Button name="{}"/>)", row);
-  Open(fmt::format(R"(<List name="List" size="300 250" anchor="bottom">{}</List>)", rows));
+  const std::string row = AddPrefab("Row", "<Button/>");
+  Open(fmt::format(R"(<ScrollList name="List" size="300 250" anchor="bottom" item="{}"/>)", row));
+  At("Panel/List").TryGetInChildren<ListContext>()->RefreshCount(9, [this](int index, Object& item) {
+    item.SetName(std::to_string(index));
+    Listen(item);
+  });
   Steer("s!ssss!");
   EXPECT_NEAR(Cursor().y, 125, 1);
   Steer("sssss!wwwwwwww!");
   EXPECT_EQ(taps, "0480");
   EXPECT_EQ(At("Panel/List").Get<ScrollView>().NormalizedPosition(), Vec2(0, 1));
+}
+
+TEST_P(SteeringTest, LeafsThroughAPager) {
+  Ui().ShowModal(AddPrefab("Book", R"(<Dialog close="">
+      <Pager><Label name="Page" behaviour="LeftRightSwitcher" size="300 80"/></Pager>
+    </Dialog>)"));
+  At("Book/Content/Mask/Page").Get<LeftRightSwitcher>().Refresh(std::vector{1, 2, 3}, 1, [this](int page) {
+    taps += std::to_string(page);
+  });
+  MoveTo(kMiddle);
+  for (const char* keys : {"d!", "!", "a!"}) {
+    Steer(keys);
+    Wait(0.6f);
+  }
+  EXPECT_EQ(taps, "1232");
 }
 
 TEST_P(SteeringTest, SetsTogglesAndSlidersButPassesOverGreyOnes) {
