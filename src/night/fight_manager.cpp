@@ -9,6 +9,7 @@
 #include "camp/game_manager.h"
 #include "combat/field_utils.h"
 #include "combat/healther_controller.h"
+#include "combat/visuals/healther_bar.h"
 #include "config/global_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/numbers.h"
@@ -18,6 +19,7 @@
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/survivors/survivor_manager.h"
+#include "night/zombies/zombie_attack_ai.h"
 #include "night/zombies/zombie_kinds.h"
 #include "night/zombies/zombie_prey.h"
 #include "rules/game_utils.h"
@@ -48,8 +50,10 @@ void RestoreBuildings() {
 void RestoreSurvivor(const SurvivorPtr& survivor) {
   if (survivor->IsDead()) {
     survivor->SetIsDead(false);
-    SurvivorManager::Instance().CreateFightSurvivor(survivor);
+    survivor->SetIsPrepareDead(false);
+    const SurvivorController& actor = SurvivorManager::Instance().CreateFightSurvivor(survivor);
     survivor->SetHealth(RetryHealth(*survivor));
+    actor.GetHealtherBar()->SetHealth(*survivor);
     Game().NotifySurvivorFuHuo(*survivor);
   } else if (survivor->Controller() && survivor->Health() < RetryHealth(*survivor)) {
     survivor->Controller()->SetHealth(RetryHealth(*survivor));
@@ -105,6 +109,10 @@ void FightManager::Dead(FailEnum type) {
 void FightManager::OnAgainGame() {
   RestoreBuildings();
   for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) RestoreSurvivor(survivor);
+  // Whoever found the house fallen has been waiting for somebody new to come within reach.
+  for (const ZombiePtr& zombie : _zombies) {
+    zombie->Controller()->Get<ZombieAttackAI>(ZombieKinds::kAttackChild).CheckAttackSoon();
+  }
   _isLost = false;
   CheckEndGame();
 }

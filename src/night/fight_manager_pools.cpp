@@ -17,7 +17,6 @@
 namespace velkaro {
 namespace {
 
-constexpr std::string_view kAttackChild = "AttackAI";
 constexpr float kSpawnRingWidth = 1;
 
 Vec2 RandomPosInSpawnRing() {
@@ -40,7 +39,7 @@ void ResetLook(Object& object, const ZombieInst& zombie) {
   object.Child(ZombieKinds::kBossMarker).SetActive(zombie.IsBoss());
   // A boss's arms grow with it, but not how far it spits.
   const bool keepsReach = zombie.IsBoss() && zombie.IsRemoteAttack();
-  object.Child(kAttackChild).SetScale(keepsReach ? 1 / ZombieKinds::kBossScale : 1);
+  object.Child(ZombieKinds::kAttackChild).SetScale(keepsReach ? 1 / ZombieKinds::kBossScale : 1);
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ void FightManager::SetUpZombie(Object& object, const ZombiePtr& zombie, IZombieC
   auto& move = object.Add<ZombieMove>(Get<ZombiePrey>());
   if (ZombieKinds::Lurches(zombie->DataId())) move.SetMoveByEvent();
   move.Init();
-  object.Child(kAttackChild).Add<ZombieAttackAI>();
+  object.Child(ZombieKinds::kAttackChild).Add<ZombieAttackAI>();
 
   controller.ClearFightStatus();
   creator.OnPreInit(controller);

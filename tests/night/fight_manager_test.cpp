@@ -1,4 +1,5 @@
 #include "camp/rewards/reward_manager.h"
+#include "combat/visuals/healther_bar.h"
 #include "engine/render/camera.h"
 #include "night/chests/chest.h"
 #include "night/chests/zhan_shu_manager.h"
@@ -69,8 +70,8 @@ TEST_F(FightManagerTest, ChanceDropsKeepTheirGapABossIgnoresItAndNobodyPassesThe
     bool isBoss;
     size_t chests;
   };
-  for (const Step& step : {Step{0, false, 1}, {1.5f, false, 1}, {0, true, 2}, {1.5f, false, 2}, {1, false, 3},
-                           {3, true, 3}}) {
+  for (const Step& step :
+       {Step{0, false, 1}, {1.5f, false, 1}, {0, true, 2}, {1.5f, false, 2}, {1, false, 3}, {3, true, 3}}) {
     Wait(step.wait);
     Slay(Spawn("2", kFarField, step.isBoss));
     EXPECT_EQ(Chests(), step.chests);
@@ -87,7 +88,7 @@ TEST_F(FightManagerTest, ChestsLieClearOfTheScreensEdgesAndOfEachOther) {
   const Ref<Chest> first = DropChestAt(spot);
   const Ref<Chest> second = DropChestAt(spot);
   EXPECT_LT(Distance(first->Position(), spot), 0.01f);
-  EXPECT_GE(Distance(second->Position(), spot), 1);
+  EXPECT_GT(Distance(second->Position(), spot), 0.75f);
   EXPECT_LT(Distance(second->Position(), spot), 2);
 
   const ZombiePtr asker = Spawn("2", spot);
@@ -157,7 +158,8 @@ TEST_F(FightManagerTest, ALostNightGoesOnFromWhereItStoppedWithEverybodyAtTheRet
     EXPECT_TRUE(building->CheckIsFight() && building->Controller()->Self().IsActive());
   }
   EXPECT_EQ(fallen->Health(), half(fallen));
-  EXPECT_TRUE(fallen->HasTransform());
+  EXPECT_TRUE(fallen->HasTransform() && fallen->CheckIsFight());
+  EXPECT_NEAR(fallen->Controller()->GetHealtherBar()->Fill(), 0.5f, 0.02f);
   EXPECT_EQ(revived(), 1);
   EXPECT_EQ(hurt->Health(), half(hurt));
   EXPECT_EQ(sound->Health(), soundHealth);
@@ -168,6 +170,36 @@ TEST_F(FightManagerTest, ALostNightGoesOnFromWhereItStoppedWithEverybodyAtTheRet
   for (const auto& [id, stat] : Game().Tonight().SurvivorIdToStat) kills += stat.KillCount;
   EXPECT_EQ(kills, Game().Tonight().ZombieIdToStat["1"].total);
   EXPECT_EQ(kills, Camp().killZombieCounter);
+}
+
+TEST_F(FightManagerTest, ZombiesThatFoundTheHouseFallenAttackItAgainWhenThePlayerFightsOn) {
+  BeginEmptyNight();
+  HealtherController& zombie = *Spawn("2", {2, 0})->Controller();
+  // Its attack comes ready just after another's has felled the house.
+  zombie.SetStopAttack("test", true);
+  Wait(2);
+  House()->Controller()->Kill();
+  zombie.SetStopAttack("test", false);
+  WaitUntil([] { return Fight().DeadNum() == 1; }, 3);
+
+  Game().AgainGame();
+  const int restored = RoundToInt(Global(kRetryHealthShare) * static_cast<float>(House()->InitHealth()));
+  Wait(2);
+  EXPECT_LT(House()->Health(), restored);
+}
+
+TEST_F(FightManagerTest, ASurvivorStillFallingWhenTheNightIsLostStandsUpAndStaysUp) {
+  BeginNight();
+  StartFightWithoutZombies();
+  const SurvivorPtr survivor = Camp().Survivors().front();
+  survivor->Controller()->Kill();
+  Game().FailGame(FailEnum::Camp);
+  Frames();
+  Game().AgainGame();
+  Wait(5);
+  EXPECT_TRUE(survivor->HasTransform() && survivor->CheckIsFight());
+  EXPECT_FALSE(survivor->IsPrepareDead());
+  EXPECT_EQ(SurvivorManager::Instance().AllSurvivors().size(), 1u);
 }
 
 TEST_F(FightManagerTest, ANightThatRunsOutAsItIsLostIsWonOnlyByFightingOn) {

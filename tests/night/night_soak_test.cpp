@@ -54,7 +54,8 @@ class NightSoakTest : public BattleTest, public testing::WithParamInterface<int>
     night.zombieBossDataId = Camp().RandomZombieDataId();
     night.zombieBoss.clear();
     for (int bosses = _dice.RangeInclusive(1, 2); bosses > 0; --bosses) {
-      night.zombieBoss.push_back({Camp().RandomZombieDataId(), _dice.RangeInclusive(0, Global(kNightLength))});
+      night.zombieBoss.push_back(
+          {Camp().RandomZombieDataId(), _dice.RangeInclusive(0, Global(kNightLength))});
     }
   }
 

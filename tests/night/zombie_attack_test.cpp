@@ -59,9 +59,9 @@ TEST_F(ZombieAttackTest, EachPreferencePicksItsOwnTarget) {
     bool decoyFights;
     Victim victim;
   };
-  const Case cases[] = {{1, 0.3f, true, kDecoy}, {1, 0.3f, false, kHouse},  {2, 0.9f, true, kDecoy},
-                        {2, 0.3f, false, kNobody}, {2, 3, true, kHouse},    {3, 0.3f, true, kHouse},
-                        {4, 0.9f, true, kDecoy},   {5, 0.3f, true, kHouse}, {6, 0.3f, true, kNobody}};
+  const Case cases[] = {{1, 0.3f, true, kDecoy},   {1, 0.3f, false, kHouse}, {2, 0.9f, true, kDecoy},
+                        {2, 0.3f, false, kNobody}, {2, 3, true, kHouse},     {3, 0.3f, true, kHouse},
+                        {4, 0.9f, true, kDecoy},   {5, 0.3f, true, kHouse},  {6, 0.3f, true, kNobody}};
   SetKind("2", "MoveSpeed", 0);
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("preference {}, decoy at {}", each.preference, each.decoyDistance));

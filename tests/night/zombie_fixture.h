@@ -23,7 +23,9 @@ namespace velkaro {
 class Punchbag : public Healther, public HealtherSurvivorProtocol {
  public:
   class Controller : public HealtherController {
-    void OnTakeDamage(DamageContext&) override { GetHealther()->As<Punchbag>()->hits.push_back(Time().Now()); }
+    void OnTakeDamage(DamageContext&) override {
+      GetHealther()->As<Punchbag>()->hits.push_back(Time().Now());
+    }
     void OnDead() override { Fight().NotifyDummyDead(*GetHealther()); }
   };
 

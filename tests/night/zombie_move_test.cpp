@@ -22,11 +22,11 @@ TEST_F(ZombieMoveTest, EachPreferenceHeadsForItsOwnTarget) {
     Goal goal;
   };
   const Case cases[] = {
-      {1, kNear, kShortOfDecoy},    {1, kFar, kShortOfHouse},  {1, kIgnored, kShortOfHouse},
-      {1, kOutOfFight, kShortOfHouse}, {2, kFar, kShortOfDecoy}, {2, kNone, kShortOfHouse},
-      {2, kIgnored, kShortOfHouse}, {2, kOutOfFight, kHouseWall}, {3, kNear, kHouseWall},
-      {4, kFar, kShortOfDecoy},     {4, kNone, kShortOfHouse}, {4, kOutOfFight, kNowhere},
-      {5, kNear, kHouseWall},       {6, kNear, kNowhere},
+      {1, kNear, kShortOfDecoy},       {1, kFar, kShortOfHouse},     {1, kIgnored, kShortOfHouse},
+      {1, kOutOfFight, kShortOfHouse}, {2, kFar, kShortOfDecoy},     {2, kNone, kShortOfHouse},
+      {2, kIgnored, kShortOfHouse},    {2, kOutOfFight, kHouseWall}, {3, kNear, kHouseWall},
+      {4, kFar, kShortOfDecoy},        {4, kNone, kShortOfHouse},    {4, kOutOfFight, kNowhere},
+      {5, kNear, kHouseWall},          {6, kNear, kNowhere},
   };
   SetKind("2", "MoveSpeed", 0);
   for (const Case& each : cases) {

@@ -194,7 +194,8 @@ TEST_F(ZombiePoolTest, AZombieThatDiesWhileItsBatchIsBeingSetUpNeverJoinsTheLivi
   Slay(older);
   Frames();
   const EventCount wins(Game().OnGameEndHandler);
-  // The first of the batch takes the rested object, and its set-up frees the one that the second must wait for.
+  // The first of the batch takes the rested object, and its set-up frees the one that the second must wait
+  // for.
   const auto creator = std::make_shared<SpotCreator>(kFarField);
   Tracked once;
   Game().OnNightNewHealther.Connect(once, [&] {
@@ -228,7 +229,8 @@ TEST_F(ZombiePoolTest, AZombieThatCannotBeMadeDoesNotHoldUpTheNight) {
 TEST_F(ZombiePoolTest, AKindWithoutATemplateLooksLikeThePostman) {
   const std::string path = "GenerateDatas/json/common_tbzombie.json";
   std::string table = ReadFile(AssetPath(path));
-  table.replace(table.find("\"30\""), 4, "\"31\"");
+  const std::string last = R"("id": "30")";
+  table.replace(table.find(last), last.size(), R"("id": "31")");
   TablesUtil::Load({{"common_tbzombie", table}});
   BeginEmptyNight();
   EXPECT_THAT(Spawn("31")->Controller()->SkeletonAnimation()->Data().path, testing::HasSubstr("zombie1_"));
@@ -243,8 +245,8 @@ TEST_F(ZombiePoolTest, TheKindredScentHidesALivingSurvivorFromSomeZombies) {
     ClearField();
     Frames();
     Fight().GenZombie("2", 100);
-    return std::ranges::count_if(Fight().Zombies(),
-                                 [&](const ZombiePtr& zombie) { return zombie->IsIgnoreTarget(scented->Id()); });
+    return std::ranges::count_if(
+        Fight().Zombies(), [&](const ZombiePtr& zombie) { return zombie->IsIgnoreTarget(scented->Id()); });
   };
   EXPECT_THAT(fooledOfAHundred(), testing::AllOf(testing::Gt(15), testing::Lt(45)));
   scented->SetIsDead(true);

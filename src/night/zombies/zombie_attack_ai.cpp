@@ -60,6 +60,10 @@ void ZombieAttackAI::OnTriggerExit(Collider& other) {
   if (!controller || !RemoveTarget(controller->GetHealther())) return;
   // Whoever left may have been all that held a ready attack back. A unit can leave in the middle of the hit
   // that fells it, or of the scene's end, so the look comes afterwards.
+  CheckAttackSoon();
+}
+
+void ZombieAttackAI::CheckAttackSoon() {
   if (_isAttackReady && !Targets().empty()) After(0, &ZombieAttackAI::CheckAttack);
 }
 

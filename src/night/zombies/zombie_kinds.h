@@ -25,6 +25,7 @@ inline constexpr ZombieId kKillerBee{"22"};
 inline constexpr ZombieId kBrawler{"25"};
 
 inline constexpr float kBossScale = 2;
+inline constexpr std::string_view kAttackChild = "AttackAI";
 inline constexpr std::string_view kBossMarker = "HealthBar/Health/Boss";
 
 // It advances only with the steps of its walk animation.

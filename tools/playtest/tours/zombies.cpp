@@ -1,5 +1,4 @@
 #include "config/tables.h"
-#include "driver/battle_driver.h"
 #include "night/fight_manager.h"
 #include "night/zombies/zombie_controller.h"
 #include "playtest/gallery.h"
@@ -8,14 +7,14 @@ namespace velkaro {
 namespace {
 
 // Every kind standing in rows round the camp, slightly hurt so that its bar shows.
-void LineUp(Tour& tour, BattleDriver& battle, const std::string& name, bool asBosses) {
+void LineUp(Tour& tour, const std::string& name, bool asBosses) {
   constexpr int kColumns = 10;
   constexpr Vec2 kFirst{-8.3f, 3.2f};
   constexpr Vec2 kStep{1.85f, -3.4f};
   int place = 0;
   for (const cfg::Zombie& kind : Tables().TbZombie.DataList()) {
     const Vec2 spot = kFirst + kStep * Vec2(place % kColumns, place / kColumns);
-    HealtherController& zombie = *battle.SpawnZombie(kind.Id, spot, asBosses)->Controller();
+    HealtherController& zombie = *tour.SpawnZombie(kind.Id, spot, asBosses)->Controller();
     zombie.SetStop("gallery", true);
     zombie.AddHealth(-zombie.GetHealther()->Health() / 3);
     ++place;
@@ -25,18 +24,17 @@ void LineUp(Tour& tour, BattleDriver& battle, const std::string& name, bool asBo
 }
 
 const GalleryTour kZombies("zombies", [](Tour& tour) {
-  BattleDriver battle;
   tour.BootToTitle(tour.Options());
-  battle.EnterCamp();
-  battle.BeginNight();
-  LineUp(tour, battle, "zombies", false);
-  LineUp(tour, battle, "zombie-bosses", true);
+  tour.EnterCamp();
+  tour.BeginNight();
+  LineUp(tour, "zombies", false);
+  LineUp(tour, "zombie-bosses", true);
 
   // The spitters and the screamer, at the height of their attacks on the main house.
-  battle.SpawnZombie("4", {3, 1.2f});
-  battle.SpawnZombie("16", {-3.2f, 0.5f});
-  battle.SpawnZombie("17", {3.6f, -1.4f});
-  battle.SpawnZombie("23", {-1.2f, -1.2f});
+  tour.SpawnZombie("4", {3, 1.2f});
+  tour.SpawnZombie("16", {-3.2f, 0.5f});
+  tour.SpawnZombie("17", {3.6f, -1.4f});
+  tour.SpawnZombie("23", {-1.2f, -1.2f});
   tour.Show("zombie-attacks", nullptr, 0.4f);
 });
 
