@@ -2,6 +2,7 @@
 
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
+#include "combat/visuals/healther_bar.h"
 #include "config/tables.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -37,6 +38,8 @@ void ResetLook(Object& object, const ZombieInst& zombie) {
   KillTweens(object);
   object.SetScale(zombie.IsBoss() ? ZombieKinds::kBossScale : 1);
   object.Child(ZombieKinds::kBossMarker).SetActive(zombie.IsBoss());
+  // A horde of full bars would hide the fight, so the others show theirs only when they are hurt.
+  object.Get<HealtherBar>("HealthBar").SetAlpha(zombie.IsBoss() ? 1 : 0);
   // A boss's arms grow with it, but not how far it spits.
   const bool keepsReach = zombie.IsBoss() && zombie.IsRemoteAttack();
   object.Child(ZombieKinds::kAttackChild).SetScale(keepsReach ? 1 / ZombieKinds::kBossScale : 1);
