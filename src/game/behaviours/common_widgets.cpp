@@ -21,6 +21,7 @@
 #include "ui/framework/views/tip_dialog3.h"
 #include "ui/widgets/card.h"
 #include "ui/widgets/occupation_det_modal.h"
+#include "ui/widgets/survivor_det.h"
 #include "ui/widgets/time_sort.h"
 
 namespace velkaro {
@@ -32,7 +33,7 @@ void RegisterCommonWidgetBehaviours() {
   RegisterBehaviours<DisableShow, DisableTextLabel, DisableView, ShowChangeUI, ToggleHide, ToggleOnMoveUI>();
   RegisterBehaviours<BaseTipPanel, BgSceneAnim, Health, ProgressModal, TipDialog3>();
   RegisterBehaviours<MatchScreen, DelayRebuildLayout>();
-  RegisterBehaviours<Card, OccupationDetModal, TimeSort>();
+  RegisterBehaviours<Card, OccupationDetModal, SurvivorDet, TimeSort>();
 }
 
 }  // namespace velkaro

@@ -1,0 +1,58 @@
+#include "ui/widgets/survivor_det.h"
+
+#include "camp/survivors/survivor_inst.h"
+#include "engine/anim/skeleton.h"
+#include "night/survivors/survivor_skin.h"
+#include "rules/game_utils.h"
+#include "ui/framework/ui_geometry.h"
+#include "ui/widgets/occupation_det_modal.h"
+
+namespace velkaro {
+namespace {
+
+constexpr Vec2 kWeaponSheetShift{10, -50};
+
+std::string WithGrowth(const FormatArg& value, int growth) {
+  return fmt::format("{}(<color=#A4DC77>+{}</color>)", value.Text(), growth);
+}
+
+}  // namespace
+
+void SurvivorDet::SetSurvivor(const SurvivorPtr& survivor, Vec2 weaponOffset) {
+  _survivor = survivor;
+  _weaponOffset = weaponOffset;
+  SetLabel("Name", _survivor->NickNameLocalization());
+  SetLabel("Top/Level", _survivor->Level());
+  SetImage("Top/IconBg/OccIcon", GameUtils::RoleIcon(_survivor->RoleId().Key()));
+  SetLabel("TalentLevel", fmt::format("Lv.{}", _survivor->FinalOccupationLevel()));
+  SetSkin(Get<Skeleton>("Icon"), *_survivor);
+  ShowStats();
+  ShowWeapon();
+}
+
+void SurvivorDet::PlaceWeaponSheet(Object& content) const {
+  content.SetPosition(MyHelper::CenterPos(Self()));
+  content.SetAnchoredPosition(content.AnchoredPosition() + _weaponOffset + kWeaponSheetShift);
+}
+
+void SurvivorDet::OnCreate() {
+  AddEventListener("Top/IconBg").OnClick(this, [this] {
+    if (_survivor) OccupationDetModal::Show(*_survivor);
+  });
+}
+
+void SurvivorDet::ShowStats() const {
+  SetLabel("Attack/Value", WithGrowth(_survivor->FinalAttack(), _survivor->AttackGrowth));
+  SetLabel("Defense/Value", WithGrowth(_survivor->FinalDefense(), _survivor->DefenseGrowth));
+  SetLabel("Health/Value", WithGrowth(_survivor->FinalInitHealth(), _survivor->HealthGrowth));
+}
+
+void SurvivorDet::ShowWeapon() const {
+  const ItemPtr weapon = _survivor->Weapon();
+  SetShown("Weapon", weapon != nullptr);
+  if (!weapon) return;
+  SetImage("Weapon/Icon", GameUtils::WeaponIcon(weapon->ID));
+  SetLabel("Weapon/LevelBg/Num", fmt::format("Lv.{}", weapon->Level));
+}
+
+}  // namespace velkaro
