@@ -160,7 +160,8 @@ HealtherPtr SurvivorController::ChooseTarget(const std::vector<HealtherPtr>& tar
 
 void SurvivorController::RefreshLook() {
   SetSkin(*SkeletonAnimation(), Survivor());
-  SetShengHuaSkin();
+  // A smaller figure has been swallowed or taken into the infirmary, and must not pop out.
+  if (Self().Scale().x >= 1) SetShengHuaSkin();
   if (FreeWalk* walk = DayWalk()) walk->UpdateWalkAnim();
   UpdateIdleAnim();
 }
@@ -176,7 +177,6 @@ void SurvivorController::UpdateIdleAnim() {
 void SurvivorController::SetShengHuaSkin() {
   const bool isJuggernaut = Survivor().ShengHua().Is(MutationId::kJuggernaut);
   const float scale = isJuggernaut ? Global(kJuggernautScale) : 1;
-  // A figure that is smaller has been swallowed or taken into the infirmary, and stays so.
   if (isJuggernaut || Self().Scale().x > 1) Self().SetScale(scale);
   for (const std::string_view child : kUnscaledChildren) Child(child).SetScale(1 / scale);
 }

@@ -17,7 +17,9 @@ using testing::FloatNear;
 
 class SurvivorAttacks : public SurvivorTest {
  protected:
-  static std::vector<Ref<WeaponBullet>> Bullets() { return FightData::Instance().Self().AllInChildren<WeaponBullet>(); }
+  static std::vector<Ref<WeaponBullet>> Bullets() {
+    return FightData::Instance().Self().AllInChildren<WeaponBullet>();
+  }
   static int DamageOf(float attack) { return RoundToInt(GameUtils::CalDamage(attack, 0)); }
 
   void EnterFightHoldingFire() {
@@ -68,7 +70,8 @@ TEST_P(EachWeapon, DealsTheSurvivorsAttackOnceForEachCoolDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Survivors, EachWeapon,
-                         testing::Values(WeaponCase{{}, "Melee attack", 0}, WeaponCase{kMachete, "Melee attack", 0},
+                         testing::Values(WeaponCase{{}, "Melee attack", 0},
+                                         WeaponCase{kMachete, "Melee attack", 0},
                                          WeaponCase{kPistol, "Remote attack2", 1},
                                          WeaponCase{kCrossbow, "Remote attack", 1},
                                          WeaponCase{kShotgun, "霰弹射击", 5}));
@@ -118,7 +121,9 @@ TEST_F(SurvivorAttacks, TheFrostSprayTakesThePlaceOfThePelletsAndTheGravecallerF
 
 TEST_F(SurvivorAttacks, SkillsDressUpTheShotOrReplaceIt) {
   struct Showy : HealtherSkillHandler {
-    std::string OnCreateBulletTemplate(HealtherController&) override { return "Prefabs/Game/Weapon/WeaponBullet8"; }
+    std::string OnCreateBulletTemplate(HealtherController&) override {
+      return "Prefabs/Game/Weapon/WeaponBullet8";
+    }
     std::string AttackAnim(HealtherController&) override { return "Melee attack2"; }
     void OnModifyBulletFlySpeed(HealtherController&, FloatNumeric& speed) override { speed.SetBase(1); }
     bool OnFire(HealtherController&, Healther&, Healther&) override { return ++shots == 2; }

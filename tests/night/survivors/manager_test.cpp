@@ -227,7 +227,7 @@ TEST_F(SurvivorFigures, ADisarmedHelperTakesTheWeaponAlongWhicheverWayTheyGo) {
     const SurvivorPtr helper = CallHelper();
     const ItemPtr weapon = helper->Weapon();
     Frames();
-    helper->AddEffectModifier("zs28", std::make_shared<EffectRemoveWeaponModifier>(), 60);
+    EffectRemoveWeaponModifier::Disarm(*helper, 60);
     ASSERT_FALSE(helper->HasWeapon());
     leave(helper);
     Wait(0.3f);

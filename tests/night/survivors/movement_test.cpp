@@ -48,6 +48,9 @@ TEST_F(SurvivorTargets, TheBossTacticPicksTheBossNearestTheCampWhoeverHasClaimed
   EnterFightAsStatues(1);
   const ZombiePtr beside = PutTarget({7, 0}, true);
   const ZombiePtr inner = PutTarget({-6, 0}, true);
+  // The night has no bosses on its schedule, but counts them whenever one dies.
+  PutTarget({0, 5}, true)->Controller()->Kill();
+  WaitUntil([] { return Fight().HasBoss(); });
   ASSERT_TRUE(inner->TryLockMove(*Person(1), Time().Now()));
   EXPECT_EQ(Figure().ChooseTarget(), beside);
   Person()->AddZhanShu(kBossFocusTactic, false);
@@ -69,7 +72,9 @@ TEST_F(SurvivorTargets, AmongThoseInReachABossComesFirstThenTheNearestFreeThenTh
 
 class SurvivorMovement : public SurvivorTest {
  protected:
-  static SurvivorBMove& Move(size_t index = 0) { return dynamic_cast<SurvivorBMove&>(*Figure(index).FightMove()); }
+  static SurvivorBMove& Move(size_t index = 0) {
+    return dynamic_cast<SurvivorBMove&>(*Figure(index).FightMove());
+  }
 };
 
 TEST_F(SurvivorMovement, TheWeaponsReachChoosesTheFenceAndTheRun) {

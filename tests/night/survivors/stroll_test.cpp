@@ -60,7 +60,8 @@ TEST_F(Strolls, EndInARemarkOneAtATimeAndNotAtNight) {
   SetPause("60000");
   Recruit(kDoctorRole);
   EnterCamp();
-  const std::pair<Vec2, std::string> quarters[] = {{{-4, 4}, "LT"}, {{-4, -4}, "LB"}, {{0, 4}, "RT"}, {{4, -4}, "RB"}};
+  const std::pair<Vec2, std::string> quarters[] = {
+      {{-4, 4}, "LT"}, {{-4, -4}, "LB"}, {{0, 4}, "RT"}, {{4, -4}, "RB"}};
   for (const auto& [point, bubble] : quarters) {
     ArriveAt(0, point);
     Frames(2);

@@ -1,8 +1,7 @@
-// The survivors on the field: strolling and talking, fighting with each weapon, and the marks that they carry.
+// The survivors on the field: strolling and talking, fighting with each weapon, and the marks that they
+// carry.
 #include "camp/game_manager.h"
 #include "config/tables.h"
-#include "driver/battle_driver.h"
-#include "engine/scene/template.h"
 #include "night/chests/zhan_shu_manager.h"
 #include "night/fight_manager.h"
 #include "night/piles/la_jis.h"
@@ -23,9 +22,8 @@ constexpr std::string_view kPosing = "posing";
 SurvivorController& Figure(size_t index) { return *SurvivorController::Of(*Camp().Survivors().at(index)); }
 
 // One survivor for each weapon, in the table's order.
-void EnterArmedCamp(Tour& tour, BattleDriver& field) {
-  tour.Boot();
-  field.WaitForScene("Enter");
+void EnterArmedCamp(Tour& tour) {
+  tour.BootToTitle(tour.Options());
   StartNewRun();
   while (Camp().Survivors().size() < kWeapons) Recruit(kSoldierRole);
   for (size_t i = 0; i < kWeapons; ++i) {
@@ -33,12 +31,11 @@ void EnterArmedCamp(Tour& tour, BattleDriver& field) {
   }
   Erect(kRadioStation);
   Camp().CheckGenLaJi();
-  field.EnterCamp();
+  tour.EnterCamp();
 }
 
 const GalleryTour kByDay("survivors-day", [](Tour& tour) {
-  BattleDriver field;
-  EnterArmedCamp(tour, field);
+  EnterArmedCamp(tour);
   Figure(4).Survivor().SetShengHua({static_cast<int>(MutationId::kPlaguebearer), 1});
   Figure(3).Survivor().SetShengHua({static_cast<int>(MutationId::kJuggernaut), 1});
   tour.Wait(8);
@@ -57,10 +54,9 @@ const GalleryTour kByDay("survivors-day", [](Tour& tour) {
 });
 
 const GalleryTour kByNight("survivors-night", [](Tour& tour) {
-  BattleDriver field;
-  EnterArmedCamp(tour, field);
-  field.BeginNight();
-  field.StartFightWithoutZombies();
+  EnterArmedCamp(tour);
+  tour.BeginNight();
+  tour.StartFightWithoutZombies();
   tour.Wait(1);
   for (size_t i = 0; i < kWeapons; ++i) {
     const float side = i % 2 == 0 ? -1 : 1;
@@ -68,7 +64,7 @@ const GalleryTour kByNight("survivors-night", [](Tour& tour) {
     Figure(i).Self().SetPosition(place);
     Figure(i).SetStop(kPosing, true);
     const float distance = std::min(Figure(i).Survivor().FinalAttackRange(), 2.2f);
-    const ZombiePtr zombie = field.SpawnZombie(kPlainZombie.Key(), place + Vec2(side * distance, 0));
+    const ZombiePtr zombie = tour.SpawnZombie(kPlainZombie.Key(), place + Vec2(side * distance, 0));
     zombie->SetInitHealth(400);
     zombie->SetHealth(400);
     zombie->Controller()->SetStop(kPosing, true);
@@ -85,7 +81,11 @@ const GalleryTour kByNight("survivors-night", [](Tour& tour) {
   Figure(3).Survivor().AddZhanShu(kGroupMoveTactic, false);
   Figure(3).FightMove()->MoveTo({7, -0.5f}, 5);
   Figure(4).Kill();
-  SurvivorManager::Instance().AddHelpSurvivor(*Camp().DiantaiBuild(), 1)->Controller()->Self().SetPosition({0, 4});
+  SurvivorManager::Instance()
+      .AddHelpSurvivor(*Camp().DiantaiBuild(), 1)
+      ->Controller()
+      ->Self()
+      .SetPosition({0, 4});
   tour.Show("survivors-marks", nullptr, 0.3f);
 
   for (const auto& figure : SurvivorManager::Instance().AllSurvivors()) figure->SetStop(kPosing, false);
