@@ -152,7 +152,7 @@ void Skeleton::Draw(Painter& painter) const {
     const Affine bone = slot.bone >= 0 ? bones[static_cast<size_t>(slot.bone)] : Affine();
     painter.DrawPicture(*part, sheetToWorld * bone * upright, {{0, -sheet.y}, {sheet.x, 0}},
                         {.color = color * _slots[i].tint * GetColor(),
-                         .lighting = slot.lit ? Lighting::Lit : Lighting::Unlit,
+                         .lighting = slot.lit ? Lighting::Figure : Lighting::Unlit,
                          .pixelSize = sheetUnit * Magnification(bone) * sheet.x / part->Size().x,
                          .steadyPlacement = &toWorld});
   }

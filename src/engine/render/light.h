@@ -5,8 +5,9 @@
 
 namespace velkaro {
 
-// How the scene's light falls on something. The ground sinks further into the dark than what stands on it.
-enum class Lighting { Unlit, Lit, Ground };
+// How the scene's light falls on something. The ground sinks further into the dark than what stands on it,
+// and figures less far, so that a fight can be followed.
+enum class Lighting { Unlit, Lit, Ground, Figure };
 
 // The light of the whole scene: white by day. The darker it is, the more lamps and windows shine.
 //

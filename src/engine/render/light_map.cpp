@@ -22,6 +22,7 @@ LightMap::LightMap(Color ambient, const std::vector<const Lamp*>& lamps, const A
       _columns(CeilToInt(screenSize.x / _cellSize) + 2),
       _rows(CeilToInt(screenSize.y / _cellSize) + 2) {
   _groundAmbient = Lerp(_ambient, kDeepNight, _darkness * 0.85f);
+  _figureAmbient = Lerp(_ambient, kWhite, _darkness * 0.36f);
   if (_darkness == 0) return;
   _cells.assign(static_cast<size_t>(_columns * _rows), kClear);
   for (const Lamp* lamp : lamps) Add(*lamp, worldToScreen);
@@ -34,7 +35,9 @@ Color LightMap::At(Vec2 screenPoint, Lighting lighting) const {
   const Color* cell = &_cells[static_cast<size_t>(FloorToInt(place.y) * _columns + FloorToInt(place.x))];
   const Color sum =
       Lerp(Lerp(cell[0], cell[1], within.x), Lerp(cell[_columns], cell[_columns + 1], within.x), within.y);
-  const Color dark = lighting == Lighting::Ground ? _groundAmbient : _ambient;
+  const Color dark = lighting == Lighting::Ground   ? _groundAmbient
+                     : lighting == Lighting::Figure ? _figureAmbient
+                                                    : _ambient;
   return sum.a > 0 ? Lerp(dark, sum * (1 / sum.a), std::min(sum.a, 1.0f) * _darkness) : dark;
 }
 

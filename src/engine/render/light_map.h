@@ -26,6 +26,7 @@ class LightMap {
 
   Color _ambient;
   Color _groundAmbient;
+  Color _figureAmbient;
   float _darkness = 0;
   float _cellSize = 1;
   int _columns = 0;
