@@ -6,6 +6,7 @@ void RegisterGameBehaviours() {
   // In any order.
   RegisterFieldBehaviours();
   RegisterShellBehaviours();
+  RegisterDayBehaviours();
   RegisterCommonWidgetBehaviours();
   RegisterFrameworkBehaviours();
   RegisterCombatBehaviours();

@@ -7,6 +7,7 @@ void RegisterGameBehaviours();
 
 void RegisterFieldBehaviours();
 void RegisterShellBehaviours();
+void RegisterDayBehaviours();
 void RegisterCommonWidgetBehaviours();
 void RegisterFrameworkBehaviours();
 void RegisterCombatBehaviours();
