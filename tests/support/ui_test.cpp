@@ -20,8 +20,4 @@ std::string UiTest::AddPrefab(std::string_view name, std::string_view xml) {
   return path;
 }
 
-bool UiTest::IsPlaying(AudioId sound) {
-  return Audio().IsPlayingEffect(*AudioManager::GetClip(Tables().TbAudio.Get(sound.String())));
-}
-
 }  // namespace velkaro

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/scene_test.h"
+#include "support/sounds.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -17,8 +18,6 @@ class UiTest : public SceneTest {
   static CanvasUi& Ui() { return velkaro::Canvas(); }
   // Makes `xml` the template "Prefabs/<name>", and gives that path.
   std::string AddPrefab(std::string_view name, std::string_view xml);
-  // Whether the clip of that row is sounding.
-  static bool IsPlaying(AudioId sound);
 };
 
 }  // namespace velkaro

@@ -1,0 +1,256 @@
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "app/time_scale.h"
+#include "camp/lifetime/stat_data.h"
+#include "camp/rewards/reward_manager.h"
+#include "combat/healther_move.h"
+#include "combat/layers.h"
+#include "engine/anim/skeleton.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "night/chest_fixture.h"
+#include "night/zombies/zombie_inst.h"
+
+namespace velkaro {
+namespace {
+
+using enum ChestStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ChestTest : public ChestNightTest {
+ protected:
+  Chest& Sent(ChestStatus until = SurvivorMoving) {
+    Chest& chest = DropChest(kEast);
+    Actor(0).Self().SetPosition({3, 0});
+    chest.SetMoveSurvivor(Actor(0));
+    WaitForStatus(chest, until);
+    return chest;
+  }
+  // What a stun does: the status first, and then the stop.
+  static void Hold(bool held) {
+    if (held) {
+      Survivor(0).AddFightStatus(EffectFightStatusEnum::DingShen, "test");
+    } else {
+      Survivor(0).RemoveFightStatus(EffectFightStatusEnum::DingShen, "test");
+    }
+    Actor(0).SetStop("test", held);
+  }
+  static const std::vector<RewardItem>& Loot() { return Game().Rewards().RewardItems; }
+
+  EventCount _opened{Game().OnChestOpened};
+  EventCount _interrupted{Game().OnChestOpenIntercept};
+  EventCount _finished{Game().OnChestFinish};
+  EventCount _won{Game().OnGameEndHandler};
+};
+
+TEST_F(ChestTest, ATapSendsTheNearestFreeSurvivorWhoOpensIt) {
+  const Ref<Chest> chest = DropChest(kEast);
+  Actor(0).Self().SetPosition({-4, 0});
+  Actor(1).Self().SetPosition({4, 0});
+  Actor(2).Self().SetPosition({5, 1});
+  Actor(2).SetStopMove("test", true);
+  TapWorld(chest->Position());
+  ASSERT_EQ(chest->NowSurvivorController(), &Actor(1));
+  EXPECT_THAT(Survivor(1).ZhanShuIds(), ElementsAre(kOpenChestTactic));
+  EXPECT_TRUE(Actor(1).HasIndicateLine("chest") && Actor(1).IsStopControlMove());
+
+  WaitForStatus(*chest, Opening);
+  Wait(2.9f);
+  EXPECT_THAT(Loot(), IsEmpty());
+  Wait(0.2f);
+  ASSERT_EQ(Loot().size(), 1);
+  EXPECT_THAT(Tip(), testing::HasSubstr(Translate(TextId(Loot()[0].inventoryItem->Name))));
+  EXPECT_TRUE(IsPlaying(AudioId("434")));
+  EXPECT_TRUE(IsFree(Actor(1)));
+  EXPECT_THAT(Survivor(1).ZhanShuIds(), IsEmpty());
+  EXPECT_EQ(Stats().openChestCounter, 1);
+
+  Wait(0.9f);
+  EXPECT_EQ(_finished(), 0);
+  Wait(0.3f);
+  EXPECT_FALSE(chest);
+  EXPECT_EQ(std::tuple(_opened(), _interrupted(), _finished()), std::tuple(1, 0, 1));
+}
+
+TEST_F(ChestTest, NobodyGoesWhoIsTauntedOnAnErrandOrOnlyHelping) {
+  const Chest& chest = DropChest(kEast);
+  Survivor(0).AddFightStatus(EffectFightStatusEnum::CaoFeng, "test");
+  Actor(1).ForceMoveTo(kWest, false, "test");
+  Survivor(2).IsHelp = true;
+  TapWorld(chest.Position());
+  EXPECT_TRUE(chest.IsIdle());
+  EXPECT_EQ(Tip(), Translate(TextId("1993")));
+}
+
+TEST_F(ChestTest, ASecondTapCallsItOffOnceButNotWithinTheTapLock) {
+  const Chest& chest = DropChest(kEast);
+  TapWorld(chest.Position());
+  const HealtherController& sent = *chest.NowSurvivorController();
+  TapWorld(chest.Position());
+  EXPECT_EQ(chest.Status(), SurvivorMoving);
+
+  // The lock runs out even while the game stands still.
+  SetTimeScale(kPauseRequest, TimeScaleLevelEnum::Highest, 0);
+  Wait(GlobalSeconds(kTapLockTime));
+  TapWorld(chest.Position());
+  EXPECT_TRUE(chest.IsIdle());
+  EXPECT_EQ(Tip(), Translate(TextId("1996")));
+  EXPECT_EQ(_interrupted(), 1);
+  EXPECT_TRUE(IsFree(sent));
+  EXPECT_THAT(sent.GetHealther()->As<SurvivorInst>()->ZhanShuIds(), IsEmpty());
+}
+
+TEST_F(ChestTest, AKnockOutFreesIt) {
+  const Chest& chest = Sent(Opening);
+  Actor(0).Kill();
+  EXPECT_TRUE(chest.IsIdle());
+  Wait(4);
+  EXPECT_THAT(Loot(), IsEmpty());
+}
+
+TEST_F(ChestTest, AStunInterruptsTheOpeningWhichStartsAgainAfterwards) {
+  const Chest& chest = Sent(Opening);
+  Survivor(0).AddFightStatus(EffectFightStatusEnum::LiuXue, "test");
+  Wait(2);
+  EXPECT_EQ(chest.Status(), Opening);
+
+  Hold(true);
+  Wait(2);
+  EXPECT_EQ(chest.Status(), SurvivorMoving);
+  EXPECT_EQ(_interrupted(), 1);
+  EXPECT_THAT(Survivor(0).ZhanShuIds(), ElementsAre(kOpenChestTactic));
+
+  Hold(false);
+  Wait(2.8f);
+  EXPECT_EQ(chest.Status(), Opening);
+  Wait(0.4f);
+  EXPECT_TRUE(chest.IsOpened());
+}
+
+TEST_F(ChestTest, ItVanishesWhenItsTimeIsUpNotCountingTimeSpentOpening) {
+  SetGlobal(kChestLifetime, "6");
+  SetGlobal(kChestOpenTime, "60000");
+  const Ref<Chest> chest = Sent(Opening);
+  const std::string shown = chest->Get<Label>("Canvas/Time").Text();
+  Wait(10);
+  EXPECT_EQ(chest->Get<Label>("Canvas/Time").Text(), shown);
+
+  Hold(true);
+  WaitForStatus(*chest, Timeout);
+  EXPECT_EQ(chest->Get<Label>("Canvas/Time").Text(), "1");
+  EXPECT_EQ(Tip(), Translate(TextId("1997")));
+  Hold(false);
+  Wait(1.4f);
+  EXPECT_FALSE(chest);
+  EXPECT_TRUE(IsFree(Actor(0)));
+  EXPECT_THAT(Survivor(0).ZhanShuIds(), IsEmpty());
+  EXPECT_THAT(Loot(), IsEmpty());
+  EXPECT_EQ(_finished(), 1);
+}
+
+TEST_F(ChestTest, TheHintShowsUntilAChestHasBeenTapped) {
+  const Chest& first = DropChest(kWest);
+  ASSERT_TRUE(first.Child("Canvas/Tip").IsActive());
+  EXPECT_GT(first.Child("Canvas/Tip/Text").Position().x, first.Position().x);
+  EXPECT_GT(first.Child("Canvas/Tip/Text").ToWorld().Determinant(), 0);
+  TapWorld(first.Position());
+  EXPECT_FALSE(first.Child("Canvas/Tip").IsActive());
+  EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 1);
+  EXPECT_FALSE(DropChest(kEast).Child("Canvas/Tip").IsActive());
+}
+
+TEST_F(ChestTest, AfterTheLastZombieWaitingChestsOpenAndWorkIsFinishedAtOnce) {
+  const Chest& waiting = DropChest(kWest);
+  const Chest& begun = Sent(Opening);
+  Fight().SetGenZombieFinish();
+  Wait(0.1f);
+  EXPECT_TRUE(waiting.IsOpened() && begun.IsOpened());
+  EXPECT_EQ(_opened(), 1);
+  Wait(1.3f);
+  EXPECT_EQ(Loot().size(), 2);
+  EXPECT_EQ(Stats().openChestCounter, 2);
+  EXPECT_EQ(_won(), 1);
+}
+
+TEST_F(ChestTest, AfterTheLastZombieASurvivorOnTheWayIsWaitedForAndCannotBeCalledOff) {
+  const Chest& chest = Sent();
+  Fight().SetGenZombieFinish();
+  TapWorld(chest.Position());
+  Wait(0.3f);
+  EXPECT_EQ(chest.Status(), SurvivorMoving);
+  WaitUntil([&] { return _won() > 0; });
+  EXPECT_EQ(_opened(), 1);
+}
+
+struct NoShow {
+  const char* name;
+  ChestStatus from;
+  void (*keepAway)(Driver&, Chest&, HealtherController&);
+  float patience = 1.5f;
+};
+
+class NoShowTest : public ChestTest, public testing::WithParamInterface<NoShow> {};
+
+TEST_P(NoShowTest, CannotKeepTheNightFromEnding) {
+  Chest& chest = Sent(GetParam().from);
+  GetParam().keepAway(*this, chest, Actor(0));
+  Frames(2);
+  ASSERT_EQ(chest.Status(), SurvivorMoving);
+  Fight().SetGenZombieFinish();
+  WaitUntil([&] { return _finished() > 0; }, GetParam().patience);
+  EXPECT_EQ(_won(), 1);
+  EXPECT_EQ(Loot().size(), 1);
+  EXPECT_THAT(Survivor(0).ZhanShuIds(), IsEmpty());
+}
+
+const NoShow kNoShows[] = {
+    {"ClosePressed", Opening,
+     [](Driver& driver, Chest& chest, auto&) { driver.TapWorld(chest.Child("Canvas/Close").Position()); }},
+    {"Taunted", Opening,
+     [](auto&, auto&, HealtherController& unit) {
+       unit.GetHealther()->AddFightStatus(EffectFightStatusEnum::CaoFeng, "test");
+     }},
+    {"GoneToOtherWork", SurvivorMoving,
+     [](auto&, auto&, HealtherController& unit) {
+       unit.ForceMoveTo({-6, 0}, false, kChestErrand);
+     }},
+    {"ErrandDropped", SurvivorMoving,
+     [](auto&, auto&, HealtherController& unit) { unit.SetForceMoveFinish(); }},
+    {"FigureGone", SurvivorMoving, [](auto&, auto&, HealtherController& unit) { unit.Self().Destroy(); }},
+    {"StuckForGood", SurvivorMoving,
+     [](auto&, auto&, HealtherController& unit) { unit.SetStopMove("test", true); }, 22},
+};
+
+INSTANTIATE_TEST_SUITE_P(Chest, NoShowTest, testing::ValuesIn(kNoShows),
+                         [](const auto& each) { return each.param.name; });
+
+class Hound final : public HealtherController {
+  void OnDead() override {}
+};
+
+TEST_F(ChestTest, TheDogUnpacksItsToolsFirstAndItsChestGetsNoGuard) {
+  Object& body = Scene().Root().AddChild("Dog");
+  body.SetPosition(kEast);
+  body.AddChild("Effect");
+  const Skeleton& skin = body.AddChild("Skin").Add<Skeleton>("Skeleton/Dog/logistics_SkeletonData");
+  body.Add<Collider>(Shape::Circle(Vec2(0), 0.2f), kDogLayer);
+  Hound& dog = body.Add<Hound>();
+  dog.SetHealther(std::make_shared<Healther>());
+
+  Chest& chest = DropChest(kEast);
+  chest.SetMoveSurvivor(dog);
+  Survivor(0).AddZhanShu(kGuardChestTactic, true);
+  EXPECT_THAT(Fight().Get<ZhanShuManager>().GuardsOf(chest), IsEmpty());
+
+  WaitForStatus(chest, Opening);
+  EXPECT_TRUE(skin.IsPlaying("open"));
+  Wait(skin.AnimationLength("open") + 2.8f);
+  EXPECT_TRUE(skin.IsPlaying("unlock"));
+  EXPECT_EQ(chest.Status(), Opening);
+  Wait(0.4f);
+  EXPECT_TRUE(chest.IsOpened());
+}
+
+}  // namespace
+}  // namespace velkaro

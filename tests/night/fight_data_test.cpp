@@ -1,0 +1,82 @@
+#include "night/field/fight_data.h"
+#include "app/scenes.h"
+#include "combat/healther_controller.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "night/chests/chest.h"
+#include "night/field/blood_auto_release.h"
+#include "night/fight_manager.h"
+#include "support/field_test.h"
+
+namespace velkaro {
+namespace {
+
+class FightDataTest : public FieldTest {
+ protected:
+  FightDataTest() {
+    EnterCamp();
+    BeginNight();
+  }
+
+  static FightData& Root() { return FightData::Instance(); }
+};
+
+TEST_F(FightDataTest, ASplatFadesAndIsUsedAgainAsGoodAsNew) {
+  Root().ShowBlood({1, 2}, false);
+  const Sprite& splat = Root().Self().TryGetInChildren<BloodAutoRelease>()->Get<Sprite>();
+  Wait(1.5f);
+  EXPECT_NEAR(splat.Alpha(), 0.5f, 0.05f);
+  Wait(0.6f);
+  EXPECT_FALSE(splat.IsRunning());
+
+  Root().ShowBlood({3, 4}, true);
+  Wait(0.9f);
+  EXPECT_TRUE(splat.IsRunning());
+  EXPECT_EQ(splat.Alpha(), 1);
+  EXPECT_EQ(splat.Self().Position(), Vec2(3, 4));
+  EXPECT_THAT(splat.GetPicture()->Name(), testing::HasSubstr("blood/big/"));
+}
+
+TEST_F(FightDataTest, AFighterShowsItsThreeNewestTipsWhichFollowIt) {
+  HealtherController& fighter = *Camp().Survivors().front()->Controller();
+  fighter.SetStopMove("test", true);
+  for (int value = 1; value <= 4; ++value) Root().ShowAttrTip(AttrType::Muscle, fighter, value);
+  Wait(0.3f);
+  const auto tips = Root().Self().AllInChildren<AttrTip>();
+  ASSERT_EQ(tips.size(), 3);
+  EXPECT_EQ(tips[0]->Get<Label>("Canvas/Bg/Value").Text(), "2");
+  EXPECT_TRUE(tips[0]->Child("Canvas/Bg/IconMuscle").IsActive());
+  EXPECT_GT(tips[1]->Self().Position().y, tips[2]->Self().Position().y + 0.5f);
+
+  fighter.Self().SetPosition({5, 3});
+  Frames(3);
+  EXPECT_LT(Distance(tips[2]->Self().Position(), {5, 2.2f}), 0.01f);
+  Wait(1.3f);
+  EXPECT_FALSE(Root().Self().TryGetInChildren<AttrTip>());
+}
+
+TEST_F(FightDataTest, TheSettlementLeavesOnlyTheEndOfNightContainer) {
+  const Ref<Object> kept = Root().FinishDestoryParent().AddChild();
+  DropChest({6, 0});
+  Root().ShowAttrTip(AttrType::Power, *Camp().Survivors().front()->Controller(), 1);
+  BeginMorning();
+  EXPECT_EQ(Root().Self().ChildCount(), 1);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(FightManager::Instance());
+  Wait(3);
+}
+
+TEST_F(FightDataTest, LeavingInMidFightEndsTheVisitAndItsStage) {
+  StartFight();
+  TapWorld(DropChest({6, 0}).Position());
+  Root().ShowAttrTip(AttrType::Power, *Camp().Survivors().front()->Controller(), 1);
+  LoadEnterScene();
+  WaitForScene("Enter");
+  EXPECT_FALSE(FightData::Find() || LiveCamp());
+  ReloadRun();
+  PassNight();
+  EnterCamp();
+}
+
+}  // namespace
+}  // namespace velkaro
