@@ -9,6 +9,7 @@ void RegisterGameBehaviours() {
   RegisterDayBehaviours();
   RegisterCommonWidgetBehaviours();
   RegisterFrameworkBehaviours();
+  RegisterCampWidgetBehaviours();
   RegisterCombatBehaviours();
   RegisterSurvivorBehaviours();
 }

@@ -10,6 +10,7 @@ void RegisterShellBehaviours();
 void RegisterDayBehaviours();
 void RegisterCommonWidgetBehaviours();
 void RegisterFrameworkBehaviours();
+void RegisterCampWidgetBehaviours();
 void RegisterCombatBehaviours();
 void RegisterSurvivorBehaviours();
 
