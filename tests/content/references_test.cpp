@@ -21,7 +21,7 @@ std::vector<Mention> IdsInCode(std::string_view type) {
 
 void ExpectRowsForAttribute(const auto& table, std::string_view attribute) {
   for (const char* folder : {"assets/templates", "assets/scenes"}) {
-    ExpectRows(table, MentionsInFiles(folder, attribute, fmt::format(R"re(\s{}="([^"]+)")re", attribute)));
+    ExpectRows(table, MentionsInFiles(folder, attribute, fmt::format(R"re(\s{}="([^"{{]+)")re", attribute)));
   }
 }
 

@@ -61,7 +61,7 @@ const GalleryTour kSurvivors("widgets-survivors", [](Tour& tour) {
   sheet.Add<SimpleSurvivorListCont>().SetTh(sheet.Child("Header"), 1);
   sheet.Get<ItemSlotListCont>("Items").SetInventorys(Camp().Warehouse().ItemSlots(), true);
   tour.Show("widgets-survivors");
-  tour.Tap("SurvivorWidgets/Content/Outcomes/#2/Content/FuShang/Image");
+  tour.Tap("SurvivorWidgets/Content/Outcomes/#1/Content/FuShang/Image");
   tour.Show("widgets-injury");
 });
 

@@ -106,7 +106,8 @@ void GuidePanel::ShowEndPanel() {
   for (const char* line : {"t1", "t2_0", "t2_1", "t2_2", "t2_3"}) {
     tips.Append(appear(panel.Child(line), kLineFade)).AppendInterval(kReadingPause);
   }
-  tips.Append(appear(panel.Child("OkButton"), kButtonFade)).Join(appear(panel.Child("AgainButton"), kButtonFade));
+  tips.Append(appear(panel.Child("OkButton"), kButtonFade))
+      .Join(appear(panel.Child("AgainButton"), kButtonFade));
 }
 
 void GuidePanel::BeginSteps() { _stepChange = StartRoutine(ShowTip(Child("StartTipPanel"))); }
@@ -125,7 +126,8 @@ void GuidePanel::Next() {
 
 void GuidePanel::Replay() {
   ClearHighlights();
-  for (const char* part : {"ShowPanel/AgainButton", "ShowPanel/AgainButton2", "ShowPanel/Hand2", "EndTipPanel"}) {
+  for (const char* part :
+       {"ShowPanel/AgainButton", "ShowPanel/AgainButton2", "ShowPanel/Hand2", "EndTipPanel"}) {
     SetShown(part, false);
   }
   _curIndex = 0;

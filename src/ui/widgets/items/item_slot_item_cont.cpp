@@ -28,14 +28,10 @@ void ItemSlotItemCont::SetItem(const InventoryItem& item, int num) {
 
 void ItemSlotItemCont::SetItem(const RewardItem& rewardItem) {
   switch (rewardItem.rewardType) {
-    case RewardType::Inventory:
-      return SetItem(*rewardItem.inventoryItem, rewardItem.num);
-    case RewardType::Survivor:
-      return ShowSurvivor(*rewardItem.survivor);
-    case RewardType::Exp:
-      return SetExp(rewardItem.num);
-    case RewardType::JinBi:
-      return SetJinBi(rewardItem.num);
+    case RewardType::Inventory: return SetItem(*rewardItem.inventoryItem, rewardItem.num);
+    case RewardType::Survivor: return ShowSurvivor(*rewardItem.survivor);
+    case RewardType::Exp: return SetExp(rewardItem.num);
+    case RewardType::JinBi: return SetJinBi(rewardItem.num);
   }
 }
 

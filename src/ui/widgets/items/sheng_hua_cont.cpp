@@ -16,7 +16,8 @@ constexpr TextId kFeatureLevel{"2055"};
 void ShengHuaCont::Set(const WeaponFeatureInst& inst) { Set(inst.Data(), inst.level); }
 
 void ShengHuaCont::Set(const cfg::WeaponFeature& feature, int level) {
-  if (const Ref<Object> icon = Find("Icon")) BaseUi::SetImage(*icon, TableHelper::WeaponFeatureTypeSprite(feature));
+  if (const Ref<Object> icon = Find("Icon"))
+    BaseUi::SetImage(*icon, TableHelper::WeaponFeatureTypeSprite(feature));
   BaseUi::SetLabel(Child("Name"), TextId(feature.Name));
   BaseUi::SetLabel(Child("Desc"), {TextId(feature.Desc), TableHelper::DescParams(feature, level)});
   BaseUi::SetLabel(Child("Level"), {kFeatureLevel, {level}});

@@ -45,7 +45,8 @@ void WeaponDetCont::ShowStats(const InventoryItem& weapon) const {
 void WeaponDetCont::ShowFeature(const InventoryItem& weapon) const {
   Object& feature = Child("Feature");
   feature.Child("Empty").SetActive(!weapon.HasFeature());
-  for (const char* part : {"Icon", "Name", "Level", "Desc"}) feature.Child(part).SetActive(weapon.HasFeature());
+  for (const char* part : {"Icon", "Name", "Level", "Desc"})
+    feature.Child(part).SetActive(weapon.HasFeature());
   if (weapon.HasFeature()) feature.Get<ShengHuaCont>().Set(weapon.FeatureInst);
 }
 

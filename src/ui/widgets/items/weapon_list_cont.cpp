@@ -43,8 +43,8 @@ void WeaponListCont::OnCreate() {
     UpdateList();
   });
   Get<ItemSlotListCont>("ScrollBox").SetClickAction({this, [this](const SlotPtr& slot) {
-    OnWeaponClick.Raise(slot->Item());
-  }});
+                                                       OnWeaponClick.Raise(slot->Item());
+                                                     }});
 }
 
 void WeaponListCont::OnEnable() {

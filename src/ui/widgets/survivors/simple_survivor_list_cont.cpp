@@ -9,7 +9,8 @@ namespace velkaro {
 
 SurvivorList SimpleSurvivorListCont::SortLevel(int sort) {
   SurvivorList sorted = Camp().Survivors();
-  std::ranges::stable_sort(sorted, std::greater(), [sort](const SurvivorPtr& one) { return sort * one->Level(); });
+  std::ranges::stable_sort(sorted, std::greater(),
+                           [sort](const SurvivorPtr& one) { return sort * one->Level(); });
   return sorted;
 }
 
