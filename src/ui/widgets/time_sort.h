@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-// The switch of an item list between newest first (down) and oldest first: the kit's `<TimeSort>`.
+// The switch of an item list between oldest first (down) and newest first: the kit's `<TimeSort>`.
 class TimeSort : public BaseUi {
  public:
   bool SortDown() const { return _sortDown; }

@@ -79,9 +79,9 @@ TEST_F(CardsTest, TheSortSwitchFlipsItsWordsAndTellsItsList) {
   sort.SetSortAction({this, [&](bool down) { orders.push_back(down); }});
   sort.SetSortDown(true);
   Tap("Sort");
-  EXPECT_EQ(Text("Sort"), "Oldest first");
-  Tap("Sort");
   EXPECT_EQ(Text("Sort"), "Newest first");
+  Tap("Sort");
+  EXPECT_EQ(Text("Sort"), "Oldest first");
   EXPECT_EQ(orders, (std::vector{true, false, true}));
 }
 
