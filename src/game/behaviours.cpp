@@ -5,6 +5,7 @@ namespace velkaro {
 void RegisterGameBehaviours() {
   // In any order.
   RegisterFieldBehaviours();
+  RegisterEntryBehaviours();
   RegisterShellBehaviours();
   RegisterDayBehaviours();
   RegisterCommonWidgetBehaviours();

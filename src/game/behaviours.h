@@ -6,6 +6,7 @@ namespace velkaro {
 void RegisterGameBehaviours();
 
 void RegisterFieldBehaviours();
+void RegisterEntryBehaviours();
 void RegisterShellBehaviours();
 void RegisterDayBehaviours();
 void RegisterCommonWidgetBehaviours();
