@@ -13,6 +13,7 @@ void RegisterGameBehaviours() {
   RegisterCampWidgetBehaviours();
   RegisterCombatBehaviours();
   RegisterSurvivorBehaviours();
+  RegisterResultBehaviours();
 }
 
 }  // namespace velkaro

@@ -14,5 +14,6 @@ void RegisterFrameworkBehaviours();
 void RegisterCampWidgetBehaviours();
 void RegisterCombatBehaviours();
 void RegisterSurvivorBehaviours();
+void RegisterResultBehaviours();
 
 }  // namespace velkaro
