@@ -40,7 +40,8 @@ const GalleryTour kNews("results-news", [](Tour& tour) {
             {kNewZombie, "12"},
             {kSpecialNight, {}}});
   std::vector<ReportInst> newcomers;
-  for (const char* kind : {"7", "9", "10", "11", "13", "17", "24", "30"}) newcomers.push_back({kNewZombie, kind});
+  for (const char* kind : {"7", "9", "10", "11", "13", "17", "24", "30"})
+    newcomers.push_back({kNewZombie, kind});
   ShowNews(tour, "results-news-scrolled", newcomers);
 });
 

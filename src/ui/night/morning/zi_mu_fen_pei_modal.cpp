@@ -49,10 +49,12 @@ constexpr std::array kWaterInfection{kNoWaterInfection, kOneWaterInfection, kDou
 
 void ShowPortions(const Object& button, int portions) {
   BaseUi::SetLabel(button.Child("Num"), portions);
-  for (int gauge = 0; gauge <= kMostPortions; ++gauge) button.Child(kGauges[gauge]).SetActive(gauge == portions);
+  for (int gauge = 0; gauge <= kMostPortions; ++gauge)
+    button.Child(kGauges[gauge]).SetActive(gauge == portions);
 }
 
-void ShowForecast(const Object& forecast, const UiText& now, const UiText& then, float change, bool riseIsGood) {
+void ShowForecast(const Object& forecast, const UiText& now, const UiText& then, float change,
+                  bool riseIsGood) {
   BaseUi::SetLabel(forecast.Child("Value1"), now);
   BaseUi::SetLabel(forecast.Child("Value2"), then);
   forecast.Child("Up").SetActive(change > 0);
@@ -95,7 +97,8 @@ bool ZiMuFenPeiModal::Portions::ServeAll(const SurvivorList& survivors) {
 
 SurvivorList ZiMuFenPeiModal::FenPeiSurvivors() {
   SurvivorList survivors = Camp().Survivors();
-  std::erase_if(survivors, [](const SurvivorPtr& each) { return each->IsGoOut() || each->isIgnoreNextFenPei; });
+  std::erase_if(survivors,
+                [](const SurvivorPtr& each) { return each->IsGoOut() || each->isIgnoreNextFenPei; });
   std::ranges::stable_sort(survivors, std::greater{}, &SurvivorInst::Level);
   return survivors;
 }
@@ -156,11 +159,12 @@ void ZiMuFenPeiModal::BindRow(const SurvivorPtr& survivor, Object& row, bool isN
   ShowPortions(row.Child("Water"), _water.Of(*survivor));
 
   const int energy = FenPeiTargetEnergy(*survivor);
-  ShowForecast(row.Child("Energy"), survivor->Energy(), energy, static_cast<float>(energy - survivor->Energy()),
+  ShowForecast(row.Child("Energy"), survivor->Energy(), energy,
+               static_cast<float>(energy - survivor->Energy()),
                /*riseIsGood=*/true);
   const float infection = FenPeiTargetGanRan(*survivor);
-  ShowForecast(row.Child("GanRan"), MyUtil::ToPercentShow(survivor->ganRanDu), MyUtil::ToPercentShow(infection),
-               infection - survivor->ganRanDu, /*riseIsGood=*/false);
+  ShowForecast(row.Child("GanRan"), MyUtil::ToPercentShow(survivor->ganRanDu),
+               MyUtil::ToPercentShow(infection), infection - survivor->ganRanDu, /*riseIsGood=*/false);
 
   if (!isNew) return;
   AddEventListener(row.Child("Food")).OnClick(this, [this, survivor] { SwitchNum(*survivor, _food); });

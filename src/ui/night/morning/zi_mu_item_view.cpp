@@ -32,7 +32,8 @@ struct Grade {
   std::string_view letter;
   std::string_view color;
 };
-constexpr std::array<Grade, 4> kGrades{{{"C", "#89CD60"}, {"B", "#6EBBC9"}, {"A", "#B880BC"}, {"S", "#EFD568"}}};
+constexpr std::array<Grade, 4> kGrades{
+    {{"C", "#89CD60"}, {"B", "#6EBBC9"}, {"A", "#B880BC"}, {"S", "#EFD568"}}};
 
 // How the kinds of an unusual build are fitted into the picture.
 struct Framing {
@@ -64,7 +65,9 @@ TextId SpecialNightName(ZombieEventTypeEnum type) {
   }
 }
 
-std::string BuildName(const std::string& buildId) { return Translate(TextId(Tables().TbBuild[buildId].Name)); }
+std::string BuildName(const std::string& buildId) {
+  return Translate(TextId(Tables().TbBuild[buildId].Name));
+}
 
 FormatArg BuildLevel(const std::string& buildId) {
   const BuildPtr build = Camp().FindBuild(BuildId(buildId));

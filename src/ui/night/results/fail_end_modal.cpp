@@ -56,15 +56,16 @@ void FailEndModal::Set(std::shared_ptr<const CampManager> campManager, bool from
 
 int FailEndModal::BaseScore() const {
   const CampManager& run = Run();
-  return SaturateToInt(Points(run.Day(), kScorePerDay) + Points(run.killZombieCounter, kScorePerKill) +
-                       Points(run.survivorCounter, kScorePerSurvivor) +
-                       Points(run.BuildTotalLevel(), kScorePerBuildingLevel) +
-                       Points(run.DiantaiProgress(), kScorePerRadioPercent) +
-                       Points(run.YiLiaoShiProgress(), kScorePerAntibodyPercent) +
-                       Points(run.killBossCounter, kScorePerBoss));
+  return SaturateToInt(
+      Points(run.Day(), kScorePerDay) + Points(run.killZombieCounter, kScorePerKill) +
+      Points(run.survivorCounter, kScorePerSurvivor) + Points(run.BuildTotalLevel(), kScorePerBuildingLevel) +
+      Points(run.DiantaiProgress(), kScorePerRadioPercent) +
+      Points(run.YiLiaoShiProgress(), kScorePerAntibodyPercent) + Points(run.killBossCounter, kScorePerBoss));
 }
 
-float FailEndModal::FaZheFactor() const { return GameUtils::FaZheFactor(Run().difficultId, Run().OpenFaZheIds); }
+float FailEndModal::FaZheFactor() const {
+  return GameUtils::FaZheFactor(Run().difficultId, Run().OpenFaZheIds);
+}
 
 int FailEndModal::FinalScore() const { return FloorToInt(FaZheFactor() * static_cast<float>(BaseScore())); }
 
@@ -116,7 +117,8 @@ void FailEndModal::RevealRows(const Sequence& reveal) {
   for (const Ref<Object>& row : Child("List").Children())
     cells.insert(cells.end(), {row->Child("Left"), row->Child("Right")});
 
-  for (const Ref<Object>& cell : cells) reveal.Join(AnimHelper::MyWipeRight(cell->Child("Name"), kNameSeconds));
+  for (const Ref<Object>& cell : cells)
+    reveal.Join(AnimHelper::MyWipeRight(cell->Child("Name"), kNameSeconds));
   reveal.AppendInterval(kPauseBeforeFigures);
   for (const Ref<Object>& cell : cells) {
     const Tween wipe = AnimHelper::MyWipeRight(cell->Child("Value"), kFigureSeconds);
