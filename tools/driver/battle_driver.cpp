@@ -36,6 +36,12 @@ void BattleDriver::EnterCamp(int ground) {
   Frames(2);
 }
 
+void BattleDriver::EnterDay(int ground) {
+  EnterCamp(ground);
+  Game().FinishNight();
+  Frames(2);
+}
+
 void BattleDriver::BeginNight() {
   SetLight(kNightLight);
   Camp().DayState().SetDayState(CampDayStateEnum::Night);
@@ -59,6 +65,7 @@ void BattleDriver::BeginMorning() {
   Camp().Reports.clear();
   SetLight(kWhite);
   Game().FinishNight();
+  velkaro::Canvas().ClosePanel();
   Frames(2);
 }
 

@@ -20,6 +20,8 @@ class BattleDriver : public GameDriver {
   // Takes the live run, or else a new one, into the game scene and begins its day. The run is saved and
   // loaded on the way, so look its survivors and buildings up afresh.
   void EnterCamp(int ground = 1);
+  // The same with the day screen, as it is once the news and the rations are over.
+  void EnterDay(int ground = 1);
   // Nightfall: the buildings become units and the battle is made. No zombie comes yet.
   void BeginNight();
   // The end of the night screen's countdown.

@@ -3,9 +3,11 @@
 #include "camp/run_stage.h"
 #include "camp/survivors/survivor_inst.h"
 #include "combat/healther_controller.h"
+#include "night/field/field_screens.h"
 #include "night/field/fight_data.h"
 #include "night/fight_manager.h"
 #include "night/survivors/survivor_manager.h"
+#include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -13,6 +15,7 @@ namespace {
 
 class FieldStage final : public RunStage {
  public:
+  void ShowDay() override { Canvas().ShowPanel("DayPanel"); }
   void ShowEnding(Ending) override { SurvivorManager::Instance().Clear(); }
   void ShowTip(TextId tip) override { Canvas().ShowTip2(tip); }
 
@@ -29,10 +32,26 @@ class FieldStage final : public RunStage {
   }
 };
 
+class CampScreens final : public FieldScreens {
+ public:
+  void ShowPileHint(Vec2 screenPoint) override {
+    if (const auto day = Canvas().FindPanel<DayPanel>()) day->ShowPileHint(screenPoint);
+  }
+  void HidePileHint() override {
+    if (const auto day = Canvas().FindPanel<DayPanel>()) day->HidePileHint();
+  }
+};
+
 }  // namespace
 
-void GameStage::OnCreate() { SetStage(std::make_unique<FieldStage>()); }
+void GameStage::OnCreate() {
+  SetStage(std::make_unique<FieldStage>());
+  SetScreens(std::make_unique<CampScreens>());
+}
 
-void GameStage::OnDestroy() { SetStage(std::make_unique<RunStage>()); }
+void GameStage::OnDestroy() {
+  SetStage(std::make_unique<RunStage>());
+  SetScreens(std::make_unique<FieldScreens>());
+}
 
 }  // namespace velkaro

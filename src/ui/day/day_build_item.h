@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/framework/base_ui.h"
+
+namespace velkaro {
+
+class BuildInst;
+
+// A building in the day screen's list: its level, its administrator, the work that is going on there, and
+// for a few seconds its news. News counts as told only when it has been on show for all of that time.
+class DayBuildItem : public BaseUi {
+ public:
+  // `rebuildList` runs when the news of a repair has gone, and other marks may take its place.
+  void Set(std::shared_ptr<BuildInst> build, Action rebuildList);
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+  void ShowAdministrator();
+  void ShowWork();
+  void ShowJob();
+  void ShowDaysLeft(std::string_view mark, bool shown, int days);
+  void ShowJobBadge(std::string_view badge, bool shown);
+
+  void RetireVacancyNews();
+  void RetireBuiltNews();
+  void RetireRepairedNews();
+
+  void OnElectricUse(Object& button);
+  void OnClick();
+
+  std::shared_ptr<BuildInst> _build;
+  Action _rebuildList;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,152 @@
+#include "ui/day/day_panel.h"
+
+#include <array>
+
+#include "app/audio_manager.h"
+#include "app/event_center.h"
+#include "app/persistent_data.h"
+#include "app/random_bgm_player.h"
+#include "app/set_time_out.h"
+#include "camp/camp_manager.h"
+#include "camp/game_manager.h"
+#include "config/global_keys.h"
+#include "engine/input/input.h"
+#include "night/survivors/survivor_skin.h"
+#include "ui/day/change_panel.h"
+#include "ui/day/dust_clouds.h"
+#include "ui/day/exit_modal.h"
+#include "ui/day/fight_confirm_modal.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/widgets/hints.h"
+
+namespace velkaro {
+namespace {
+
+constexpr AudioId kEndDaySound{"31"};
+constexpr AudioId kMenuSound{"178"};
+constexpr std::array kDayMusic{AudioId{"2"}, AudioId{"469"}, AudioId{"470"}, AudioId{"471"}, AudioId{"472"}};
+
+constexpr float kMusicFadeSeconds = 0.5f;
+constexpr float kLevelUpDelay = 0.2f;
+constexpr Vec2 kPileHintOffset{310, 90};
+
+void BeginNight() {
+  Camp().DayState().SetDayState(CampDayStateEnum::Night);
+  Canvas().ShowPanel("NightPanel");
+}
+
+void ShowPendingLevelUps() {
+  for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) {
+    if (!survivor->HasLevelUp()) continue;
+    survivor->ClearHasLevelUp();
+    ShowLevelUpEffect(*survivor);
+  }
+}
+
+}  // namespace
+
+void DayPanel::OnCreate() {
+  AddEventListener("EndButton").PlaySound(kEndDaySound).OnClick(this, &DayPanel::EndDay);
+  AddEventListener("ExitBtn").PlaySound(kMenuSound).OnClick(this, [] { ExitModal::Show(); });
+  WireTopBar();
+  WireRightButtons();
+  WireNotices();
+  WireSpecialNights();
+  FollowCamp();
+
+  OfferHint(Child("GuideBuild"), SK_GuideBuild);
+  if (!PersistentData::GetBool(SK_GuideFight))
+    _guideFight.Start(GlobalSeconds(kEndDayHintDelay), {this, &DayPanel::GuideFight});
+}
+
+void DayPanel::FollowCamp() {
+  GameManager& game = Game();
+  game.OnWarehouseChange.Connect(this, &DayPanel::ShowTop);
+  game.OnWarehouseChange.Connect(this, &DayPanel::UpdateCangkuNew);
+  game.OnSurvivorNewChange.Connect(this, &DayPanel::UpdateNewSurvivorTip);
+  game.OnSurvivorChange.Connect(this, &DayPanel::UpdateTanSuo);
+  game.OnSurvivorChange.Connect(this, &DayPanel::UpdateTalentTip);
+  game.OnBuildLevelUp.Connect(this, &DayPanel::UpdateBuildList);
+  game.OnBuildChange.Connect(this, &DayPanel::UpdateBuildList);
+  game.OnCoinsChange.Connect(this, &DayPanel::ShowTop);
+  game.OnElectricChange.Connect(this, &DayPanel::ShowTop);
+  game.OnZombieEventChange.Connect(this, &DayPanel::UpdateZombieEventTips);
+  game.OnPropUseInstChange.Connect(this, &DayPanel::UpdatePropList);
+  game.OnTanSuoStart.Connect(this, &DayPanel::OnTanSuoStart);
+}
+
+void DayPanel::OnEnable() {
+  ShowTop();
+  UpdatePropList();
+  UpdateBuildList();
+  UpdateCangkuNew();
+  UpdateTanSuo();
+  UpdateNewSurvivorTip();
+  UpdateTradeTip();
+  UpdateTalentTip();
+  UpdateZombieEventTips();
+  UpdateZombieInfoTip();
+  Get<DustClouds>().Schedule();
+  HideTalentAddTips();
+  UpdateYiQing();
+
+  Events().PlayerLevelUp.Connect(this, &DayPanel::OnPlayLevelUp);
+  Events().ReportClose.Connect(this, &DayPanel::UpdateTalentAddTip);
+  Game().OnSurvivorLevelUp.Connect(this, &DayPanel::OnSurvivorLevelUp);
+  Get<RandomBgmPlayer>().Set(kDayMusic);
+  if (_zombieNewTip) OfferHint(Child("GuideZombie"), SK_GuideZombie);
+}
+
+void DayPanel::OnDisable() {
+  Events().PlayerLevelUp.Disconnect(this);
+  Events().ReportClose.Disconnect(this);
+  Game().OnSurvivorLevelUp.Disconnect(this);
+}
+
+void DayPanel::OnFrame() {
+  if (!Input().WasKeyPressed("escape")) return;
+  if (Canvas().HasSharedDialog() || Canvas().HasModal()) {
+    Canvas().CloseModalByCancel();
+  } else {
+    ExitModal::Show();
+  }
+}
+
+void DayPanel::OnPlayLevelUp() { SetTimeOut::TimeOut(kLevelUpDelay, {this, ShowPendingLevelUps}); }
+
+void DayPanel::OnSurvivorLevelUp(SurvivorInst& survivor) { ShowLevelUpEffect(survivor); }
+
+void DayPanel::ShowPileHint(Vec2 screenPoint) {
+  Object& hint = Child("GuideLaJi");
+  hint.SetActive(true);
+  hint.SetPosition(screenPoint);
+  hint.SetAnchoredPosition(hint.AnchoredPosition() + kPileHintOffset);
+}
+
+void DayPanel::HidePileHint() { SetShown("GuideLaJi", false); }
+
+void DayPanel::GuideFight() { SetShown("GuideFight", true); }
+
+void DayPanel::EndDay() {
+  _guideFight.Cancel();
+  FinishHint(Child("GuideFight"), SK_GuideFight);
+  Canvas().ShowModal<FightConfirmModal>().Set({this, &DayPanel::LaunchToNight});
+}
+
+void DayPanel::LaunchToNight() {
+  FinishHint(Child("GuideBuild"), SK_GuideBuild);
+  FinishHintIfShown(Child("GuideNewSurvivor"), SK_GuideNewSurvivor);
+  FinishHintIfShown(Child("GuideLaJi"), SK_GuideLaJi);
+  FinishZombieGuide();
+  FinishHintIfShown(Child("GuideTanSuo"), SK_GuideTanSuo);
+
+  for (const SurvivorPtr& survivor : Camp().Survivors()) survivor->isNew = false;
+  Camp().ClearNewSurvivors();
+
+  Get<DustClouds>().Clear();
+  Get<RandomBgmPlayer>().Stop();
+  Audio().FadeBackground(kMusicFadeSeconds);
+  ChangePanel::Begin({this, BeginNight});
+}
+
+}  // namespace velkaro

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/framework/base_ui.h"
+
+namespace velkaro {
+
+class SurvivorInst;
+enum class ZombieEventTypeEnum;
+
+// The player's home by day: the camp's stores, its buildings and people, what is under way, what the day has
+// brought, and the button that ends it. It follows the camp's events even while it is hidden.
+class DayPanel : public BaseUi {
+ public:
+  // The hint for the first pile, which lies at that screen point.
+  void ShowPileHint(Vec2 screenPoint);
+  void HidePileHint();
+
+  // Closes the day, once it is settled who fights.
+  void LaunchToNight();
+
+ private:
+  // day_panel.cpp: the screen's life, and the way into the night
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void FollowCamp();
+  void GuideFight();
+  void EndDay();
+  void OnPlayLevelUp();
+  void OnSurvivorLevelUp(SurvivorInst& survivor);
+
+  // day_panel_stores.cpp: the top bar, the lists on the left and the buttons on the right
+  void WireTopBar();
+  void WireRightButtons();
+  void ShowTop();
+  void UpdateTalentAddTip();
+  void HideTalentAddTips();
+  void ShowTalentBonus(std::string_view marker, int bonus);
+  void UpdateBuildList();
+  void OnAddBuild();
+  void UpdatePropList();
+  void UpdateCangkuNew();
+  void UpdateTanSuo();
+  void FinishGuideTanSuo();
+  void OnTanSuoStart();
+  void DumpCanvas();
+
+  // day_panel_notices.cpp: who has come, and what is coming
+  void WireNotices();
+  void WireSpecialNights();
+  void OnNewSurvivorClick();
+  void UpdateNewSurvivorTip();
+  void UpdateTradeTip();
+  void UpdateTalentTip();
+  void UpdateZombieEventTips();
+  void UpdateZombieEventTip(ZombieEventTypeEnum type, std::string_view button, AudioId sound);
+  void OnZombieInfoClick();
+  void UpdateZombieInfoTip();
+  void FinishZombieGuide();
+  void OnYiQingClick();
+  void UpdateYiQing();
+
+  Timer _guideFight;
+  // A new kind of zombie is waiting to be shown.
+  bool _zombieNewTip = false;
+};
+
+}  // namespace velkaro

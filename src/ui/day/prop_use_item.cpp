@@ -1,0 +1,35 @@
+#include "ui/day/prop_use_item.h"
+
+#include <algorithm>
+#include <array>
+
+#include "camp/state/prop_use_inst.h"
+#include "config/tables.h"
+#include "rules/table_helper.h"
+
+namespace velkaro {
+namespace {
+
+// The others have an icon of their own in the template.
+constexpr std::array kShownByTableIcon{kNightSchoolCourse, kSeedFund, kSwapParcel, kMaterialConverter};
+
+}  // namespace
+
+void PropUseItem::Set(const PropUsePtr& use) {
+  ShowIcon(*use);
+  SetShown("Finish", use->RemainDay == 0);
+  SetShown("Day", use->RemainDay > 0);
+  // The converter keeps its time a secret.
+  SetLabel("Day", use->Is(kMaterialConverter) ? UiText("?") : UiText(use->RemainDay));
+}
+
+void PropUseItem::ShowIcon(const PropUseInst& use) {
+  if (std::ranges::count(kShownByTableIcon, PropId{use.DataId}) > 0) {
+    SetShown("Icon", true);
+    SetImage("Icon", TableHelper::InventoryIcon(Tables().TbProp[use.DataId].Icon));
+  } else if (const Ref<Object> icon = Find(use.Is(kExpeditionUse) ? "IconTanSuo" : "Icon" + use.DataId)) {
+    icon->SetActive(true);
+  }
+}
+
+}  // namespace velkaro
