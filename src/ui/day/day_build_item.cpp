@@ -126,7 +126,8 @@ void DayBuildItem::OnElectricUse(Object& button) {
 void DayBuildItem::OnClick() {
   if (!_build->IsUnderConstruction()) return;
   UITipParam tip({kStillBeingBuilt, {Translate(TextId{_build->buildData().Name})}});
-  Canvas().ShowTip(tip.SetWorldPos().SetPos(MyHelper::RightPos(Self())).SetAnchorRight().SetOffset(kTipOffset));
+  Canvas().ShowTip(
+      tip.SetWorldPos().SetPos(MyHelper::RightPos(Self())).SetAnchorRight().SetOffset(kTipOffset));
 }
 
 }  // namespace velkaro

@@ -89,7 +89,9 @@ void DayPanel::UpdateTalentTip() {
 // Tonight
 
 void DayPanel::WireSpecialNights() {
-  AddEventListener("ZombieTideBtn").PlaySound(kTideSound).OnClick(this, [] { Warn(kTideTitle, kTideWarning); });
+  AddEventListener("ZombieTideBtn").PlaySound(kTideSound).OnClick(this, [] {
+    Warn(kTideTitle, kTideWarning);
+  });
   AddEventListener("ZombieBossBtn").PlaySound(kSpecialNightSound).OnClick(this, [] {
     Warn(kBossTitle, kBossWarning);
   });

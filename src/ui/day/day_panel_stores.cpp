@@ -64,8 +64,9 @@ std::vector<BuildPtr> SortedBuilds() {
 
 void DayPanel::WireTopBar() {
   const auto explain = [this](std::string_view counter, TextId about) {
-    AddEventListener(counter).OnClick(
-        this, [about](Object& tapped) { Canvas().ShowInfoTip(about, tapped, kInfoBoxOffset, kInfoBoxSeconds); });
+    AddEventListener(counter).OnClick(this, [about](Object& tapped) {
+      Canvas().ShowInfoTip(about, tapped, kInfoBoxOffset, kInfoBoxSeconds);
+    });
   };
   explain("Top/Info1", kAboutDay);
   explain("Top/Info2", kAboutFood);

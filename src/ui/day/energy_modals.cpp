@@ -17,7 +17,9 @@ constexpr int kStep = 5;
 
 void EnergyAutoRestModal::OnCreate() {
   AddEventListener("Content/ValueBg/AddBtn").PlaySound(kAddSound).OnClick(this, &EnergyAutoRestModal::Add);
-  AddEventListener("Content/ValueBg/ReduceBtn").PlaySound(kReduceSound).OnClick(this, &EnergyAutoRestModal::Reduce);
+  AddEventListener("Content/ValueBg/ReduceBtn")
+      .PlaySound(kReduceSound)
+      .OnClick(this, &EnergyAutoRestModal::Reduce);
   AddEventListener("Content/OkBtn").PlaySound(kDialogOkSound).OnClick(this, &EnergyAutoRestModal::Confirm);
   AddCloseListener("Content/Close");
   _autoRestEnergy = Camp().autoRestEnergy;

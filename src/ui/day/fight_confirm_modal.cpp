@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/audio_manager.h"
-#include "camp/camp_manager.h"
 #include "app/preference_keys.h"
+#include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "config/global_keys.h"
 #include "engine/anim/skeleton.h"
@@ -70,7 +70,9 @@ void FightConfirmModal::OnCreate() {
 void FightConfirmModal::OnStart() {
   RefreshAutoRest();
   Refresh();
-  const auto isTired = [](const SurvivorPtr& fighter) { return fighter->Energy() < SurvivorInst::kFullEnergy; };
+  const auto isTired = [](const SurvivorPtr& fighter) {
+    return fighter->Energy() < SurvivorInst::kFullEnergy;
+  };
   if (std::ranges::any_of(Column(false), isTired)) OfferHint(Child("Content/GuideEnergy"), SK_GuideEnergy);
 }
 
@@ -99,7 +101,8 @@ void FightConfirmModal::RefreshAutoRest() {
   _lastAutoRestEnergy = Camp().autoRestEnergy;
   _restSurvivorIds.clear();
   for (const SurvivorPtr& survivor : AtHome()) {
-    if (survivor->Energy() < _lastAutoRestEnergy || survivor->isLockRest) _restSurvivorIds.insert(survivor->Id());
+    if (survivor->Energy() < _lastAutoRestEnergy || survivor->isLockRest)
+      _restSurvivorIds.insert(survivor->Id());
   }
   KeepOneFighter();
 }
@@ -136,8 +139,10 @@ void FightConfirmModal::Refresh() {
   SetLabel("Content/RestRecovery/Num", fmt::format("+{}", RestRecovery()));
   const SurvivorList fighters = Column(false);
   const SurvivorList resters = Column(true);
-  Get<ListContext>("Content/FightList/Viewport/Content").Refresh(fighters, this, &FightConfirmModal::BindFighter);
-  Get<ListContext>("Content/RestList/Viewport/Content").Refresh(resters, this, &FightConfirmModal::BindRester);
+  Get<ListContext>("Content/FightList/Viewport/Content")
+      .Refresh(fighters, this, &FightConfirmModal::BindFighter);
+  Get<ListContext>("Content/RestList/Viewport/Content")
+      .Refresh(resters, this, &FightConfirmModal::BindRester);
   SetLabelArgs("Content/FightNum", {static_cast<int>(fighters.size())});
   SetLabelArgs("Content/RestNum", {static_cast<int>(resters.size())});
 }
@@ -167,14 +172,16 @@ void FightConfirmModal::BindRester(const SurvivorPtr& survivor, Object& item) {
   AddEventListener(item.Child("LockBtn")).PlaySound(kLockSound).OnClick(this, [survivor, row = Ref(item)] {
     SetLock(*survivor, *row, true);
   });
-  AddEventListener(item.Child("UnlockBtn")).PlaySound(kUnlockSound).OnClick(this, [survivor, row = Ref(item)] {
-    SetLock(*survivor, *row, false);
-  });
+  AddEventListener(item.Child("UnlockBtn"))
+      .PlaySound(kUnlockSound)
+      .OnClick(this, [survivor, row = Ref(item)] { SetLock(*survivor, *row, false); });
 }
 
 // Leaving
 
-void FightConfirmModal::GuideEneryFinish() { FinishHintIfShown(Child("Content/GuideEnergy"), SK_GuideEnergy); }
+void FightConfirmModal::GuideEneryFinish() {
+  FinishHintIfShown(Child("Content/GuideEnergy"), SK_GuideEnergy);
+}
 
 void FightConfirmModal::Confirm() {
   GuideEneryFinish();

@@ -52,7 +52,8 @@ void SurvivorPanel::OnCreate() {
 void SurvivorPanel::OnEnable() { ShowSurvivor(); }
 
 void SurvivorPanel::ShowSurvivor() {
-  Get<ListContext>(kItems).Refresh(Camp().Survivors(), std::bind_front(&SurvivorPanel::BindItem, this), IsDead);
+  Get<ListContext>(kItems).Refresh(Camp().Survivors(), std::bind_front(&SurvivorPanel::BindItem, this),
+                                   IsDead);
   FitWidth();
   if (IsRunning()) OfferInfectionHint();
 }
@@ -93,7 +94,8 @@ void SurvivorPanel::OfferInfectionHint() {
   for (const SurvivorPtr& survivor : Camp().Survivors()) {
     if (survivor->IsDead() || !MyHelper::IsGe(survivor->ganRanDu, kInfectionForHint)) continue;
     const std::vector<Ref<Object>> items = Get<ListContext>(kItems).Rows();
-    ShowGuideGanRan(**std::ranges::find(items, survivor->Id(), [](const auto& item) { return item->Name(); }));
+    ShowGuideGanRan(
+        **std::ranges::find(items, survivor->Id(), [](const auto& item) { return item->Name(); }));
     return;
   }
 }

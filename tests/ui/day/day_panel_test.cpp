@@ -45,7 +45,8 @@ TEST_F(DayPanelTest, NewItemsMarkTheirOwnButton) {
       {InventoryItem::GetNewSuppliesItem(kBeer.Key()), ItemType::Supplies, "CangkuBtn"},
       {InventoryItem::GetNewPropItem(kPiggyBank.Key()), ItemType::Prop, "PropBtn"},
       {InventoryItem::GetNewWeaponItem(kPistol.Key(), 1), ItemType::Weapon, "WeaponBtn"},
-      {InventoryItem::GetNewCaiLiaoItem(InventoryItem::CaiLiaoList()[0]->Id), ItemType::CaiLiao, "CaiLiaoBtn"}};
+      {InventoryItem::GetNewCaiLiaoItem(InventoryItem::CaiLiaoList()[0]->Id), ItemType::CaiLiao,
+       "CaiLiaoBtn"}};
   for (const auto& [item, type, button] : cases) {
     Camp().Warehouse().AddItem(item, 1);
     EXPECT_TRUE(IsOn("Right/" + button + "/New")) << button;
@@ -82,8 +83,8 @@ TEST_F(DayPanelTest, ARowShowsTheWorkAtItsBuilding) {
   for (const char* mark : {"1/GlyHas", "2/Destroy", "3/Tip/Finish", "4/GlyNo", "4/Repairing/Day",
                            "8/TipFarmer/NoFinish/Day", "10/LevelUping/Day"})
     EXPECT_TRUE(IsOn(kBuilds + mark)) << mark;
-  for (const char* mark : {"1/GlyNo", "1/Building", "1/LevelUping", "2/Repairing", "3/Tip/NoFinish", "4/Destroy",
-                           "4/Tip", "6/TipFarmer", "7/GlyHas", "7/GlyNo", "8/TipFarmer/Finish"})
+  for (const char* mark : {"1/GlyNo", "1/Building", "1/LevelUping", "2/Repairing", "3/Tip/NoFinish",
+                           "4/Destroy", "4/Tip", "6/TipFarmer", "7/GlyHas", "7/GlyNo", "8/TipFarmer/Finish"})
     EXPECT_FALSE(IsOn(kBuilds + mark)) << mark;
   EXPECT_EQ(Text("DayPanel/" + kBuilds + "4/Repairing/Day"), "4");
   EXPECT_EQ(Text("DayPanel/" + kBuilds + "8/TipFarmer/NoFinish/Day"), "2");
@@ -167,7 +168,8 @@ TEST_F(DayPanelTest, EachSpecialNightHasItsNoteAndItsWarning) {
     Camp().ZombieEvent().type = type;
     Ui().ShowPanel("DayPanel");
     EXPECT_TRUE(IsPlaying(AudioId{sound}));
-    for (const auto& other : nights) EXPECT_EQ(IsOn(std::get<1>(other)), std::get<0>(other) == type) << button;
+    for (const auto& other : nights)
+      EXPECT_EQ(IsOn(std::get<1>(other)), std::get<0>(other) == type) << button;
     Tap("DayPanel/" + button);
     EXPECT_THAT(Text("TipDialog/Content/Text"), HasSubstr(warning));
     Key("escape");
@@ -275,9 +277,10 @@ TEST_F(DayPanelTest, FirstDayHintsComeOnceForAllRuns) {
   Recruit(kDoctorRole);
   EXPECT_TRUE(IsOn("GuideTanSuo"));
 
-  for (const auto& [hint, button] : {std::pair<std::string, std::string>{"GuideBuild", kBuilds + "BuildAddBtn"},
-                                     {"GuideTanSuo", "Right/TanSuoBtn"},
-                                     {"GuideFight", "EndButton"}}) {
+  for (const auto& [hint, button] :
+       {std::pair<std::string, std::string>{"GuideBuild", kBuilds + "BuildAddBtn"},
+        {"GuideTanSuo", "Right/TanSuoBtn"},
+        {"GuideFight", "EndButton"}}) {
     Tap("DayPanel/" + button);
     EXPECT_FALSE(IsOn(hint));
     if (Ui().HasModal()) Key("escape");

@@ -1,5 +1,5 @@
-#include "day_fixture.h"
 #include "ui/day/exit_modal.h"
+#include "day_fixture.h"
 
 namespace velkaro {
 namespace {

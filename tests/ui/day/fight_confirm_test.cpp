@@ -26,7 +26,8 @@ class FightConfirmTest : public DayTest {
   // "fighters|resters"
   std::string Split() const { return Letters("FightList") + "|" + Letters("RestList"); }
   Object& Row(char letter) const {
-    const std::string list = Letters("FightList").find(letter) != std::string::npos ? "FightList" : "RestList";
+    const std::string list =
+        Letters("FightList").find(letter) != std::string::npos ? "FightList" : "RestList";
     return At(kDialog + list + "/Viewport/Content/" + _ids.at(letter - 'A'));
   }
 
@@ -48,9 +49,9 @@ TEST_F(FightConfirmTest, ProposesRestForTheTiredAndTheLockedButKeepsOneFighter) 
     std::string split;
   };
   Gather({100, 100, 100});
-  for (const Case& evening : {Case{{20, 25, 80}, "", "C|BA"}, Case{{30, 29, 30}, "", "AC|B"},
-                              Case{{10, 25, 25}, "", "B|CA"}, Case{{100, 50, 60}, "A", "CB|A"},
-                              Case{{50, 90, 60}, "ABC", "B|CA"}}) {
+  for (const Case& evening :
+       {Case{{20, 25, 80}, "", "C|BA"}, Case{{30, 29, 30}, "", "AC|B"}, Case{{10, 25, 25}, "", "B|CA"},
+        Case{{100, 50, 60}, "A", "CB|A"}, Case{{50, 90, 60}, "ABC", "B|CA"}}) {
     for (size_t i = 0; i < 3; ++i) {
       Survivor(i).SetEnergy(evening.energies[i]);
       Survivor(i).isLockRest = evening.locked.find(static_cast<char>('A' + i)) != std::string::npos;
@@ -97,7 +98,8 @@ TEST_F(FightConfirmTest, OkWritesTheWorkOfThoseAtHomeOnly) {
   Tap(kDialog + "OkBtn");
   std::vector<Work> work;
   for (const SurvivorPtr& survivor : Camp().Survivors()) work.push_back(survivor->WorkState);
-  EXPECT_THAT(work, testing::ElementsAre(Work::IN_HOUSE, Work::REST, Work::REST, Work::IN_HOUSE, Work::ZhiLiao));
+  EXPECT_THAT(work,
+              testing::ElementsAre(Work::IN_HOUSE, Work::REST, Work::REST, Work::IN_HOUSE, Work::ZhiLiao));
   EXPECT_EQ(changes(), 1);
 }
 

@@ -26,6 +26,13 @@ void KeepBuildersBusy(CampManager& camp) {
   camp.WuQiBuild()->buildRemainDay = 3;
 }
 
+const GalleryTour kArrival("day-arrival", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  tour.EnterCamp();
+  Canvas().ShowPanel("GameTipPanel");
+  tour.Show("day-arrival");
+});
+
 const GalleryTour kFirstDays("day-first", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   tour.EnterDay();
