@@ -1,8 +1,10 @@
 #include <sndfile.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
 #include "engine/io/files.h"
 #include "support/scene_test.h"
 
@@ -38,6 +40,30 @@ TEST_F(AudioTest, AClipLastsItsLengthOverItsPitchWithOrWithoutADevice) {
     EXPECT_FALSE(effect.IsPlaying());
     EXPECT_TRUE(music.IsPlaying());
   }
+}
+
+TEST_F(AudioTest, AnEffectSoundsAtOnceAndMusicOnceItIsDecoded) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  const auto device = AudioDevice::Open();
+  std::vector<std::shared_ptr<Voice>> voices;
+  const auto play = [&](std::string_view clip) {
+    const auto voice = voices.emplace_back(
+        std::make_shared<Voice>(Voice{.clip = &AudioClip::Load(clip), .playing = true, .fresh = true}));
+    device->Follow(voices, 0);
+    voice->fresh = false;
+    return voice;
+  };
+  play("Audio/beep");
+  EXPECT_EQ(device->SoundingCount(), 1);
+
+  const auto abandoned = play("Audio/title");
+  abandoned->playing = false;
+  play("Audio/title");
+  for (int patience = 6000; device->SoundingCount() < 2 && patience > 0; --patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->Follow(voices, 0);
+  }
+  EXPECT_EQ(device->SoundingCount(), 2);
 }
 
 TEST_F(AudioTest, ABrokenSoundNamesItsFile) {

@@ -6,16 +6,35 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include "engine/core/error.h"
 #include "engine/io/files.h"
 
 namespace velkaro {
 namespace {
 
-// Music is too large to keep decoded when it is not playing.
+// Music is too slow to decode within a frame, and too large to keep decoded when it is not playing.
 constexpr float kLongClip = 15;
 constexpr float kLoudestGain = 10;
+
+// One that is fresh has been started anew, which ends what it played before.
+bool IsOver(const Voice& voice) { return !voice.playing || voice.fresh; }
+
+ALuint NewBuffer(const Samples& samples) {
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+               static_cast<ALsizei>(samples.values.size() * sizeof(short)), samples.rate);
+  return buffer;
+}
+
+void Adjust(ALuint source, const Voice& voice, float musicGain) {
+  const float busGain = voice.bus == AudioBus::Music ? std::pow(10.0f, musicGain / 20) : 1;
+  alSourcef(source, AL_GAIN, voice.muted ? 0 : voice.volume * busGain);
+  alSourcef(source, AL_PITCH, voice.pitch);
+}
 
 }  // namespace
 
@@ -69,37 +88,58 @@ bool AudioDevice::IsConnected() const {
 void AudioDevice::Follow(const std::vector<std::shared_ptr<Voice>>& voices, float musicGain) {
   ReleaseSilent();
   for (const auto& voice : voices) {
-    if (voice->playing && voice->fresh) Guarded([&] { Begin(voice); });
+    if (!voice->playing || !voice->fresh) continue;
+    Decode(*voice->clip);
+    _waiting.push_back(voice);
   }
-  for (const auto& [voice, source] : _sources) {
-    const float busGain = voice->bus == AudioBus::Music ? std::pow(10.0f, musicGain / 20) : 1;
-    alSourcef(source, AL_GAIN, voice->muted ? 0 : voice->volume * busGain);
-    alSourcef(source, AL_PITCH, voice->pitch);
-    if (voice->fresh) alSourcePlay(source);
-  }
+  StoreDecoded();
+  std::erase_if(_waiting, [&](const auto& voice) {
+    if (_decoding.contains(voice->clip)) return false;
+    Begin(voice, musicGain);
+    return true;
+  });
+  for (const auto& [voice, source] : _sources) Adjust(source, *voice, musicGain);
 }
 
-void AudioDevice::Begin(const std::shared_ptr<Voice>& voice) {
-  ALuint& buffer = _buffers[voice->clip];
-  if (buffer == 0) {
-    const Samples samples = ReadSound(SoundFile(voice->clip->Name()), true);
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-                 static_cast<ALsizei>(samples.values.size() * sizeof(short)), samples.rate);
+void AudioDevice::Decode(const AudioClip& clip) {
+  if (_buffers.contains(&clip) || _decoding.contains(&clip)) return;
+  const std::launch when = clip.Length() > kLongClip ? std::launch::async : std::launch::deferred;
+  _decoding.emplace(&clip, std::async(when, ReadSound, SoundFile(clip.Name()), true));
+}
+
+void AudioDevice::StoreDecoded() {
+  for (auto& [clip, decoding] : _decoding) {
+    if (decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) continue;
+    try {
+      _buffers.emplace(clip, NewBuffer(decoding.get()));
+    } catch (const std::exception& error) {
+      LogException(error);
+    }
   }
+  std::erase_if(_decoding, [](const auto& entry) { return !entry.second.valid(); });
+}
+
+void AudioDevice::Begin(const std::shared_ptr<Voice>& voice, float musicGain) {
+  const auto buffer = _buffers.find(voice->clip);
+  if (buffer == _buffers.end()) return;
   ALuint source = 0;
   alGenSources(1, &source);
   // With all sources busy, one more would not be heard anyway.
   if (source == 0) return;
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  // The clip is heard from its first note, so it must not be cut short by the wait.
+  voice->time = 0;
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->second));
   alSourcei(source, AL_LOOPING, voice->loops);
   alSourcef(source, AL_MAX_GAIN, kLoudestGain);
+  Adjust(source, *voice, musicGain);
+  alSourcePlay(source);
   _sources.emplace_back(voice, source);
 }
 
 void AudioDevice::ReleaseSilent() {
+  std::erase_if(_waiting, [](const auto& voice) { return IsOver(*voice); });
   std::erase_if(_sources, [](const auto& playing) {
-    const bool over = !playing.first->playing || playing.first->fresh;
+    const bool over = IsOver(*playing.first);
     if (over) alDeleteSources(1, &playing.second);
     return over;
   });

@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ struct Voice {
   bool loops = false;
   bool muted = false;
   bool playing = false;
-  // The device has yet to begin it.
+  // Started since the mixer's last update.
   bool fresh = false;
 };
 
@@ -44,16 +45,23 @@ class AudioDevice {
   ~AudioDevice();
 
   bool IsConnected() const;
-  // Makes what is heard follow the voices.
+  // Makes what is heard follow the voices. A long clip is decoded on another thread, and joins in a moment
+  // later.
   void Follow(const std::vector<std::shared_ptr<Voice>>& voices, float musicGain);
+  int SoundingCount() const { return static_cast<int>(_sources.size()); }
 
  private:
-  void Begin(const std::shared_ptr<Voice>& voice);
+  void Decode(const AudioClip& clip);
+  void StoreDecoded();
+  void Begin(const std::shared_ptr<Voice>& voice, float musicGain);
   void ReleaseSilent();
 
   ALCdevice* _device = nullptr;
   ALCcontext* _context = nullptr;
+  std::map<const AudioClip*, std::future<Samples>> _decoding;
   std::map<const AudioClip*, unsigned> _buffers;
+  // Voices whose clips are still being decoded.
+  std::vector<std::shared_ptr<Voice>> _waiting;
   std::vector<std::pair<std::shared_ptr<Voice>, unsigned>> _sources;
 };
 
