@@ -78,6 +78,16 @@ TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
   EXPECT_EQ(clip.Get<Sprite>().GetPicture()->Name(), "Ui/tick");
 }
 
+TEST_F(RenderTest, ResizingDoesNotPileUpBackdrops) {
+  Widget& backdrop = OnCanvas(R"(<Image picture="Hut"/>)").Get<Widget>();
+  constexpr int kSizes = 24;
+  for (int step = 0; step < kSizes; ++step) {
+    backdrop.SetSize(Vec2(4200 + 10 * step));
+    ExpectColor(Camera::Screenshot(), {1, -1}, 0xFFFFFF);
+  }
+  EXPECT_THAT(Service<Graphics>().LargeCount(), testing::AllOf(testing::Gt(0), testing::Lt(kSizes)));
+}
+
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {
   AddAsset("art/Torn.svg", "<svg width='1' height='1'>\n<g></svg>");
   EXPECT_THAT([] { Picture::Load("Torn"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Torn.svg:2")));

@@ -15,6 +15,8 @@ constexpr int kPageSize = 4096;
 constexpr size_t kMostPages = 4;
 constexpr int kLargeArea = 800 * 800;
 constexpr int kLargeLifeInFrames = 600;
+// Dragging the window's edge makes every backdrop anew in each frame, which must not fill the graphics card.
+constexpr int kMostLarge = 16;
 // Scales and strokes are told apart to this fraction.
 constexpr float kKeySteps = 256;
 
@@ -69,13 +71,11 @@ void Graphics::BeginFrame(glm::ivec2 size, Color ground) {
 
 void Graphics::EndFrame() {
   Flush();
-  if (_frame % kLargeLifeInFrames != 0) return;
-  std::erase_if(_entries, [this](const auto& keyed) {
-    const Entry& entry = keyed.second;
-    const bool stale = entry.large && _frame - entry.lastFrame >= kLargeLifeInFrames;
-    if (stale) SDL_DestroyTexture(entry.raster.texture);
-    return stale;
-  });
+  if (_largeCount > kMostLarge) {
+    DropLargeUnusedFor(1);
+  } else if (_frame % kLargeLifeInFrames == 0) {
+    DropLargeUnusedFor(kLargeLifeInFrames);
+  }
 }
 
 Bitmap Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw) {
@@ -162,6 +162,7 @@ Raster Graphics::Remembered(const Key& key, const std::function<Bitmap(Rect& ext
   if (entry.large) {
     entry.raster = {NewTexture(bitmap.size, SDL_TEXTUREACCESS_STATIC), {{0, 1}, {1, 0}}};
     Upload(entry.raster.texture, {0, 0}, std::move(bitmap));
+    ++_largeCount;
   } else if (!bitmap.IsEmpty()) {
     entry.raster = Pack(bitmap);
   }
@@ -219,8 +220,18 @@ void Graphics::Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const 
   SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.size.x * 4);
 }
 
+void Graphics::DropLargeUnusedFor(int frames) {
+  _largeCount -= static_cast<int>(std::erase_if(_entries, [&](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    const bool stale = entry.large && _frame - entry.lastFrame >= frames;
+    if (stale) SDL_DestroyTexture(entry.raster.texture);
+    return stale;
+  }));
+}
+
 void Graphics::EmptyAtlas() {
   Flush();
+  _largeCount = 0;
   for (const auto& [key, entry] : std::exchange(_entries, {})) {
     if (entry.large) SDL_DestroyTexture(entry.raster.texture);
   }

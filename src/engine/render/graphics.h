@@ -49,6 +49,8 @@ class Graphics {
   Bitmap DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw);
   // Those of the last frame.
   int DrawCalls() const { return _drawCalls; }
+  // The pictures that are kept in textures of their own.
+  int LargeCount() const { return _largeCount; }
 
   // Draw a raster before asking for the next: that may empty the atlas.
   Raster RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look);
@@ -84,6 +86,7 @@ class Graphics {
   Shelf& ShelfFor(glm::ivec2 size);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
   void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
+  void DropLargeUnusedFor(int frames);
   void EmptyAtlas();
   void Flush();
 
@@ -93,6 +96,7 @@ class Graphics {
   std::vector<SDL_Texture*> _pages;
   std::vector<Shelf> _shelves;
   int _usedHeight = 0;
+  int _largeCount = 0;
 
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
