@@ -1,4 +1,5 @@
 #include "engine/app/screen.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/scene_test.h"
@@ -99,6 +100,14 @@ TEST_F(LayoutTest, LabelsFollowTheLanguageEvenWhileHidden) {
     });
     EXPECT_EQ(label.Text(), language + "greeting7");
   }
+}
+
+TEST_F(LayoutTest, ATemplateThatWasMeasuredKeepsNoOldLanguage) {
+  AddAsset("templates/Greeting.xml", R"(<Label text="greeting"/>)");
+  const Template& greeting = Template::Load("Greeting");
+  EXPECT_GT(greeting.Prototype().Get<Widget>().Height(), 0);
+  Texts().Set("ja", [](TextId, const FormatArgs&) { return "こんにちは"; });
+  EXPECT_EQ(greeting.Instantiate(Canvas()).Get<Label>().Text(), "こんにちは");
 }
 
 }  // namespace

@@ -103,7 +103,11 @@ void Label::Configure(const Attributes& attributes) {
   _greyColor = Theme().GetColor("muted");
 }
 
-void Label::OnAttach() { Self().GetOrAdd<Widget>().SetContent(this); }
+void Label::OnAttach() {
+  Self().GetOrAdd<Widget>().SetContent(this);
+  // The template that this is a copy of may have been measured in another language.
+  Changed();
+}
 
 float Label::NaturalWidth() const {
   return std::ceil(Shape(_style.size, 0)->size.x) + Self().AsWidget()->Padding().Total().x;
