@@ -123,6 +123,7 @@ class Kit::Expander {
 
 Kit::Kit() {
   for (const auto& file : std::filesystem::directory_iterator(AssetPath("kit"))) {
+    if (file.path().extension() != ".xml") continue;
     for (XmlElement& element : ReadXml(file.path()).children) {
       const std::string name = element.Required(element.tag == "Define" ? "element" : "name");
       bool isNew = false;
