@@ -1,0 +1,110 @@
+// Runs `playtest` as a program, as a developer does.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "support/fresh_test.h"
+
+namespace velkaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class PlaytestTest : public FreshTest {
+ protected:
+  struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string errors;
+  };
+
+  // In the scratch folder, with `input` as the standard input.
+  Outcome Playtest(std::string_view arguments, std::string_view input = {}) const {
+    WriteFileAtomically(Scratch("in"), input);
+    const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
+    const std::string command =
+        fmt::format("cd '{}' && '{}' {} <in >out 2>errors", Scratch("").string(), program.string(), arguments);
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Scratch("out")),
+            ReadFile(Scratch("errors"))};
+  }
+  fs::path Scratch(std::string_view name) const { return _scratch.Path() / name; }
+
+ private:
+  TempFolder _scratch;
+};
+
+TEST_F(PlaytestTest, AScriptFileReachesTheTitleAndReportsWhatItFinds) {
+  Prefs().SetString("motto", "Hold the fence");
+  Prefs().SetInt("nights", 12);
+  Prefs().Save();
+  WriteFileAtomically(Scratch("walk.txt"), R"(# Notes and blank lines are skipped.
+
+      wait 0.1
+      tree Splash
+      tap-at 5 5
+      key a
+      wait-for EnterPanel
+      pref motto
+      pref nights
+      shot pictures/title.png)");
+
+  const Outcome run =
+      Playtest(fmt::format("--seed 7 --size 320x180 --data-dir '{}' script walk.txt", DataFolder().string()));
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(run.out, testing::StartsWith("Splash\n"));
+  EXPECT_THAT(run.out, testing::EndsWith("Hold the fence\n12\n"));
+  EXPECT_THAT(ReadFile(Scratch("pictures/title.png")), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(PlaytestTest, AFailedLineEndsTheScriptWithItsNumberAndReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap Nowhere", "'Nowhere' is missing"},
+      {"text Nowhere", "'Nowhere' is missing"},
+      {"tap SelAdShowModal", "'SelAdShowModal' is hidden"},
+      {"tap-at 5", "Two numbers are needed"},
+      {"wait soon", "\"soon\" is not a number"},
+      {"type hello", "No text field has the keyboard"},
+      {"dance", "There is no such command"},
+  };
+  for (const auto& [line, reason] : cases) {
+    const Outcome run = Playtest("script", fmt::format("wait-for EnterPanel\n{}\ntree\n", line));
+    EXPECT_EQ(run.exitCode, 1) << line;
+    EXPECT_THAT(run.errors, HasSubstr(fmt::format("Line 2 ({}): {}", line, reason)));
+    EXPECT_EQ(run.out, "") << line;
+  }
+}
+
+TEST_F(PlaytestTest, ALoggedErrorFailsAScriptWhoseLinesAllPass) {
+  // Choosing the first language saves it, and a folder is in the way of the draft.
+  fs::create_directories(Scratch("data/preferences.json.new"));
+  const Outcome run = Playtest("--data-dir data script", "wait-for EnterPanel\ntree EnterPanel\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.out, HasSubstr("EnterPanel"));
+  EXPECT_THAT(run.errors, HasSubstr("Cannot save"));
+}
+
+TEST_F(PlaytestTest, BadArgumentsAreRefusedWithTheReason) {
+  WriteFileAtomically(Scratch("tables/common_tbzombie.csv"), "Id,Health\n7,lots\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--size big script", "is not a size"},
+      {"--language Latin script", "does not speak 'Latin'"},
+      {"--tables tables script", "common_tbzombie.csv:2: column Health"},
+      {"--loud script", "no option --loud"},
+      {"script absent.txt", "absent.txt cannot be read"},
+      {"gallery pictures no-such-tour", "No tour has"},
+      {"juggle", "no command 'juggle'"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    const Outcome run = Playtest(arguments);
+    EXPECT_EQ(run.exitCode, 1) << arguments;
+    EXPECT_THAT(run.errors, HasSubstr(reason));
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
