@@ -22,6 +22,24 @@ class PreferencesTest : public FreshTest {
     prefs.SetString("run", std::string(20000, static_cast<char>('a' + round % 26)));
     prefs.Save();
   }
+
+  // A process that saves round after round. It is well under way on return, however busy the machine is.
+  static pid_t StartWriter(int firstRound) {
+    std::array<int, 2> underWay{};
+    EXPECT_EQ(pipe(underWay.data()), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Preferences prefs;
+      Store(prefs, firstRound);
+      close(underWay[1]);
+      for (int round = firstRound + 1;; ++round) Store(prefs, round);
+    }
+    close(underWay[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(underWay[0], &nothing, 1), 0);
+    close(underWay[0]);
+    return writer;
+  }
 };
 
 TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesOneWholeVersion) {
@@ -29,21 +47,17 @@ TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesOneWholeVersion) {
   Store(Prefs(), 0);
   int reached = 0;
   for (int kills = 0; kills < 200; ++kills) {
-    const pid_t writer = fork();
-    if (writer == 0) {
-      Preferences prefs;
-      for (int round = reached + 1;; ++round) Store(prefs, round);
-    }
+    const pid_t writer = StartWriter(reached + 1);
     usleep(static_cast<useconds_t>(random.Range(0, 15000)));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 
     const Preferences prefs;
     const int round = prefs.GetInt("round", -1);
-    ASSERT_GE(round, std::exchange(reached, round));
+    ASSERT_GT(round, reached);
+    reached = round;
     ASSERT_EQ(prefs.GetString("run"), std::string(20000, static_cast<char>('a' + round % 26)));
   }
-  EXPECT_GT(reached, 0);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
