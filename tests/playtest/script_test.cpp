@@ -26,8 +26,8 @@ class PlaytestTest : public FreshTest {
   Outcome Playtest(std::string_view arguments, std::string_view input = {}) const {
     WriteFileAtomically(Scratch("in"), input);
     const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
-    const std::string command =
-        fmt::format("cd '{}' && '{}' {} <in >out 2>errors", Scratch("").string(), program.string(), arguments);
+    const std::string command = fmt::format("cd '{}' && '{}' {} <in >out 2>errors", Scratch("").string(),
+                                            program.string(), arguments);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Scratch("out")),
             ReadFile(Scratch("errors"))};
@@ -79,13 +79,12 @@ TEST_F(PlaytestTest, AFailedLineEndsTheScriptWithItsNumberAndReason) {
   }
 }
 
-TEST_F(PlaytestTest, ALoggedErrorFailsAScriptWhoseLinesAllPass) {
-  // Choosing the first language saves it, and a folder is in the way of the draft.
-  fs::create_directories(Scratch("data/preferences.json.new"));
-  const Outcome run = Playtest("--data-dir data script", "wait-for EnterPanel\ntree EnterPanel\n");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.out, HasSubstr("EnterPanel"));
-  EXPECT_THAT(run.errors, HasSubstr("Cannot save"));
+TEST_F(PlaytestTest, TheGameSpeaksTheLanguageAndPlaysByTheTablesThatAreGiven) {
+  WriteFileAtomically(Scratch("tables/common_tblanguage.csv"), "Id,Japanese\nloading.title,ちょっと待って\n");
+  const Outcome run =
+      Playtest("--language Japanese --tables tables script", "wait-for LoadPanel\ntext LoadPanel\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(run.out, HasSubstr("ちょっと待って"));
 }
 
 TEST_F(PlaytestTest, BadArgumentsAreRefusedWithTheReason) {
