@@ -57,7 +57,8 @@ Vec2 MyUtil::ScreenRightTopWorldPoint() { return Camera::View().max; }
 bool MyUtil::IsInScreen(const Object& object) { return Camera::View().Contains(object.Position()); }
 
 void SetSectorPoints(Collider& collider, Vec2 center, Vec2 direction, float radius, float angle) {
-  collider.SetShape(Shape::Polygon(MyUtil::SectorPoints(center, direction, radius, angle)));
+  const Vec2 tip = center - collider.Self().Position();
+  collider.SetShape(Shape::Polygon(MyUtil::SectorPoints(tip, direction, radius, angle)));
 }
 
 }  // namespace velkaro

@@ -183,5 +183,12 @@ TEST_F(FigureTest, ThrownThingsPointAlongTheirWayOrSpin) {
   EXPECT_NEAR(bone.Rotation(), 180, 20);
 }
 
+TEST_F(FigureTest, ASectorLiesWhereItIsToldWhereverItsObjectStands) {
+  auto& region = InWorld(R"(<Object at="3 1" behaviour="Collider" radius="1"/>)").Get<Collider>();
+  SetSectorPoints(region, {2, 2}, {1, 0}, 2, 60);
+  EXPECT_LT(Distance(region.Bounds().min, {2, 1}), 0.001f);
+  EXPECT_LT(Distance(region.Bounds().max, {4, 3}), 0.001f);
+}
+
 }  // namespace
 }  // namespace velkaro
