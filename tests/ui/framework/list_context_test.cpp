@@ -93,6 +93,7 @@ TEST_F(ListTest, RefreshExistReusesReordersAndDropsRowsByKey) {
   EXPECT_EQ(Shown(list), "ba");
   // The old "c" lasts until the end of the frame, and must not be taken for a living row.
   EXPECT_EQ(made({"a", "c"}), "c");
+  EXPECT_EQ(made({"a", "c"}), "");
   Frames();
   EXPECT_EQ(Shown(list), "ac");
 }

@@ -51,8 +51,8 @@ float ListContext::CalContentHeight(int count) const {
 void ListContext::DownScroll(float itemHeight) {
   ScrollView& scroll = *Scroll();
   const float range = scroll.Range().y;
-  if (range > 0)
-    Glide(scroll, scroll.NormalizedPosition() - Vec2(0, Get<Widget>().Gap().y + itemHeight) / range);
+  if (range <= 0) return;
+  Glide(scroll, scroll.NormalizedPosition() - Vec2(0, Get<Widget>().Gap().y + itemHeight) / range);
 }
 
 bool ListContext::IsChildInViewport(const Object& child) const {
@@ -87,8 +87,10 @@ Object& ListContext::MakeRow(const std::string& name) {
 }
 
 Ref<Object> ListContext::FindRow(const std::string& name) const {
-  const Ref<Object> row = Find(name);
-  return row && !row->IsDoomed() ? row : nullptr;
+  for (const Ref<Object>& row : Rows()) {
+    if (row->Name() == name) return row;
+  }
+  return nullptr;
 }
 
 void ListContext::ShowEmptyMarkers(bool empty) const {
