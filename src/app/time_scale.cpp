@@ -1,10 +1,9 @@
 #include "app/time_scale.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
+#include "app/approximately.h"
 #include "app/audio_manager.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/service.h"
@@ -29,18 +28,15 @@ TimeScaleData Winner() {
   return strongest == Requests().end() ? TimeScaleData{} : strongest->second;
 }
 
-bool Approximately(float a, float b) {
-  const float tolerance = 1e-6f * std::max(std::abs(a), std::abs(b));
-  return std::abs(a - b) < std::max(tolerance, 8 * std::numeric_limits<float>::denorm_min());
-}
-
 }  // namespace
 
 void SetTimeScale(std::string_view key, TimeScaleLevelEnum level, float value) {
   Requests()[key] = {level, value};
   const TimeScaleData winner = Winner();
   Time().SetScale(winner.Value);
-  if (key == kSlowMotionRequest && Approximately(value, winner.Value)) Audio().SetBackgroundTimeScale(value);
+  if (key == kSlowMotionRequest && MyHelper::IsApproximately(value, winner.Value)) {
+    Audio().SetBackgroundTimeScale(value);
+  }
 }
 
 void RemoveTimeScale(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/approximately.h"
 #include "engine/core/numbers.h"
 
 namespace velkaro {
@@ -10,7 +11,6 @@ namespace velkaro {
 // Rounding and comparing that forgive the last digit of a float.
 namespace MyHelper {
 
-bool IsApproximately(float a, float b);
 // Rounds down, except that 2.9999999 is 3.
 int ToInt(float value);
 // Halves go to the even neighbour. It stays in single precision, where 0.165 is such a half.
