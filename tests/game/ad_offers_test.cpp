@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "platform/postcard_ad.h"
 #include "platform/settings.h"
+#include "app/set_time_out.h"
 #include "support/game_test.h"
 #include "support/scripted_kits.h"
 #include "ui/framework/canvas_ui.h"
@@ -160,6 +161,20 @@ TEST_F(AdOffersTest, OnlyGivingUpEndsTheWaitAndALateRewardIsThenDropped) {
   EXPECT_FALSE(IsShown("SelAdShowModal/Content/CloseTip"));
   Tap("SelAdShowModal/Content/Tip");
   EXPECT_THAT(events, ElementsAre("not earned", "not earned over a modal"));
+}
+
+TEST_F(AdOffersTest, PretendedRewardsAndTimeOutsComeInAPause) {
+  BootWithSlowKit();
+  SetTimeScale(kPauseRequest, TimeScaleLevelEnum::Highest, 0);
+  SetTimeOut::TimeOut(0.5f, {opener, [this] { Note("timed out"); }});
+  AdManager::DelayCall({opener, [this](bool earned) { Note(earned ? "pretended" : "refused"); }});
+  WaitForVideo();
+  auto& waiting = At("SelAdShowModal").Get<SelAdShowModal>();
+  waiting.StartRoutine(waiting.DelaySuccess());
+  Wait(0.4f);
+  EXPECT_THAT(events, ElementsAre("earned", "pretended"));
+  Wait(0.2f);
+  EXPECT_THAT(events, ElementsAre("earned", "pretended", "timed out"));
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ void SelAdShowModal::OnVideoEnd(bool rewarded) {
   onEnd(rewarded);
 }
 
+Routine SelAdShowModal::DelaySuccess() {
+  co_await NextFrame();
+  OnVideoEnd(true);
+}
+
 void SelAdShowModal::OnCreate() {
   const auto giveUp = [this] { OnVideoEnd(false); };
   AddEventListener("Content/CancelButton").PlaySound(kCancelSound).OnClick(this, [this] {

@@ -17,6 +17,8 @@ class SelAdShowModal : public BaseUi {
 
   void SetOnEnd(OnEnd onEnd) { _onEnd = std::move(onEnd); }
   void OnVideoEnd(bool rewarded);
+  // Grants the reward in the next frame, without waiting for the video.
+  Routine DelaySuccess();
 
  private:
   void OnCreate() override;
