@@ -108,5 +108,14 @@ TEST_F(BaseUiTest, TheTreeDumpListsWhatIsActiveByItsPath) {
   EXPECT_FALSE(dump.Find("Off"));
 }
 
+TEST_F(BaseUiTest, APictureIsFittedIntoASquareWithItsShapeKept) {
+  auto& image = OnCanvas(R"(<Box size="300 50"><Image name="Art" picture="Postcard/1"/></Box>)").Get<Image>("Art");
+  const Vec2 shape = image.GetPicture()->Size();
+  for (const auto& [given, side] : {std::pair{80.0f, 80.0f}, {0.0f, 300.0f}}) {
+    MyUtil::ImageFitParent(image, given);
+    EXPECT_LT(Distance(image.Get<Widget>().Size(), shape * side / std::max(shape.x, shape.y)), 0.01f);
+  }
+}
+
 }  // namespace
 }  // namespace velkaro

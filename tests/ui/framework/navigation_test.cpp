@@ -206,5 +206,22 @@ TEST_F(NavigationTest, TheCursorHidesAtRestAndHandsItsPlaceBackToTheMouse) {
   EXPECT_TRUE(Screen().IsPointerVisible());
 }
 
+TEST_F(NavigationTest, ATemplateCanChooseOtherSticksAndButtons) {
+  Open(R"(<Button name="Go" at="100 0"/>)");
+  Ui().ShouBingOpMark().Parent()->SetActive(false);
+  const Object& cursor = OnCanvas(R"(
+      <Screen behaviour="GamepadCursor" speed="200" stick="both" button="west" trigger="lb-rb" pointer="ignore">
+        <Image name="Cursor" picture="Icon/pointer"/>
+      </Screen>)").Child("Cursor");
+  Tilt(PadAxis::RightX, 1);
+  Frames(29);
+  Tilt(PadAxis::RightX, 0);
+  EXPECT_NEAR(cursor.Position().x, kMiddle.x + 100, 0.1f);
+  Press(PadButton::South);
+  EXPECT_EQ(taps, "");
+  for (const PadButton button : {PadButton::West, PadButton::LeftShoulder, PadButton::RightShoulder}) Press(button);
+  EXPECT_EQ(taps, "GoGoGo");
+}
+
 }  // namespace
 }  // namespace velkaro

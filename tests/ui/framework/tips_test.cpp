@@ -120,5 +120,16 @@ TEST_F(TipsTest, APopupReplacesItsTwinAndGoesOnAReleaseOutsideIt) {
   EXPECT_FALSE(second);
 }
 
+TEST_F(TipsTest, APopupThatTheSceneKeepsIsShownInPlaceAndHiddenAgain) {
+  Object& popup =
+      OnCanvas(R"(<Screen name="Pop"><Box name="Note" size="90" active="false"/></Screen>)").Child("Note");
+  popup.Add<BaseUi>();
+  TipUI::ShowOnPositionSingle<BaseUi>({300, 200}, 50);
+  EXPECT_TRUE(popup.IsActive());
+  EXPECT_THAT(popup.Position(), IsAt(Vec2(300, 250)));
+  TipUI::Hide<BaseUi>();
+  EXPECT_FALSE(popup.IsActive());
+}
+
 }  // namespace
 }  // namespace velkaro
