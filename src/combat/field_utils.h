@@ -52,8 +52,8 @@ bool IsInScreen(const Object& object);
 
 }  // namespace MyUtil
 
-// Makes the collider a slice of pie (see `MyUtil::SectorPoints`) whose tip is a point in the world. Its object
-// must be neither turned nor scaled.
+// Makes the collider a slice of pie (see `MyUtil::SectorPoints`) whose tip is a point in the world. Its
+// object must be neither turned nor scaled.
 void SetSectorPoints(Collider& collider, Vec2 center, Vec2 direction, float radius, float angle);
 
 }  // namespace velkaro

@@ -109,7 +109,8 @@ TEST_F(BaseUiTest, TheTreeDumpListsWhatIsActiveByItsPath) {
 }
 
 TEST_F(BaseUiTest, APictureIsFittedIntoASquareWithItsShapeKept) {
-  auto& image = OnCanvas(R"(<Box size="300 50"><Image name="Art" picture="Postcard/1"/></Box>)").Get<Image>("Art");
+  auto& image =
+      OnCanvas(R"(<Box size="300 50"><Image name="Art" picture="Postcard/1"/></Box>)").Get<Image>("Art");
   const Vec2 shape = image.GetPicture()->Size();
   for (const auto& [given, side] : {std::pair{80.0f, 80.0f}, {0.0f, 300.0f}}) {
     MyUtil::ImageFitParent(image, given);

@@ -212,14 +212,16 @@ TEST_F(NavigationTest, ATemplateCanChooseOtherSticksAndButtons) {
   const Object& cursor = OnCanvas(R"(
       <Screen behaviour="GamepadCursor" speed="200" stick="both" button="west" trigger="lb-rb" pointer="ignore">
         <Image name="Cursor" picture="Icon/pointer"/>
-      </Screen>)").Child("Cursor");
+      </Screen>)")
+                             .Child("Cursor");
   Tilt(PadAxis::RightX, 1);
   Frames(29);
   Tilt(PadAxis::RightX, 0);
   EXPECT_NEAR(cursor.Position().x, kMiddle.x + 100, 0.1f);
   Press(PadButton::South);
   EXPECT_EQ(taps, "");
-  for (const PadButton button : {PadButton::West, PadButton::LeftShoulder, PadButton::RightShoulder}) Press(button);
+  for (const PadButton button : {PadButton::West, PadButton::LeftShoulder, PadButton::RightShoulder})
+    Press(button);
   EXPECT_EQ(taps, "GoGoGo");
 }
 
