@@ -1,6 +1,4 @@
-#include "app/persistent_data.h"
 #include "camp/game_manager.h"
-#include "config/tables.h"
 #include "playtest/gallery.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/morning/zi_mu_fen_pei_modal.h"
@@ -47,7 +45,7 @@ const GalleryTour kNews("results-news", [](Tour& tour) {
 
 const GalleryTour kRations("results-rations", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterCamp();
+  tour.EnterDay();
   tour.Show("results-rations-first", &Canvas().ShowModal<ZiMuFenPeiModal>().Self(), 6);
   tour.Tap("ZiMuFenPeiModal/Content/OkBtn");
 
