@@ -38,8 +38,12 @@ class MorningNewsTest : public FieldTest {
   static std::string Says(ReportId kind, const FormatArgs& args = {}) {
     return Translate(TextId(ReportInst{kind, {}}.Data().Desc), args);
   }
-  static std::string BuildName(BuildId kind) { return Translate(TextId(Tables().TbBuild[kind.String()].Name)); }
-  static ReportInst Death(ReportId kind = kSurvivorDied) { return {kind, Camp().DeadSurvivors().front()->Id()}; }
+  static std::string BuildName(BuildId kind) {
+    return Translate(TextId(Tables().TbBuild[kind.String()].Name));
+  }
+  static ReportInst Death(ReportId kind = kSurvivorDied) {
+    return {kind, Camp().DeadSurvivors().front()->Id()};
+  }
 };
 
 TEST_F(MorningNewsTest, CardsComeInTheTablesOrderAndTheButtonComesLast) {
@@ -74,7 +78,8 @@ TEST_F(MorningNewsTest, EachKindNamesAndShowsItsSubject) {
   job.weapon2 = InventoryItem::GetNewWeaponItem(job.weapon->ID, job.weapon->Level);
   const std::string weapon = Translate(TextId(job.weapon->Name));
   const std::string fallen = camp.DeadSurvivors().front()->NickNameLocalization();
-  const std::string mutant = camp.FindSurvivor(camp.ShengHuaBuild()->extFunData.survivorId)->NickNameLocalization();
+  const std::string mutant =
+      camp.FindSurvivor(camp.ShengHuaBuild()->extFunData.survivorId)->NickNameLocalization();
 
   const struct {
     ReportInst report;
@@ -103,8 +108,10 @@ TEST_F(MorningNewsTest, EachKindNamesAndShowsItsSubject) {
     Open({report});
     TapAt(kWall);
     EXPECT_EQ(Sentence(0), Says(report.DataId, args));
-    for (const char* each : {"Green", "Yellow", "Red"}) EXPECT_EQ(IsShown(Card(0) + "/Icon/" + each), each == mark);
-    for (const char* each : {"Icon", "Pic"}) EXPECT_EQ(At(Card(0) + "/Image/" + each).IsActive(), each == picture);
+    for (const char* each : {"Green", "Yellow", "Red"})
+      EXPECT_EQ(IsShown(Card(0) + "/Icon/" + each), each == mark);
+    for (const char* each : {"Icon", "Pic"})
+      EXPECT_EQ(At(Card(0) + "/Image/" + each).IsActive(), each == picture);
     EXPECT_FALSE(IsShown("ZiMuModal/Tip"));
     velkaro::Canvas().CloseModal();
   }
@@ -116,7 +123,8 @@ TEST_F(MorningNewsTest, EveryKindOfZombieWalksInItsPictureAndTheListFollowsTheCa
   for (const cfg::Zombie& kind : Tables().TbZombie.DataList()) reports.push_back({kNewZombie, kind.Id});
   const int count = static_cast<int>(reports.size());
   Open(reports);
-  for (int card = 0; card < count; ++card) EXPECT_TRUE(At(Card(card) + "/Image/Icon").Get<Skeleton>().IsPlaying("walk"));
+  for (int card = 0; card < count; ++card)
+    EXPECT_TRUE(At(Card(card) + "/Image/Icon").Get<Skeleton>().IsPlaying("walk"));
 
   WaitFor(kConfirm);
   const auto& last = At(Card(count - 1) + "/Text").Get<Widget>();

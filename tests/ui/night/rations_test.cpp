@@ -57,7 +57,10 @@ TEST_F(RationsTest, ItProposesOneOfEachWhileTheStockLastsAndSaysWhatRanOut) {
   const struct {
     int food, water;
     std::string_view foodShares, waterShares, toast;
-  } cases[] = {{3, 3, "111", "111", ""}, {2, 9, "110", "111", "2492"}, {9, 1, "111", "100", "2493"}, {0, 0, "000", "000", "2494"}};
+  } cases[] = {{3, 3, "111", "111", ""},
+               {2, 9, "110", "111", "2492"},
+               {9, 1, "111", "100", "2493"},
+               {0, 0, "000", "000", "2494"}};
   for (const auto& [food, water, foodShares, waterShares, toast] : cases) {
     Open(food, water);
     EXPECT_EQ(Column("Food"), foodShares);
@@ -106,7 +109,9 @@ TEST_F(RationsTest, ServingDoesWhatWasForecastAndTakesThePortionsOnce) {
   EXPECT_EQ(Text(Cell(latecomer, "Energy")), "3 0");
   EXPECT_EQ(Text(Cell(latecomer, "GanRan")), "99% 107%");
   EXPECT_TRUE(IsShown(Cell(veteran, "Energy/Up")) && IsShown(Cell(veteran, "GanRan/Down")));
-  const auto colorOf = [&](const std::string& forecast) { return At(forecast + "/Value2").Get<Label>().GetColor(); };
+  const auto colorOf = [&](const std::string& forecast) {
+    return At(forecast + "/Value2").Get<Label>().GetColor();
+  };
   EXPECT_EQ(colorOf(Cell(veteran, "Energy")), Color::Rgb(0x71EE33));
   EXPECT_EQ(colorOf(Cell(latecomer, "GanRan")), Color::Rgb(0xF03E3E));
 
@@ -125,7 +130,9 @@ TEST_F(RationsTest, ServingDoesWhatWasForecastAndTakesThePortionsOnce) {
 }
 
 TEST_F(RationsTest, AdministratorsStrengthenThoseWhoGetTheirProduce) {
-  const auto strength = [](const SurvivorPtr& survivor) { return std::pair(survivor->Defense(), survivor->Attack()); };
+  const auto strength = [](const SurvivorPtr& survivor) {
+    return std::pair(survivor->Defense(), survivor->Attack());
+  };
   const auto [defense, attack] = strength(veteran);
   const auto founderBefore = strength(founder);
   Open(1, 1);
@@ -185,7 +192,8 @@ TEST_F(RationsTest, EscapeClosesTheHelpButNeverTheRations) {
   Open(9, 9);
   Tap(Cell(veteran, "Food"));
   Tap(kContent + "Tip/Image");
-  EXPECT_EQ(Text("ZiMuHelpModal/Content/List/Viewport/Content/TipFood/Tip1"), "Hungry: energy -33, infection +2%.");
+  EXPECT_EQ(Text("ZiMuHelpModal/Content/List/Viewport/Content/TipFood/Tip1"),
+            "Hungry: energy -33, infection +2%.");
   for (int press = 0; press < 2; ++press) {
     Key("escape");
     TapAt({10, 10});

@@ -152,7 +152,9 @@ TEST_F(FinalScoreTest, AStoredRunIsScoredAndDeletedWithNoLiveOne) {
   SetGlobal(kScorePerKill, "3");
   TablesUtil::SetCell("TbDifficult", "3", "InitScoreFactor", "1.5");
 
-  velkaro::Canvas().ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal").Set(GameManager::NowSave(), true);
+  velkaro::Canvas()
+      .ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal")
+      .Set(GameManager::NowSave(), true);
   Wait(6);
   const int score = base * 3 / 2;
   EXPECT_TRUE(IsShown("FailEndModal/BgSuccess"));

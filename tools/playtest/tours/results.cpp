@@ -61,7 +61,7 @@ const GalleryTour kRations("results-rations", [](Tour& tour) {
 
 void LoseNight(Tour& tour) {
   Game().FailGame(FailEnum::Camp);
-  if (!Canvas().HasModal<FailModal>()) Canvas().ShowModal<FailModal>();
+  Canvas().ShowModal<FailModal>();
   tour.Wait(9);
 }
 
