@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 
 namespace velkaro {
 
@@ -14,6 +15,11 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 void Behaviour::Remove() {
+  // The layout keeps pointers to a widget and to what it shows.
+  if (this == _object->AsWidget() || (_object->AsWidget() && AsDrawable())) {
+    throw Error("{} cannot be taken off '{}': disable it, or destroy the object", TypeName(typeid(*this)),
+                _object->Path());
+  }
   if (!std::exchange(_doomed, true)) Scene()._doomedBehaviours.emplace_back(this);
 }
 
