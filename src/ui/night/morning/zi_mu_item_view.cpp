@@ -13,6 +13,7 @@
 #include "night/survivors/survivor_skin.h"
 #include "rules/my_util.h"
 #include "rules/table_helper.h"
+#include "ui/widgets/zombie_portrait.h"
 
 namespace velkaro {
 namespace {
@@ -115,17 +116,17 @@ FormatArgs ZiMuItemView::ShowSubject(const ReportInst& report) {
 
 FormatArgs ZiMuItemView::ShowZombie(const std::string& zombieId) {
   SetShown("Image", true);
+  const cfg::Zombie& zombie = Tables().TbZombie[zombieId];
   const Framing framing = FramingOf(zombieId);
   auto& figure = Get<Skeleton>("Image/Icon");
+  ShowZombiePortrait(zombie, figure);
   figure.Self().SetScale(kZombieScale * framing.zoom);
   figure.Self().SetAnchoredPosition(kZombiePosition + framing.shift);
-  figure.SetData(fmt::format("Skeleton/Zombie/{0}/zombie{0}_SkeletonData", zombieId));
   figure.Play("walk", true);
 
   // The grades' colours are too pale for paper.
   SetShown("Slate", true);
   Get<Label>("Text").SetColor(kChalk);
-  const cfg::Zombie& zombie = Tables().TbZombie[zombieId];
   const Grade& grade = GradeOf(zombie);
   return {WrapColor(Translate(TextId(zombie.Name)), grade.color), WrapColor(grade.letter, grade.color)};
 }
