@@ -7,6 +7,7 @@
 #include "camp/game_manager.h"
 #include "config/global_keys.h"
 #include "engine/anim/skeleton.h"
+#include "engine/app/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -47,6 +48,7 @@ void SurvivorPanel::OnCreate() {
   Game().OnSurvivorChange.Connect(this, &SurvivorPanel::ShowSurvivor);
   Game().OnSurvivorWeaponChange.Connect(this, &SurvivorPanel::ShowSurvivor);
   Game().OnSurvivorShengHuaChange.Connect(this, &SurvivorPanel::ShowSurvivor);
+  Screen().OnResized.Connect(this, &SurvivorPanel::FitWidth);
 }
 
 void SurvivorPanel::OnEnable() { ShowSurvivor(); }

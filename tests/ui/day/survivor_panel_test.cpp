@@ -1,4 +1,5 @@
 #include "day_fixture.h"
+#include "engine/app/screen.h"
 #include "engine/ui/image.h"
 
 namespace velkaro {
@@ -52,6 +53,10 @@ TEST_F(SurvivorPanelTest, TheStripGrowsUntilItMustScroll) {
 
   for (int i = 0; i < 8; ++i) Recruit(kDoctorRole);
   EXPECT_EQ(StripWidth(), 1920 - 1012);
+  Screen().SetActualSize({2400, 1080});
+  EXPECT_EQ(StripWidth(), 2400 - 1012);
+
+  Screen().SetActualSize({1920, 1080});
   Survivor(9).isNew = true;
   Game().NotifySurvivorChange();
   EXPECT_TRUE(Item(9).Child("IsNew").IsActive());
