@@ -48,8 +48,7 @@ void HealtherAttackAI::Attack(HealtherPtr target) {
 
 void HealtherAttackAI::OnAttack(const HealtherPtr& target) {
   const HealtherController* figure = target->Controller();
-  if (figure && !GetHealther()->IsRemoteAttack())
-    _healtherController->AttackRotateToTarget(figure->Position());
+  if (figure) _healtherController->AttackRotateToTarget(figure->Position());
 }
 
 void HealtherAttackAI::StartAttackCd(float seconds) {
@@ -60,6 +59,13 @@ void HealtherAttackAI::StartAttackCd(float seconds) {
 void HealtherAttackAI::AttackCdFinish() {
   _isAttackReady = true;
   if (!IsStop()) OnAttackReady();
+}
+
+void HealtherAttackAI::CheckAttackSoon() {
+  if (!_isAttackReady || _targets.empty()) return;
+  After(0, [this] {
+    if (_isAttackReady) OnAttackReady();
+  });
 }
 
 bool HealtherAttackAI::SetStop(std::string_view fromKey, bool stop) {

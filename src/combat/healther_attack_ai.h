@@ -24,6 +24,8 @@ class HealtherAttackAI : public Behaviour, public HealtherStopable {
   bool IsAttackReady() const { return _isAttackReady; }
   // 0 seconds means the unit's own cool-down. Of several that run, the first to end readies the attack.
   void StartAttackCd(float seconds = 0);
+  // Tries a ready attack again, but not within this call, which may come in the middle of a hit.
+  void CheckAttackSoon();
   // Fits the circle to the unit's range.
   void RefreshColliderRadius();
   // The units in reach, in the order of their coming.
@@ -34,7 +36,7 @@ class HealtherAttackAI : public Behaviour, public HealtherStopable {
   void OnCreate() override;
 
   virtual void Init() { RefreshColliderRadius(); }
-  // The strike. This one turns a melee fighter towards the target.
+  // The strike. This one turns the unit towards the target, until its `PlayAttackAnim` is over.
   virtual void OnAttack(const HealtherPtr& target);
   virtual void OnAttackReady() {}
 

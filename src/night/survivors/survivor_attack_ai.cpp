@@ -92,7 +92,9 @@ void SurvivorAttackAI::OnTriggerEnter(Collider& other) {
 }
 
 void SurvivorAttackAI::OnTriggerExit(Collider& other) {
-  if (const HealtherController* zombie = HealtherController::Of(other)) RemoveTarget(zombie->GetHealther());
+  const HealtherController* zombie = HealtherController::Of(other);
+  // A dying boss or quarry is chosen before the living, and holds a ready attack back until it is gone.
+  if (zombie && RemoveTarget(zombie->GetHealther())) CheckAttackSoon();
 }
 
 void SurvivorAttackAI::CheckAttack() {
@@ -135,8 +137,9 @@ void SurvivorAttackAI::PlayAttackSound(const InventoryItem* weapon) const {
 void SurvivorAttackAI::Strike(Healther& target, const InventoryItem* weapon) {
   PlayAttackAnim(weapon && !_attackAnim.empty() ? _attackAnim : kMeleeAnim);
   if (weapon && weapon->FeatureInst.Is(FeatureId::kGravecaller)) FlashBlade();
-  if (HealtherController* victim = target.Controller())
+  if (HealtherController* victim = target.Controller()) {
     victim->OnDamage(GetHealther(), GetHealther()->FinalAttack());
+  }
 }
 
 void SurvivorAttackAI::FlashBlade() const {

@@ -63,10 +63,6 @@ void ZombieAttackAI::OnTriggerExit(Collider& other) {
   CheckAttackSoon();
 }
 
-void ZombieAttackAI::CheckAttackSoon() {
-  if (_isAttackReady && !Targets().empty()) After(0, &ZombieAttackAI::CheckAttack);
-}
-
 void ZombieAttackAI::CheckAttack() {
   if (_isAttackReady && !IsDoomed()) Attack(ChooseTarget());
 }

@@ -12,8 +12,6 @@ class ZombieAttackAI : public HealtherAttackAI, public TriggerListener {
  public:
   // Attacks if it is ready and somebody suitable is in reach.
   void CheckAttack();
-  // The same a moment later, for callers in the middle of something that a blow would upset.
-  void CheckAttackSoon();
   // Whether a survivor or a decoy is in reach, in the fight or not.
   bool HasSurvivor() const;
   // The building that came into reach first, or null.

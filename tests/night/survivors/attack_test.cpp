@@ -1,3 +1,4 @@
+#include "combat/healther_attack_ai.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -42,14 +43,16 @@ struct WeaponCase {
   size_t bullets;
 };
 
-class EachWeapon : public SurvivorAttacks, public testing::WithParamInterface<WeaponCase> {};
-
-TEST_P(EachWeapon, DealsTheSurvivorsAttackOnceForEachCoolDown) {
-  if (GetParam().weapon.IsEmpty()) {
-    Person()->SetWeapon(nullptr);
-  } else {
+class EachWeapon : public SurvivorAttacks, public testing::WithParamInterface<WeaponCase> {
+ protected:
+  static void TakeWeapon() {
+    if (GetParam().weapon.IsEmpty()) return Person()->SetWeapon(nullptr);
     Arm(GetParam().weapon);
   }
+};
+
+TEST_P(EachWeapon, DealsTheSurvivorsAttackOnceForEachCoolDown) {
+  TakeWeapon();
   EnterFightHoldingFire();
   const ZombiePtr zombie = PutTarget(kField + Vec2(0.6f, 0));
   OpenFire();
@@ -69,12 +72,40 @@ TEST_P(EachWeapon, DealsTheSurvivorsAttackOnceForEachCoolDown) {
   EXPECT_EQ(Wounds(zombie), 2 * first);
 }
 
+TEST_P(EachWeapon, FacesTheTargetForTheAttackAndThenTheWayAgain) {
+  TakeWeapon();
+  EnterFightHoldingFire();
+  Figure().SetRotate(RotatePriority::Move, true);
+  PutTarget(kField + Vec2(0.6f, 0));
+  OpenFire();
+  EXPECT_FALSE(Figure().IsRotateLeft());
+
+  Figure().SetStopAttack("test", true);
+  WaitUntil([] { return !Figure().IsPlayingTempAnim(); }, 5);
+  EXPECT_TRUE(Figure().IsRotateLeft());
+}
+
 INSTANTIATE_TEST_SUITE_P(Survivors, EachWeapon,
                          testing::Values(WeaponCase{{}, "Melee attack", 0},
                                          WeaponCase{kMachete, "Melee attack", 0},
                                          WeaponCase{kPistol, "Remote attack2", 1},
                                          WeaponCase{kCrossbow, "Remote attack", 1},
                                          WeaponCase{kShotgun, "霰弹射击", 5}));
+
+TEST_F(SurvivorAttacks, ADyingBossHoldsTheAttackBackOnlyUntilItIsGone) {
+  Arm(kPistol);
+  EnterFightHoldingFire();
+  const ZombiePtr boss = PutTarget(kField + Vec2(1, 0), true);
+  const ZombiePtr other = PutTarget(kField + Vec2(0, 1));
+  Frames(3);
+  boss->Controller()->Kill();
+  OpenFire();
+  ASSERT_TRUE(Figure().AttackAI()->IsAttackReady());
+
+  WaitUntil([&] { return !boss->Controller(); }, 5);
+  Wait(0.5f);
+  EXPECT_GT(Wounds(other), 0);
+}
 
 TEST_F(SurvivorAttacks, TheZombieThatIsWalkedToIsHitBeforeABoss) {
   Arm(kPistol);
