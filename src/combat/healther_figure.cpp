@@ -30,6 +30,8 @@ void HealtherFigure::ResetFigure() {
   _stopAnim = {};
   if (_skeletonAnimation) _skeletonAnimation->SetTimeScale(1);
   SetToIdle();
+  // The skill that was taking aim goes with the effects.
+  RemoteRotate(RotatePriority::High);
   ClearEffect();
   KillManagedTweens();
   EndRise();

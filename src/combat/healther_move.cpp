@@ -139,6 +139,18 @@ bool HealtherMove::SetStop(std::string_view fromKey, bool stop) {
   return IsStop();
 }
 
+void HealtherMove::TakeStopsFrom(const HealtherMove& other) {
+  _stop = other._stop;
+  _stopControlMove = other._stopControlMove;
+  ApplyStop();
+}
+
+void HealtherMove::ClearStops() {
+  _stop = {};
+  _stopControlMove = {};
+  ApplyStop();
+}
+
 void HealtherMove::ApplyStop() {
   _navMeshAgent->SetStopped(IsStop());
   _navMeshAgent->SetAvoidance(_avoidsOthers && !IsStop());
@@ -146,8 +158,9 @@ void HealtherMove::ApplyStop() {
 
 float HealtherMove::FinalMoveSpeed() const {
   FloatNumeric speed(MoveSpeed());
-  for (const auto& skill : _healther->ValidSkillHandlers())
+  for (const auto& skill : _healther->ValidSkillHandlers()) {
     skill->OnModifyMoveSpeed(*_healtherController, speed);
+  }
   for (const auto& modifier : _healther->EffectModifiers()) modifier->OnModifyMoveSpeed(*_healther, speed);
   return speed.Update();
 }

@@ -23,7 +23,8 @@ inline constexpr std::string_view kBetweenStepsStop = "anim";
 // How a unit walks. It goes where its own mind says, unless the player has given an order, unless it has been
 // sent on an errand (a forced move). Stop reasons halt it without changing any of that.
 //
-// Add it beside a controller that has its unit. It takes over from any movement that was there before.
+// Add it beside a controller that has its unit. It takes over from any movement that was there before, but
+// not its stops.
 class HealtherMove : public Behaviour, public HealtherStopable {
  public:
   bool IsMoving() const { return _hasTarget; }
@@ -52,6 +53,9 @@ class HealtherMove : public Behaviour, public HealtherStopable {
   // Reasons to refuse the player's orders.
   bool SetStopControl(std::string_view fromKey, bool stop) { return _stopControlMove.Set(fromKey, stop); }
   bool IsStopControl() const { return _stopControlMove.Get(); }
+  // These two deal with both kinds of reason.
+  void TakeStopsFrom(const HealtherMove& other);
+  void ClearStops();
 
   // World units a second, before and after skills and modifiers.
   virtual float MoveSpeed() const { return 1; }

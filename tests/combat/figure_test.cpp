@@ -86,6 +86,7 @@ TEST_F(FigureTest, TheResetLeavesNothingOfTheLastFight) {
   const Mark* oldMark = &unit.AddEffectComponent<Mark>();
   EXPECT_EQ(&unit.AddEffectComponent<Mark>(), oldMark);
   unit.AddUserDataInt("stacks", 3);
+  unit.SetRotate(RotatePriority::High, false);
   const Tween shrinking = unit.ManageTween(TweenScale(unit.Self(), 0.5f, 5));
   unit.DrillOut();
   Wait(0.1f);
@@ -95,6 +96,7 @@ TEST_F(FigureTest, TheResetLeavesNothingOfTheLastFight) {
   EXPECT_NE(&unit.AddEffectComponent<Mark>(), oldMark);
   EXPECT_EQ(unit.UserDataInt("stacks"), 0);
   EXPECT_FALSE(shrinking.IsActive());
+  EXPECT_TRUE(unit.IsRotateLeft());
   EXPECT_EQ(unit.Child("Skin").LocalPosition().y, 0);
   EXPECT_EQ(unit.SkeletonAnimation()->TimeScale(), 1);
 }

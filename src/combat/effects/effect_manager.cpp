@@ -31,8 +31,9 @@ void EffectManager::AddEffect(std::string_view key, std::shared_ptr<EffectTarget
   effect->effectInterceptor = std::move(interceptor);
   // The one that it replaces takes its timer with it.
   _effectInfos[key] = effect;
-  if (duration > 0)
+  if (duration > 0) {
     effect->expiry.Start(duration, {this, [this, key = effect->tag.key] { RemoveEffect(key); }});
+  }
   for (const HealtherPtr& unit : effect->effectTargetProvider->Healthers()) {
     if (unit->HasTransform()) EffectHealther(*effect, unit);
   }

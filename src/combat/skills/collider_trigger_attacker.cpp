@@ -26,8 +26,9 @@ void ColliderTriggerAttacker::OnTriggerEnter(Collider& other) {
 }
 
 void ColliderTriggerAttacker::OnTriggerExit(Collider& other) {
-  if (const HealtherController* unit = HealtherController::Of(other))
+  if (const HealtherController* unit = HealtherController::Of(other)) {
     std::erase(_targets, unit->GetHealther());
+  }
 }
 
 void ColliderTriggerAttacker::OnPhysicsStep() {

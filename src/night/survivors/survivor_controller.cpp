@@ -99,16 +99,21 @@ void SurvivorController::SetToDayComponent() {
 
 void SurvivorController::SetToFightMoveComponent() {
   if (FightMove()) return;
-  Retire(DayWalk());
+  FreeWalk* const stroll = DayWalk();
+  Retire(stroll);
   switch (Survivor().MoveType()) {
     case MoveType::TYPE1: Self().Add<SurvivorAMove>(); break;
     case MoveType::TYPE2: Self().Add<SurvivorBMove>(); break;
     case MoveType::TYPE3: Self().Add<SurvivorCMove>(); break;
   }
+  // Whoever was seized or knocked down during the opening stroll must not walk off now.
+  if (stroll) Move()->TakeStopsFrom(*stroll);
 }
 
 void SurvivorController::InitFightData() {
   Retire(TryGet<SpriteClickListener>("Click").Get());
+  // Nothing in this fight would lift a stop from before it.
+  if (HealtherMove* move = Move()) move->ClearStops();
   Survivor().InitFightData();
   GetHealtherBar()->SetHealth(Survivor());
   InitFight();
@@ -170,8 +175,9 @@ void SurvivorController::UpdateIdleAnim() {
   const bool hasGun = Survivor().IsRemoteAttack();
   const std::string_view idle = hasGun ? kGunIdleAnim : kIdleAnim;
   SetIdleAnimName(idle);
-  if (SkeletonAnimation()->IsPlaying(hasGun ? kIdleAnim : kGunIdleAnim))
+  if (SkeletonAnimation()->IsPlaying(hasGun ? kIdleAnim : kGunIdleAnim)) {
     SkeletonAnimation()->Play(idle, true);
+  }
 }
 
 void SurvivorController::SetShengHuaSkin() {

@@ -84,8 +84,9 @@ void SurvivorManager::OnDestroy() { Game().Destory(); }
 
 Vec2 SurvivorManager::RandomPos() {
   for (int i = 0; i < kStrollPointTries; ++i) {
-    if (const auto walkable = Navigation().Sample(RandomPointOfStrollArea(), kStrollPointSnap))
+    if (const auto walkable = Navigation().Sample(RandomPointOfStrollArea(), kStrollPointSnap)) {
       return *walkable;
+    }
   }
   return RandomPointOfStrollArea();
 }

@@ -2,6 +2,7 @@
 
 #include "app/audio_manager.h"
 #include "camp/survivors/survivor_inst.h"
+#include "combat/field_utils.h"
 #include "combat/healther_controller.h"
 #include "engine/anim/skeleton.h"
 
@@ -16,7 +17,6 @@ constexpr Color kDeadColor{0.3f, 0.3f, 0.3f, 1};
 constexpr AudioId kLevelUpSound{"299"};
 constexpr std::string_view kLevelUpEffect = "万花筒_SkeletonData";
 constexpr std::string_view kLevelUpAnim = "人物升级";
-constexpr Vec2 kAtFeet{0, -0.5f};
 
 // They are an animation of the survivors' own skeleton, played on an undressed copy.
 void ShowPlagueFumes(Object& figure, bool show) {
@@ -45,8 +45,9 @@ void SetSkinDeadColor(Skeleton& skeleton) {
 
 void ShowLevelUpEffect(const SurvivorInst& survivor) {
   PlayAudioEffect(kLevelUpSound);
-  if (HealtherController* figure = survivor.Controller())
-    figure->PlayEffect(kLevelUpEffect, kAtFeet, kLevelUpAnim);
+  if (HealtherController* figure = survivor.Controller()) {
+    figure->PlayEffect(kLevelUpEffect, kFeet, kLevelUpAnim);
+  }
 }
 
 }  // namespace velkaro

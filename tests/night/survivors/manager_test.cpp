@@ -88,6 +88,27 @@ TEST_F(SurvivorFigures, StrollIntoTheFightAndBackOutOfIt) {
   EXPECT_EQ(firstDays(), 0);
 }
 
+TEST_F(SurvivorFigures, TakeTheStopsOfTheOpeningStrollIntoTheFightAndNoOthersAnywhere) {
+  EnterCamp();
+  Figure().SetStopMove("yesterday", true);
+  BeginNight();
+  StartFightWithoutZombies();
+  PutTarget(kField);
+  Figure().SetStopMove("grabbed", true, 2);
+  Figure().SetStopControlMove("grabbed", true);
+  const Vec2 place = Figure().Position();
+
+  Wait(1.8f);
+  ASSERT_TRUE(Figure().FightMove());
+  EXPECT_LT(Distance(Figure().Position(), place), 0.01f);
+  EXPECT_TRUE(Figure().IsStopControlMove());
+  WaitUntil([&] { return Distance(Figure().Position(), place) > 0.5f; }, 10);
+
+  Figure().SetStopMove("grabbed", true);
+  Figure().SetToDayComponent();
+  EXPECT_FALSE(Figure().IsStopMove());
+}
+
 TEST_F(SurvivorFigures, KeepStrollingWhenTheNightIsWonBeforeTheyHaveStoppedTo) {
   EnterCamp();
   BeginNight();
