@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Survivors, EachWeapon,
 TEST_F(SurvivorAttacks, ADyingBossHoldsTheAttackBackOnlyUntilItIsGone) {
   Arm(kPistol);
   EnterFightHoldingFire();
+  PutTarget(-kField);  // the one that is walked to, out of reach
+  Frames(3);
   const ZombiePtr boss = PutTarget(kField + Vec2(1, 0), true);
   const ZombiePtr other = PutTarget(kField + Vec2(0, 1));
   Frames(3);
