@@ -11,6 +11,7 @@ void RegisterGameBehaviours() {
   RegisterCommonWidgetBehaviours();
   RegisterFrameworkBehaviours();
   RegisterCampWidgetBehaviours();
+  RegisterNightScreenBehaviours();
   RegisterCombatBehaviours();
   RegisterSurvivorBehaviours();
   RegisterResultBehaviours();

@@ -12,6 +12,7 @@ void RegisterDayBehaviours();
 void RegisterCommonWidgetBehaviours();
 void RegisterFrameworkBehaviours();
 void RegisterCampWidgetBehaviours();
+void RegisterNightScreenBehaviours();
 void RegisterCombatBehaviours();
 void RegisterSurvivorBehaviours();
 void RegisterResultBehaviours();

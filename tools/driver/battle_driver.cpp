@@ -49,6 +49,13 @@ void BattleDriver::BeginNight() {
   Frames();
 }
 
+void BattleDriver::BeginNightOnScreen() {
+  SetLight(kNightLight);
+  Camp().DayState().SetDayState(CampDayStateEnum::Night);
+  velkaro::Canvas().ShowPanel("NightPanel");
+  Frames();
+}
+
 void BattleDriver::StartFight() {
   Game().StartGame();
   Frames();

@@ -24,6 +24,8 @@ class BattleDriver : public GameDriver {
   void EnterDay(int ground = 1);
   // Nightfall: the buildings become units and the battle is made. No zombie comes yet.
   void BeginNight();
+  // In its place: nightfall on the night screen, which counts down and starts the fight by itself.
+  void BeginNightOnScreen();
   // The end of the night screen's countdown.
   void StartFight();
   // In its place: the survivors take up arms, but only the zombies that the case calls up will come.

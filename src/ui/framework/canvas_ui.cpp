@@ -24,6 +24,11 @@ void Discard(Ref<Object>& object) {
   if (const auto discarded = std::exchange(object, nullptr)) discarded->Destroy();
 }
 
+// A tip fades in game time, so in a pause it would lie over the next window for good.
+void DiscardIfFrozen(Ref<Object>& tip) {
+  if (Time().Scale() == 0) Discard(tip);
+}
+
 void Hide(const Ref<Object>& object) {
   if (object) object->SetActive(false);
 }
@@ -178,6 +183,7 @@ Dialog& CanvasUi::ShowDialog(const UiText& content, const UiText& okText, Action
 
 Dialog& CanvasUi::ShowDialog(const UiText& content, const UiText& okText, const UiText& cancelText,
                              Action okAction, std::optional<DialogParams> dialogParams) {
+  DiscardIfFrozen(_tipObj);
   auto& dialog = RaiseShared(_dialog, "Prefabs/Common/Dialog").Get<Dialog>();
   dialog.SetOkAction(std::move(okAction)).SetContent(content).SetOkText(okText).SetCancelText(cancelText);
   if (dialogParams) dialog.SetAudioParams(dialogParams->OkAudioId, dialogParams->CancelAudioId);
@@ -259,6 +265,7 @@ void CanvasUi::ShowBigTip(const UiText& tip, float delay) {
 }
 
 void CanvasUi::HideLingeringTips() {
+  DiscardIfFrozen(_tipObj);
   HideInfoTip();
   HideTipMid();
 }

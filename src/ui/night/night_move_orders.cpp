@@ -1,0 +1,102 @@
+#include "ui/night/night_move_orders.h"
+
+#include <algorithm>
+
+#include "buildings/build_controller.h"
+#include "camp/camp_manager.h"
+#include "combat/field_utils.h"
+#include "config/global_keys.h"
+#include "engine/anim/skeleton.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/scroll_view.h"
+#include "night/chests/chest.h"
+#include "night/chests/zhan_shu_manager.h"
+#include "night/fight_manager.h"
+#include "night/survivors/survivor_base_move.h"
+#include "night/survivors/survivor_controller.h"
+#include "night/survivors/survivor_manager.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/framework/ui_drag_listener.h"
+
+namespace velkaro {
+namespace {
+
+bool IsPartOfStaffedInfirmary(const Object& object) {
+  const Ref<BuildController> plot = object.TryGetInParents<BuildController>();
+  return plot && plot->BuildInst() && plot->BuildInst()->isYiLiaoShi() && plot->BuildInst()->HasGly();
+}
+
+// Those who were told to follow orders, or else all who have been told nothing.
+std::vector<Ref<SurvivorController>> Movers() {
+  const auto withTactics = [](const std::vector<int>& tactics) {
+    std::vector<Ref<SurvivorController>> actors = SurvivorManager::Instance().AllSurvivors();
+    std::erase_if(actors, [&](const auto& actor) { return actor->Survivor().ZhanShuIds() != tactics; });
+    return actors;
+  };
+  const auto followers = withTactics({kGroupMoveTactic});
+  return followers.empty() ? withTactics({}) : followers;
+}
+
+}  // namespace
+
+void NightMoveOrders::OnCreate() {
+  // It moves nothing, but without it no press would count as a drag.
+  Self().Add<UIDragListener>();
+  AddEventListener("").SetIsCheckDraging().SetForceGamepadFocusable().OnClick(this,
+                                                                              &NightMoveOrders::OnGroundTap);
+}
+
+void NightMoveOrders::OnGroundTap(Object& screen, const PointerEvent& tap) {
+  // Taps on the screen's own panels come up to here too. Only the empty part of a list lets the field through.
+  const bool isOnField = tap.hit == &screen || (tap.hit && tap.hit->Has<ScrollView>());
+  if (!isOnField || !FightManager::Instance() || PassToField(tap.position)) return;
+  if (Fight().IsZombieFinish() || Camp().IsFaZheOpen(RuleId::kNoOrders)) return;
+
+  const Vec2 pos = Camera::ToWorld(tap.position);
+  const float duration = GlobalSeconds(kMoveOrderTime);
+  ShowMoveIndicator(pos, duration);
+  StartRoutine(SwitchToFightMove(pos, duration));
+}
+
+bool NightMoveOrders::PassToField(Vec2 screenPoint) const {
+  // The small canvases in the world have buttons, such as the one that calls a survivor back from a chest.
+  for (const Ref<Object>& hit : Pointer().HitsAt(screenPoint)) {
+    if (!hit->AsWidget() || hit->IsWithin(Canvas().Self())) continue;
+    Pointer().Click(*hit);
+    return true;
+  }
+  for (const Ref<Collider>& hit : Physics().OverlapPoint(Camera::ToWorld(screenPoint), kAllLayers)) {
+    if (hit->Self().Has<Chest>()) {
+      Pointer().Click(hit->Self());
+      return true;
+    }
+    if (IsPartOfStaffedInfirmary(hit->Self())) return true;
+  }
+  return false;
+}
+
+void NightMoveOrders::ShowMoveIndicator(Vec2 pos, float duration) {
+  if (!_moveIndicator || _moveIndicator->IsDoomed()) {
+    Skeleton& marker = GameUtils::CreateSkeletonEffect("移动指针_SkeletonData");
+    marker.Play("on", true);
+    _moveIndicator = marker.Self();
+  }
+  _moveIndicator->SetPosition(pos);
+  _moveIndicatorTimeout.Restart(duration, {this, &NightMoveOrders::FinishShowMoveIndicator});
+}
+
+void NightMoveOrders::FinishShowMoveIndicator() {
+  if (_moveIndicator) _moveIndicator->Destroy();
+}
+
+Routine NightMoveOrders::SwitchToFightMove(Vec2 pos, float duration) {
+  for (const auto& actor : SurvivorManager::Instance().AllSurvivors()) actor->SetToFightMoveComponent();
+  // A new walk takes no order before it has started.
+  co_await NextFrame();
+  for (const auto& actor : Movers()) {
+    if (!actor->Survivor().IsDead() && actor->FightMove()) actor->FightMove()->MoveTo(pos, duration);
+  }
+}
+
+}  // namespace velkaro

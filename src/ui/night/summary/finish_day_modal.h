@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/framework/base_ui.h"
+
+namespace velkaro {
+
+// A night that the camp sleeps through under its camouflage net: a settlement with no battle and no loot.
+class FinishDayModal : public BaseUi {
+ private:
+  void OnCreate() override;
+  void SkipNight();
+};
+
+}  // namespace velkaro
