@@ -1,0 +1,194 @@
+#include "night/field/fight_data.h"
+#include "night_fixture.h"
+#include "ui/day/change_panel.h"
+
+namespace velkaro {
+namespace {
+
+using testing::HasSubstr;
+
+class NightPanelTest : public NightScreenTest {};
+
+TEST_F(NightPanelTest, CountsDownAndThenStartsTheFight) {
+  Camp().ZombieEvent().type = ZombieEventTypeEnum::TIDE;
+  EnterNight();
+  EventCount starts(Game().OnGameStartHandler);
+  EXPECT_THAT(At(On("Top/Info1/Text")).Get<Label>().Text(), HasSubstr("<color=#ff0000>"));
+  EXPECT_EQ(Text(On("Top/Info1")),
+            Translate(TextId{"858"}, {1}) + Translate(TextId{"1142"}));
+  const std::string fullTime = Translate(TextId{"859"}, {FightManager::LevelTime()});
+  EXPECT_EQ(Text(On("Top/Info2")), fullTime);
+
+  Wait(0.5f);
+  for (const char* number : {"3", "2", "1"}) {
+    EXPECT_EQ(Text(On("EnterTipNum")), number);
+    EXPECT_FALSE(IsShown(On("BuildList")));
+    Wait(1);
+  }
+  EXPECT_TRUE(IsShown(On("EnterTip2")));
+  EXPECT_FALSE(IsShown(On("EnterTip1")));
+  EXPECT_EQ(starts(), 0);
+
+  Wait(3);
+  EXPECT_EQ(starts(), 1);
+  EXPECT_FALSE(IsShown(On("EnterTip2")));
+  EXPECT_TRUE(IsShown(On("BuildList")));
+  EXPECT_TRUE(IsShown(On("PropList")));
+  EXPECT_NE(Text(On("Top/Info2")), fullTime);
+  EXPECT_TRUE(Fight().hasZombie());
+}
+
+TEST_F(NightPanelTest, TheFirstNightWaitsForItsWalkthroughWhateverIsPressed) {
+  PersistentData::SetBool(kNightGuideDoneKey, false);
+  EnterNight();
+  EventCount starts(Game().OnGameStartHandler);
+  for (int step = 0; step < 4; ++step) {
+    Key("escape");
+    TapAt({400, 100});
+    Wait(4.5f);
+    EXPECT_FALSE(IsShown(On("EnterTipNum")));
+    Tap("GuidePanel/ShowPanel/NextButton");
+  }
+  EXPECT_TRUE(PersistentData::GetBool(kNightGuideDoneKey));
+  Wait(5);
+  EXPECT_EQ(starts(), 1);
+}
+
+TEST_F(NightPanelTest, HintsComeOnTheirDayAndEndByTimeOrByUse) {
+  Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kJumpLeads.Key()), 1);
+  EnterQuietFight();
+  EXPECT_FALSE(IsShown(On("GuideSpeed")));
+  for (const auto& [hint, control] : {std::pair(SK_GuideHouse, "BuildList/1"),
+                                      std::pair(SK_GuideProp, "PropList/Viewport/Content/#0")}) {
+    EXPECT_TRUE(IsShown(On(hint)));
+    Tap(On(control));
+    EXPECT_FALSE(IsShown(On(hint)));
+    EXPECT_TRUE(PersistentData::GetBool(hint));
+    Key("escape");
+    Wait(kSlide);
+  }
+  WaitFor(On("GuideZhanShu"));
+  Wait(Global(kHintDuration) + 0.1f);
+  EXPECT_FALSE(IsShown(On("GuideZhanShu")));
+  EXPECT_TRUE(PersistentData::GetBool(SK_GuideZhanShu));
+
+  Survivor().Controller()->Kill();
+  WaitFor(On("GuidePause"));
+  Tap(On("PauseButton"));
+  EXPECT_TRUE(PersistentData::GetBool(SK_GuidePause));
+}
+
+TEST_F(NightPanelTest, TheSpeedGoesRoundItsStoredSteps) {
+  PassNight();
+  PersistentData::SetInt(kBattleSpeedKey, 2);
+  EnterQuietFight();
+  EXPECT_EQ(Text(On("SpeedTip")), "x2.0");
+  EXPECT_TRUE(IsShown(On("GuideSpeed")));
+  for (const auto& [label, speed] : {std::pair("x1.0", 1.0f), {"x1.5", 1.5f}, {"x2.0", 2.0f}}) {
+    Tap(On("SpeedTip"));
+    EXPECT_EQ(Text(On("SpeedTip")), label);
+    EXPECT_EQ(Time().Scale(), speed);
+  }
+  EXPECT_TRUE(PersistentData::GetBool(SK_GuideSpeed));
+}
+
+TEST_F(NightPanelTest, ALostNightOpensTheLossScreenAndARetryKeepsTheSpeed) {
+  PersistentData::SetInt(kBattleSpeedKey, 2);
+  EnterQuietFight();
+  Tap(On("BuildList/1"));
+  Plot(kMainHouse).Kill();
+  WaitFor("FailModal", 60);
+  Key("escape");
+  Wait(10);
+  Tap("FailModal/ButtonW/AgainButton");
+  Tap("DialogAd/Content/OkBtn");
+  WatchAd();
+  WaitFor("AgainTipModal/StartButton");
+  Tap("AgainTipModal/StartButton");
+  WaitUntil([] { return !HasModal(); });
+  EXPECT_EQ(Time().Scale(), 2);
+  EXPECT_FALSE(IsShown(On("BuildUse")));
+}
+
+TEST_F(NightPanelTest, EscapeClosesOneThingAtATimeAndNeverResumes) {
+  EnterQuietFight();
+  TapAndSettle(On("BuildList/1"));
+  Key("escape");
+  Wait(kSlide);
+  EXPECT_FALSE(IsShown(On("BuildUse")));
+  EXPECT_EQ(Time().Scale(), 1);
+  EXPECT_FALSE(IsShown(On("ExitBtn")));
+
+  Tap(On("BuildList/2"));
+  Wait(kSlide);
+  Key("escape");
+  Tap(On("ExitBtn/Image"));
+  EXPECT_EQ(Tip(), "") << "the pause has frozen it over the question";
+  Key("escape");
+  EXPECT_FALSE(velkaro::Canvas().HasSharedDialog());
+  Key("escape");
+  EXPECT_EQ(Time().Scale(), 0);
+
+  TapAndSettle(On("ResumeButton"));
+  EXPECT_EQ(Time().Scale(), 1);
+  EXPECT_FALSE(IsShown(On("PauseTip")));
+  EXPECT_FALSE(IsShown(On("ExitBtn")));
+}
+
+TEST_F(NightPanelTest, LeavingSavesNothingAndLetsTimeRunAgain) {
+  EnterQuietFight();
+  const std::string saved = PersistentData::GetString(kSavedRunKey);
+  Camp().Warehouse().AddItem(InventoryItem::GenFoodItem(), 5);
+  Tap(On("PauseButton"));
+  Tap(On("ExitBtn/Image"));
+  Tap("Dialog/Content/OkBtn");
+  WaitForScene("Enter");
+  EXPECT_EQ(Time().Scale(), 1);
+  EXPECT_EQ(PersistentData::GetString(kSavedRunKey), saved);
+}
+
+TEST_F(NightPanelTest, EscapeDoesNotFreezeTheFadeIntoTheNight) {
+  EnterCamp();
+  ChangePanel::Begin({Owner::Forever(), [] {
+                        Camp().DayState().SetDayState(CampDayStateEnum::Night);
+                        velkaro::Canvas().ShowPanel("NightPanel");
+                      }});
+  WaitFor("NightPanel");
+  Key("escape");
+  Wait(1);
+  EXPECT_FALSE(IsShown("ChangePanel"));
+}
+
+TEST_F(NightPanelTest, NothingPausesWhileTheLastChestsOpen) {
+  EnterQuietFight();
+  DropChest({6, 2});
+  Hover(On("PauseButton"));
+  const Vec2 pauseButton = At(On("PauseButton")).Position();
+  Fight().SetGenZombieFinish();
+  ASSERT_FALSE(HasModal());
+  Key("escape");
+  TapAt(pauseButton);
+  EXPECT_EQ(Time().Scale(), 1);
+  WaitFor("NightEndModal2");
+}
+
+TEST_F(NightPanelTest, TheBossBannerComesDownAndLeaves) {
+  EnterQuietFight();
+  Game().NotifyGenZombieBoss();
+  Wait(2);
+  EXPECT_TRUE(IsShown(On("EnterTipBoss")));
+  Wait(1);
+  EXPECT_FALSE(At(On("EnterTipBoss")).IsActive());
+}
+
+TEST_F(NightPanelTest, TheTacticsButtonExplainsAndFiveQuickTapsFlipTheDamageSwitch) {
+  EnterQuietFight();
+  for (int tap = 0; tap < 4; ++tap) Tap(On("ZhanShuBtn"));
+  EXPECT_EQ(Text("UiTip"), Translate(TextId{"899"}));
+  EXPECT_FALSE(FightData::Instance().IsShowDamageText);
+  Tap(On("ZhanShuBtn"));
+  EXPECT_TRUE(FightData::Instance().IsShowDamageText);
+}
+
+}  // namespace
+}  // namespace velkaro

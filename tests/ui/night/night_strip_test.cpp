@@ -1,0 +1,76 @@
+#include "night/chests/zhan_shu_manager.h"
+#include "night/survivors/survivor_manager.h"
+#include "night_fixture.h"
+#include "rules/damage_context.h"
+
+namespace velkaro {
+namespace {
+
+class NightStripTest : public NightScreenTest {
+ protected:
+  float BarWidth(const SurvivorInst& who) const { return At(Portrait(who, "/Health/Value")).Get<Widget>().Width(); }
+};
+
+TEST_F(NightStripTest, FightersStartAtFullHealthAndShowTheirWounds) {
+  Recruit(kFarmerRole)->WorkState = SurvivorWorkStateEnum::REST;
+  Survivor().SetHealth(1);
+  EnterNight();
+  EXPECT_FALSE(Find(Portrait(Survivor(1))));
+  EXPECT_EQ(Survivor().Health(), Survivor().FinalInitHealth());
+  const float full = BarWidth(Survivor());
+
+  Wait(4.5f);
+  Survivor().Controller()->OnDamage(DamageContext(nullptr, Survivor().Shared(), static_cast<float>(Survivor().Health() / 2)));
+  EXPECT_NEAR(BarWidth(Survivor()), full / 2, 2);
+  Wait(0.3f);
+  EXPECT_TRUE(IsShown(Portrait(Survivor(), "/Blink")));
+  Wait(0.4f);
+  EXPECT_FALSE(At(Portrait(Survivor(), "/Blink")).IsActive());
+}
+
+TEST_F(NightStripTest, TheFallenLeaveAndHelpersJoinWithoutCostingATacticIcon) {
+  Recruit(kFarmerRole);
+  Erect(kRadioStation);
+  EnterQuietFight();
+  Survivor().AddZhanShu(kGroupMoveTactic, true);
+  Survivor(1).Controller()->Kill();
+  WaitUntil([this] { return !Find(Portrait(Survivor(1))); });
+  const SurvivorPtr helper = SurvivorManager::Instance().AddHelpSurvivor(*Camp().DiantaiBuild(), 0);
+
+  EXPECT_TRUE(Shows(Portrait(Survivor(), "/StatusList/Content/#0/Icon"), "InventoryIcon/zs4"));
+  EXPECT_TRUE(IsShown(Portrait(*helper, "/BgBlue")));
+  TapAndSettle(Portrait(*helper));
+  EXPECT_FALSE(IsShown(On("ZhanShu")));
+}
+
+TEST_F(NightStripTest, ThreeIconsPassToAndFroAndOneStandsInTheMiddle) {
+  EnterQuietFight();
+  const Object& view = At(Portrait(Survivor(), "/StatusList"));
+  const Widget& row = view.Get<Widget>("Content");
+  const Rect window = view.Get<Widget>().WorldRect();
+  SetStatus(Survivor(), EffectFightStatusEnum::LiuXue, true);
+  SetStatus(Survivor(), EffectFightStatusEnum::PoFang, true);
+  Survivor().AddZhanShu(kGroupMoveTactic, true);
+  EXPECT_TRUE(Shows(Portrait(Survivor(), "/StatusList/Content/#0/Icon"), "InventoryIcon/39"));
+  Wait(1.25f);
+  EXPECT_NEAR(row.WorldRect().max.x, window.max.x, 0.1);
+  Wait(1.5f);
+  EXPECT_NEAR(row.WorldRect().min.x, window.min.x, 0.1);
+
+  SetStatus(Survivor(), EffectFightStatusEnum::LiuXue, false);
+  SetStatus(Survivor(), EffectFightStatusEnum::PoFang, false);
+  Wait(1);
+  EXPECT_EQ(row.Self().ChildCount(), 1);
+  EXPECT_NEAR(row.WorldRect().Center().x, window.Center().x, 0.1);
+}
+
+TEST_F(NightStripTest, TheLastOfALargeCampIsInReachAndTheirCardStaysOnScreen) {
+  while (Camp().Survivors().size() < 14) Recruit(kFarmerRole);
+  EnterQuietFight();
+  TapAndSettle(Portrait(Survivor(13)));
+  EXPECT_EQ(Text(On("ZhanShu/Mask/Content/Name")), Survivor(13).NickNameLocalization());
+  EXPECT_THAT(Flaws(&At(On("ZhanShu"))), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace velkaro
