@@ -16,14 +16,13 @@
 #include "night/survivors/survivor_base_move.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/survivors/survivor_manager.h"
-#include "ui/framework/canvas_ui.h"
 #include "ui/framework/ui_drag_listener.h"
 
 namespace velkaro {
 namespace {
 
-bool IsPartOfStaffedInfirmary(const Object& object) {
-  const Ref<BuildController> plot = object.TryGetInParents<BuildController>();
+bool IsPartOfStaffedInfirmary(const Ref<Collider>& collider) {
+  const Ref<BuildController> plot = collider->Self().TryGetInParents<BuildController>();
   return plot && plot->BuildInst() && plot->BuildInst()->isYiLiaoShi() && plot->BuildInst()->HasGly();
 }
 
@@ -48,7 +47,8 @@ void NightMoveOrders::OnCreate() {
 }
 
 void NightMoveOrders::OnGroundTap(Object& screen, const PointerEvent& tap) {
-  // Taps on the screen's own panels come up to here too. Only the empty part of a list lets the field through.
+  // Taps on the screen's own panels come up to here too. Only the empty part of a list lets the field
+  // through.
   const bool isOnField = tap.hit == &screen || (tap.hit && tap.hit->Has<ScrollView>());
   if (!isOnField || !FightManager::Instance() || PassToField(tap.position)) return;
   if (Fight().IsZombieFinish() || Camp().IsFaZheOpen(RuleId::kNoOrders)) return;
@@ -60,20 +60,15 @@ void NightMoveOrders::OnGroundTap(Object& screen, const PointerEvent& tap) {
 }
 
 bool NightMoveOrders::PassToField(Vec2 screenPoint) const {
-  // The small canvases in the world have buttons, such as the one that calls a survivor back from a chest.
+  // A tap on a chest's cross counts as one on the chest, which calls its opener back.
   for (const Ref<Object>& hit : Pointer().HitsAt(screenPoint)) {
-    if (!hit->AsWidget() || hit->IsWithin(Canvas().Self())) continue;
-    Pointer().Click(*hit);
-    return true;
-  }
-  for (const Ref<Collider>& hit : Physics().OverlapPoint(Camera::ToWorld(screenPoint), kAllLayers)) {
-    if (hit->Self().Has<Chest>()) {
-      Pointer().Click(hit->Self());
+    if (const Ref<Chest> chest = hit->TryGetInParents<Chest>()) {
+      Pointer().Click(chest->Self());
       return true;
     }
-    if (IsPartOfStaffedInfirmary(hit->Self())) return true;
   }
-  return false;
+  return std::ranges::any_of(Physics().OverlapPoint(Camera::ToWorld(screenPoint), kAllLayers),
+                             IsPartOfStaffedInfirmary);
 }
 
 void NightMoveOrders::ShowMoveIndicator(Vec2 pos, float duration) {

@@ -47,8 +47,9 @@ void NightPopup::Open() {
 void NightPopup::Close() {
   if (!Self().IsActiveSelf()) return;
   EndSlowMotion();
-  Get<ShowHideAnim>("Mask/Content")
-      .Hide(Towards(!_isOnLeft), kSlideSeconds, {this, [this] { Self().SetActive(false); }});
+  Get<ShowHideAnim>("Mask/Content").Hide(Towards(!_isOnLeft), kSlideSeconds, {this, [this] {
+                                                                                Self().SetActive(false);
+                                                                              }});
 }
 
 }  // namespace velkaro

@@ -84,7 +84,8 @@ void NightSkills::OnCreate() {
   Get<NightPopup>("BuildUse").ListenForClose(kBackdropSound, kCloseSound);
   AddEventListener("BuildUse/Mask/Content/UseBtn").OnClick(this, &NightSkills::FireSelected);
   Game().OnBuildDestroy.Connect(this, &NightSkills::OnBuildDestroy);
-  Game().OnSurvivorFightStatusChange.Connect(this, [this](Healther& unit, bool) { OnFightStatusChange(unit); });
+  Game().OnSurvivorFightStatusChange.Connect(this,
+                                             [this](Healther& unit, bool) { OnFightStatusChange(unit); });
 }
 
 void NightSkills::ShowBuild() {

@@ -49,7 +49,8 @@ bool IsInfirmaryStaffed() {
 }
 
 bool HasChestToGuard() {
-  return std::ranges::any_of(Fight().AllChests(), [](const Ref<Chest>& chest) { return !chest->IsTakenByDog(); });
+  return std::ranges::any_of(Fight().AllChests(),
+                             [](const Ref<Chest>& chest) { return !chest->IsTakenByDog(); });
 }
 
 // Why the tactic cannot be chosen now, if it cannot.

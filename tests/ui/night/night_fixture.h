@@ -37,7 +37,9 @@ class NightScreenTest : public FieldTest {
     return On(fmt::format("SurvivorList/Viewport/Content/Wrap/{}{}", survivor.Id(), part));
   }
   static SurvivorInst& Survivor(size_t index = 0) { return *Camp().Survivors().at(index); }
-  static BuildController& Plot(BuildId kind) { return *Builds::Instance().Controller(*Camp().FindBuild(kind)); }
+  static BuildController& Plot(BuildId kind) {
+    return *Builds::Instance().Controller(*Camp().FindBuild(kind));
+  }
   static bool HasModal() { return velkaro::Canvas().HasModal(); }
 
   static void SetStatus(Healther& unit, EffectFightStatusEnum status, bool on) {

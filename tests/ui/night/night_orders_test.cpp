@@ -31,7 +31,8 @@ class NightOrdersTest : public NightScreenTest {
   static std::vector<Vec2> Markers() {
     std::vector<Vec2> places;
     for (const Ref<Skeleton>& effect : FightData::Instance().Self().AllInChildren<Skeleton>()) {
-      if (effect->IsPlaying("on") && effect->Current()->IsLooping()) places.push_back(effect->Self().Position());
+      if (effect->IsPlaying("on") && effect->Current()->IsLooping())
+        places.push_back(effect->Self().Position());
     }
     return places;
   }
@@ -105,14 +106,16 @@ TEST_F(NightOrdersTest, AGroundTapMovesThoseWithNoTacticOrOnlyTheFollowers) {
   Survivor(1).AddZhanShu(kBossFocusTactic, true);
   TapWorld(kOpenGround);
   Frames(2);
-  EXPECT_THAT((std::vector{IsUnderOrders(0), IsUnderOrders(1), IsUnderOrders(2)}), ElementsAre(true, false, true));
+  EXPECT_THAT((std::vector{IsUnderOrders(0), IsUnderOrders(1), IsUnderOrders(2)}),
+              ElementsAre(true, false, true));
 
   Wait(GlobalSeconds(kMoveOrderTime) + 0.1f);
   EXPECT_THAT(Markers(), IsEmpty());
   Survivor(2).AddZhanShu(kGroupMoveTactic, true);
   TapWorld(-kOpenGround);
   Frames(2);
-  EXPECT_THAT((std::vector{IsUnderOrders(0), IsUnderOrders(1), IsUnderOrders(2)}), ElementsAre(false, false, true));
+  EXPECT_THAT((std::vector{IsUnderOrders(0), IsUnderOrders(1), IsUnderOrders(2)}),
+              ElementsAre(false, false, true));
 
   Wait(2);
   TapWorld(kOpenGround);
@@ -131,9 +134,9 @@ TEST_F(NightOrdersTest, DragsPanelsChestsAndAStaffedInfirmaryGiveNoOrder) {
   const Ref<Chest> chest = DropChest({7, -1});
   TapWorld(chest->Position());
   EXPECT_FALSE(chest->IsIdle());
-  Wait(kSlide);
-  TapWorld(chest->Child("Canvas/Close").Position());
-  EXPECT_FALSE(chest->Child("Canvas/Close").IsActive());
+  Wait(GlobalSeconds(kTapLockTime) + 0.1f);
+  TapWorld(chest->Child("Canvas/Close").Position() - Vec2(0, 0.1f));
+  EXPECT_TRUE(chest->IsIdle());
   EXPECT_THAT(Markers(), IsEmpty());
 }
 

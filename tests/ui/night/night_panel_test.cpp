@@ -14,8 +14,7 @@ TEST_F(NightPanelTest, CountsDownAndThenStartsTheFight) {
   EnterNight();
   EventCount starts(Game().OnGameStartHandler);
   EXPECT_THAT(At(On("Top/Info1/Text")).Get<Label>().Text(), HasSubstr("<color=#ff0000>"));
-  EXPECT_EQ(Text(On("Top/Info1")),
-            Translate(TextId{"858"}, {1}) + Translate(TextId{"1142"}));
+  EXPECT_EQ(Text(On("Top/Info1")), Translate(TextId{"858"}, {1}) + Translate(TextId{"1142"}));
   const std::string fullTime = Translate(TextId{"859"}, {FightManager::LevelTime()});
   EXPECT_EQ(Text(On("Top/Info2")), fullTime);
 
@@ -58,8 +57,8 @@ TEST_F(NightPanelTest, HintsComeOnTheirDayAndEndByTimeOrByUse) {
   Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kJumpLeads.Key()), 1);
   EnterQuietFight();
   EXPECT_FALSE(IsShown(On("GuideSpeed")));
-  for (const auto& [hint, control] : {std::pair(SK_GuideHouse, "BuildList/1"),
-                                      std::pair(SK_GuideProp, "PropList/Viewport/Content/#0")}) {
+  for (const auto& [hint, control] :
+       {std::pair(SK_GuideHouse, "BuildList/1"), std::pair(SK_GuideProp, "PropList/Viewport/Content/#0")}) {
     EXPECT_TRUE(IsShown(On(hint)));
     Tap(On(control));
     EXPECT_FALSE(IsShown(On(hint)));

@@ -44,7 +44,8 @@ TEST_F(NightSkillsTest, ABuildingThatCannotActIsGreyAndSaysWhy) {
   Erect(kInfirmary)->status = BuildStatus::Destroy;
   EnterQuietFight();
   EXPECT_EQ(At(On("BuildList")).ChildCount(), 4);
-  for (const auto& [kind, text] : {std::pair(kTurret, "2239"), {kInfirmary, "2248"}, {kRadioStation, "904"}}) {
+  for (const auto& [kind, text] :
+       {std::pair(kTurret, "2239"), {kInfirmary, "2248"}, {kRadioStation, "904"}}) {
     const std::string item = On("BuildList/" + kind.String());
     EXPECT_TRUE(Shows(item + "/Content/IconBg/Icon", fmt::format("BuildIcon/skill{}gray", kind.Key())));
     Tap(item);

@@ -8,7 +8,9 @@ namespace {
 
 class NightStripTest : public NightScreenTest {
  protected:
-  float BarWidth(const SurvivorInst& who) const { return At(Portrait(who, "/Health/Value")).Get<Widget>().Width(); }
+  float BarWidth(const SurvivorInst& who) const {
+    return At(Portrait(who, "/Health/Value")).Get<Widget>().Width();
+  }
 };
 
 TEST_F(NightStripTest, FightersStartAtFullHealthAndShowTheirWounds) {
@@ -20,7 +22,8 @@ TEST_F(NightStripTest, FightersStartAtFullHealthAndShowTheirWounds) {
   const float full = BarWidth(Survivor());
 
   Wait(4.5f);
-  Survivor().Controller()->OnDamage(DamageContext(nullptr, Survivor().Shared(), static_cast<float>(Survivor().Health() / 2)));
+  Survivor().Controller()->OnDamage(
+      DamageContext(nullptr, Survivor().Shared(), static_cast<float>(Survivor().Health() / 2)));
   EXPECT_NEAR(BarWidth(Survivor()), full / 2, 2);
   Wait(0.3f);
   EXPECT_TRUE(IsShown(Portrait(Survivor(), "/Blink")));

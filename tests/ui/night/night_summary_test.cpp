@@ -168,7 +168,8 @@ TEST_F(NightSummaryTest, TheOfferOfThreeItemsDescribesThemAndPlaysItsVideo) {
   auto& items = offer.Get<GetPanel2>("Content/GetPanel2");
   const auto marks = [&] {
     std::string shown;
-    for (const Ref<Object>& info : items.Child("Con2").Children()) shown += info->Child("Active").IsActive() ? 'x' : '-';
+    for (const Ref<Object>& info : items.Child("Con2").Children())
+      shown += info->Child("Active").IsActive() ? 'x' : '-';
     return shown;
   };
   int tapped = -1;

@@ -85,7 +85,9 @@ void NightEndModal2::ShowSurvivors() {
   QueueSurvivors(rollCall, healthy, kUnhurtSound);
   QueueSurvivors(rollCall, wounded, kHurtSound);
   QueueSurvivors(rollCall, dead, kHurtSound);
-  const auto fadeIn = [this](const char* path) { return AnimHelper::MyFadeIn(Child(path), kEntranceSeconds); };
+  const auto fadeIn = [this](const char* path) {
+    return AnimHelper::MyFadeIn(Child(path), kEntranceSeconds);
+  };
   rollCall.Append(fadeIn("Content/SurvivorNum").OnStart(this, [] { PlayAudioEffect(kCountersSound); }))
       .Join(fadeIn("Content/SurvivorFuShangNum"))
       .Join(fadeIn("Content/SurvivorDeadNum"));
