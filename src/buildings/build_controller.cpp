@@ -153,11 +153,9 @@ void BuildController::OnTakeDamage(DamageContext& hit) {
 void BuildController::OnPrepareDead() { PlayAudioEffect(kFallSound); }
 
 void BuildController::OnDead() {
-  if (_buildInst->isHouse()) {
-    Game().FailGame(FailEnum::Camp);
-  } else {
-    Collapse();
-  }
+  if (!_buildInst->isHouse()) return Collapse();
+  // A shot can outlive the last zombie, but not take back a night that has been won.
+  if (Game().IsInFight) Game().FailGame(FailEnum::Camp);
 }
 
 void BuildController::Collapse() {

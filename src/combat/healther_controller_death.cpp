@@ -32,7 +32,8 @@ void HealtherController::PrepareDead() {
   LogUnit(_healther.get(), "Dead Prepare");
   _healther->SetIsDead(true);
   ClearEffect();
-  for (const auto& skill : SkillHandlers()) skill->OnPrepareDead(*this);
+  // A hook that fails must not leave the unit dying for ever: the night would wait for it.
+  for (const auto& skill : SkillHandlers()) Guarded([&] { skill->OnPrepareDead(*this); });
   if (!_healther->IsDead()) return;
 
   _healther->SetIsPrepareDead(true);
@@ -77,9 +78,11 @@ void HealtherController::CheckDead() {
   _healther->SetIsPrepareDead(false);
   // A puddle slows the dying too.
   EndEffectModifiers();
-  for (const auto& [tag, interceptor] : ActiveEffects()) interceptor->OnDead(tag, *this);
+  for (const ActiveEffect& effect : ActiveEffects()) {
+    Guarded([&] { effect.interceptor->OnDead(effect.tag, *this); });
+  }
   if (!_healther->IsDead()) return;
-  for (const auto& skill : SkillHandlers()) skill->OnDead(*this);
+  for (const auto& skill : SkillHandlers()) Guarded([&] { skill->OnDead(*this); });
   OnDead();
 }
 

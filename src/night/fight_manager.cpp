@@ -93,10 +93,11 @@ void FightManager::OnDestroy() {
 
 void FightManager::OnStartGame() {
   if (IsDoomed()) return;
+  // Whatever goes wrong with the defenders, the clock must start, or the night would never end.
   for (const BuildPtr& build : Camp().Builds()) {
-    BuildHandlerFactory::CreateHandler(build->Kind())->OnFightStart(*build);
+    Guarded([&] { BuildHandlerFactory::CreateHandler(build->Kind())->OnFightStart(*build); });
   }
-  SurvivorManager::Instance().StartFight();
+  Guarded([] { SurvivorManager::Instance().StartFight(); });
   StartRoutine(StartGenZombie());
 }
 
@@ -108,7 +109,7 @@ void FightManager::Dead(FailEnum type) {
 
 void FightManager::OnAgainGame() {
   RestoreBuildings();
-  for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) RestoreSurvivor(survivor);
+  for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) Guarded([&] { RestoreSurvivor(survivor); });
   // Whoever found the house fallen has been waiting for somebody new to come within reach.
   for (const ZombiePtr& zombie : _zombies) {
     zombie->Controller()->Get<ZombieAttackAI>(ZombieKinds::kAttackChild).CheckAttackSoon();

@@ -1,8 +1,12 @@
+#include "camp/builds/build_handler.h"
+#include "camp/builds/build_handler_factory.h"
 #include "camp/rewards/reward_manager.h"
 #include "combat/visuals/healther_bar.h"
+#include "engine/app/screen.h"
 #include "engine/render/camera.h"
 #include "night/chests/chest.h"
 #include "night/chests/zhan_shu_manager.h"
+#include "rules/healther_skill_handler.h"
 #include "ui/framework/canvas_ui.h"
 #include "zombie_fixture.h"
 
@@ -209,6 +213,53 @@ TEST_F(FightManagerTest, ANightThatRunsOutAsItIsLostIsWonOnlyByFightingOn) {
   EXPECT_TRUE(Game().IsInFight);
   Game().AgainGame();
   EXPECT_FALSE(Game().IsInFight);
+}
+
+TEST_F(FightManagerTest, AShotThatFellsTheHouseAfterTheWinLosesNothing) {
+  SetGlobal(kChestsPerNightMax, "0");
+  BeginEmptyNight();
+  House()->SetHealth(1);
+  const ZombiePtr hothead = Spawn("4", {2.5f, 0});
+  Wait(0.1f);
+  Fight().SetGenZombieFinish();
+  Slay(hothead);
+  ASSERT_FALSE(Game().IsInFight || House()->IsDead());
+  WaitUntil([] { return House()->IsDead(); }, 2, "the shot");
+  EXPECT_EQ(Fight().DeadNum(), 0);
+}
+
+TEST_F(FightManagerTest, AZombieWhoseSkillFailsAsItDiesStillLeavesTheField) {
+  struct Broken : HealtherSkillHandler {
+    void OnPrepareDead(HealtherController&) override { throw Error("Broken"); }
+    void OnDead(HealtherController&) override { throw Error("Broken"); }
+  };
+  BeginEmptyNight();
+  const ZombiePtr zombie = Spawn("2");
+  zombie->SkillHandlers = {std::make_shared<Broken>()};
+  zombie->SetIsSkillInvalid(false);
+  Slay(zombie);
+  EXPECT_EQ(TakeErrors().size(), 2u);
+  EXPECT_FALSE(Fight().hasZombie());
+}
+
+TEST_F(FightManagerTest, ABuildingThatFailsAsTheFightStartsDoesNotStopTheClock) {
+  struct Broken : BuildHandler {
+    void OnFightStart(BuildInst&) override { throw Error("Broken"); }
+  };
+  BeginNight();
+  BuildHandlerFactory::Register<Broken>(kMainHouse);
+  StartFight();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_TRUE(Fight().hasZombie());
+}
+
+TEST_F(FightManagerTest, ZombiesStillComeFromOutOfSightWhenTheWindowIsWidened) {
+  BeginEmptyNight();
+  Screen().SetActualSize({2560, 1080});
+  const float edge = Camera::View().max.x;
+  const ZombiePtr zombie = Spawn("2", {edge + 0.8f, 0});
+  Wait(0.1f);
+  EXPECT_GT(zombie->Controller()->Position().x, edge);
 }
 
 TEST_F(FightManagerTest, ClearingTheBattleTakesTheManagerAndItsZombiesAway) {

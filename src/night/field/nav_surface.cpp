@@ -1,6 +1,7 @@
 #include "night/field/nav_surface.h"
 
 #include "buildings/builds.h"
+#include "engine/app/screen.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,11 @@ constexpr Vec2 kLeastHalfSize{11, 8};
 constexpr Vec2 kOffScreenMargin{1.4f, 2.6f};
 
 }  // namespace
+
+void NavSurface::OnStart() {
+  Rebuild();
+  Screen().OnResized.Connect(this, [] { Rebuild(); });
+}
 
 void NavSurface::Rebuild() {
   std::vector<Shape> obstacles;

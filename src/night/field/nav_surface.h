@@ -13,7 +13,7 @@ class NavSurface : public Behaviour {
   static void Rebuild();
 
  private:
-  void OnStart() override { Rebuild(); }
+  void OnStart() override;
 };
 
 }  // namespace velkaro
