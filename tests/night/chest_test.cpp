@@ -3,6 +3,7 @@
 #include "app/time_scale.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/rewards/reward_manager.h"
+#include "combat/healther_attack_ai.h"
 #include "combat/healther_move.h"
 #include "combat/layers.h"
 #include "engine/anim/skeleton.h"
@@ -71,6 +72,16 @@ TEST_F(ChestTest, ATapSendsTheNearestFreeSurvivorWhoOpensIt) {
   Wait(0.3f);
   EXPECT_FALSE(chest);
   EXPECT_EQ(std::tuple(_opened(), _interrupted(), _finished()), std::tuple(1, 0, 1));
+}
+
+TEST_F(ChestTest, AWeaponIsAnnouncedWithItsLevel) {
+  for (const auto& weight :
+       {kChestFoodWeight, kChestSuppliesWeight, kChestPropWeight, kChestCoinsWeight, kChestMaterialWeight}) {
+    SetGlobal(weight, "0");
+  }
+  Sent(Opened);
+  const InventoryItem& weapon = *Loot().at(0).inventoryItem;
+  EXPECT_EQ(Tip(), Translate(TextId("1994"), {Translate(TextId(weapon.Name)), weapon.Level}));
 }
 
 TEST_F(ChestTest, NobodyGoesWhoIsTauntedOnAnErrandOrOnlyHelping) {
@@ -224,6 +235,19 @@ const NoShow kNoShows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Chest, NoShowTest, testing::ValuesIn(kNoShows),
                          [](const auto& each) { return each.param.name; });
+
+// Ready to strike the moment that it is let go, and felled by that blow.
+class FatalAttack final : public HealtherAttackAI {
+  void OnAttackReady() override { _healtherController->Kill(); }
+};
+
+TEST_F(ChestTest, AnOpenerFelledAsTheCloseButtonReleasesItFreesTheChest) {
+  const Chest& chest = Sent(Opening);
+  Actor(0).Child("AttackAI").Add<FatalAttack>();
+  TapWorld(chest.Child("Canvas/Close").Position());
+  EXPECT_TRUE(Survivor(0).IsDead());
+  EXPECT_TRUE(chest.IsIdle());
+}
 
 class Hound final : public HealtherController {
   void OnDead() override {}

@@ -39,6 +39,10 @@ constexpr std::string_view kMoveMark = "Canvas/Working/Move";
 constexpr std::string_view kOpeningMark = "Canvas/Working/Opening";
 constexpr int kProgressTween = 7;
 
+// What takes taps and arrivals.
+constexpr Rect kBox{{-0.5f, -0.3f}, {0.5f, 0.7f}};
+constexpr Rect kBoxWithButton{{-0.5f, -0.75f}, {0.5f, 0.75f}};
+
 constexpr float kFoldedScale = 0.1f;
 constexpr float kFoldSeconds = 0.4f;
 constexpr float kOpenedPause = 0.1f;
@@ -83,7 +87,8 @@ void Chest::OnStart() {
 
 void Chest::ShowClose(bool show) {
   SetShown("Canvas/Close", show);
-  Get<Collider>().SetShape(show ? Shape::Box({0, 0}, {1, 1.5f}) : Shape::Box({0, 0.2f}, {1, 1}));
+  const Rect& box = show ? kBoxWithButton : kBox;
+  Get<Collider>().SetShape(Shape::Box(box.Center(), box.Size()));
 }
 
 // On the side that faces the middle of the screen.
@@ -193,9 +198,8 @@ Routine Chest::InterruptIfHeld() {
 
 Routine Chest::ResumeIfFree() {
   co_await NextFrame();
-  if (_status != ChestStatus::SurvivorMoving || !_moveSurvivorController ||
-      _moveSurvivorController->IsStopMove())
-    co_return;
+  if (_status != ChestStatus::SurvivorMoving || !_moveSurvivorController) co_return;
+  if (_moveSurvivorController->IsStopMove()) co_return;
   _isWaitSurvivorRecoverAction = false;
   _moveSurvivorController->ForceMoveTo(Position(), false, kChestErrand);
 }
@@ -235,10 +239,12 @@ void Chest::Interrupt() {
   _isWaitSurvivorRecoverAction = true;
   _status = ChestStatus::SurvivorMoving;
   _opening.Stop();
-  ReleaseUnit();
   SetShown(kMoveMark, true);
   SetShown(kOpeningMark, false);
-  Game().NotifyChestOpenIntercept(*this, *HealtherPtr(_opener));
+  // Releasing it may make the chest forget it.
+  const HealtherPtr opener = _opener;
+  ReleaseUnit();
+  Game().NotifyChestOpenIntercept(*this, *opener);
 }
 
 void Chest::EndErrand() {
@@ -249,8 +255,9 @@ void Chest::EndErrand() {
 
 void Chest::ReleaseUnit() {
   if (!_moveSurvivorController) return;
-  _moveSurvivorController->SetStop(kOpeningStop, false);
   _moveSurvivorController->SetStopControlMove(kChestErrand, false);
+  // Last, because the unit may strike at once and be felled in return, which calls the opening off.
+  _moveSurvivorController->SetStop(kOpeningStop, false);
 }
 
 void Chest::DropTactic() {
@@ -290,8 +297,8 @@ Routine Chest::Open() {
 
   // Before the listeners, so that nothing they do can keep the night from ending.
   StartRoutine(Vanish(kOpenedPause, kOpenedFadeSeconds));
-  ReleaseUnit();
   ShowOpened();
+  ReleaseUnit();
   DropTactic();
   Game().NotifyChestOpen(*this);
   AnnounceReward(Game().Rewards().GenerateRewardItem());
