@@ -2,6 +2,7 @@
 #include "app/preference_keys.h"
 #include "camp/lifetime/stat_data.h"
 #include "combat/healther_controller.h"
+#include "engine/app/screen.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "night/piles/la_ji_mono.h"
@@ -128,6 +129,16 @@ TEST_F(PilesTest, PilesKeepApartInTheirBandsWhileThereIsRoom) {
     EXPECT_EQ(piles[i]->Name(), std::to_string(i + 1));
     for (size_t earlier = 0; i < 6 && earlier < i; ++earlier)
       EXPECT_GE(Distance(at, piles[earlier]->Position()), 2);
+  }
+}
+
+TEST_F(PilesTest, NoneLiesBeyondTheEdgeOfANarrowScreen) {
+  Screen().SetActualSize({1280, 1024});
+  Camp().LaJis.clear();
+  while (Camp().LaJis.size() < 40) Camp().LaJis.push_back(std::make_shared<LaJiInst>(*_pile));
+  LaJis::Instance().Refresh();
+  for (const auto& pile : Camp().LaJis) {
+    EXPECT_LT(LaJis::Instance().PileOf(*pile)->Self().Position().x, Camera::View().max.x - 0.5f);
   }
 }
 

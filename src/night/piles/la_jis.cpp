@@ -1,5 +1,7 @@
 #include "night/piles/la_jis.h"
 
+#include <algorithm>
+
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
 #include "app/random_streams.h"
@@ -24,12 +26,15 @@ constexpr Rect kLeftBand{{-6, -3.2f}, {-3.5f, 3.5f}};
 // Where there is room for the hint beside the pile.
 constexpr Rect kHintBand{{-6, -3.5f}, {-3, 2}};
 constexpr int kFirstHintDay = 3;
+constexpr float kScreenMargin = 0.6f;
 constexpr float kSpacing = 2;
 constexpr int kPlacingAttempts = 20;
 
 Vec2 RandomSpotIn(const Rect& band) {
   RandomStream& random = Streams().Default();
-  return {random.Range(band.min.x, band.max.x), random.Range(band.min.y, band.max.y)};
+  // A narrow screen ends before the right band does.
+  const float right = std::clamp(Camera::View().max.x - kScreenMargin, band.min.x, band.max.x);
+  return {random.Range(band.min.x, right), random.Range(band.min.y, band.max.y)};
 }
 
 Vec2 RandomSpot() { return RandomSpotIn(Streams().Default().Range(0, 2) == 0 ? kRightBand : kLeftBand); }
