@@ -7,7 +7,7 @@
 #include "engine/app/window.h"
 #include "engine/io/files.h"
 #include "game/game.h"
-#include "game/version.h"
+#include "app/version.h"
 
 namespace {
 

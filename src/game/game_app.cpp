@@ -17,7 +17,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/scenes/base_scene.h"
-#include "game/version.h"
+#include "app/version.h"
 #include "platform/login_kit.h"
 #include "platform/settings.h"
 

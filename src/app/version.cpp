@@ -1,4 +1,4 @@
-#include "game/version.h"
+#include "app/version.h"
 
 namespace velkaro {
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config/rows_fwd.h"
+#include "ui/framework/base_ui.h"
+
+namespace velkaro {
+
+// Asks how hard the next run is to be. Its template has a card for each difficulty, named by the id.
+class DifficultChooseModal : public BaseUi {
+ public:
+  // The action gets the difficulty's id, after the dialog has closed.
+  void Set(Callback<int> action);
+
+ private:
+  void OnCreate() override;
+  void BindCard(const cfg::Difficult& difficulty, Object& card);
+  void Describe(const cfg::Difficult& difficulty) const;
+  void Confirm();
+
+  Callback<int> _action;
+};
+
+}  // namespace velkaro

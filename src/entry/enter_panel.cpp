@@ -1,0 +1,230 @@
+#include "entry/enter_panel.h"
+
+#include "app/audio_manager.h"
+#include "app/event_center.h"
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "app/random_streams.h"
+#include "app/rich_text.h"
+#include "app/scenes.h"
+#include "app/translation.h"
+#include "app/version.h"
+#include "camp/camp_manager.h"
+#include "camp/game_manager.h"
+#include "camp/lifetime/stat_data.h"
+#include "camp/setup/card_list_manage.h"
+#include "config/tables.h"
+#include "engine/anim/tweens.h"
+#include "engine/app/screen.h"
+#include "engine/core/numbers.h"
+#include "engine/input/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "entry/difficult_choose_modal.h"
+#include "entry/lan_modal.h"
+#include "entry/setup/fa_zhe_config_modal.h"
+#include "night/field/ground.h"
+#include "rules/game_utils.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/framework/ui_geometry.h"
+#include "ui/night/results/fail_end_modal.h"
+#include "ui/widgets/hints.h"
+
+namespace velkaro {
+namespace {
+
+constexpr TextId kDays{"52"};
+constexpr TextId kNotReached{"54"};
+constexpr TextId kStoredRun{"900"};
+constexpr TextId kContinueQuestion{"901"};
+constexpr TextId kContinue{"902"};
+constexpr TextId kAbandonQuestion{"2089"};
+constexpr TextId kRulePoints{"2092"};
+constexpr TextId kAbandon{"2114"};
+
+constexpr AudioId kTitleMusic{"1"};
+constexpr AudioId kLanguageSound{"5"};
+constexpr AudioId kAboutSound{"10"};
+constexpr AudioId kLongNightSound{"409"};
+constexpr AudioId kRulesSound{"450"};
+constexpr AudioId kButtonSound{"468"};
+constexpr AudioId kContinueSound{"2000002"};
+
+constexpr Color kLitLettering = Color::Rgb(0xFFD155);
+constexpr Color kPlainLettering = Color::Rgb(0x000000);
+constexpr std::string_view kReachedColor = "#18E113";
+constexpr std::string_view kNotReachedColor = "#CB3535";
+
+// On a wider screen a record fits on one line in any language.
+constexpr float kWideAspect = 2;
+constexpr int kMinRecordInset = 60;
+constexpr float kBadgeTravel = 200;
+constexpr float kBadgeSlideSeconds = 0.5f;
+constexpr float kBadgeLeavesAfter = 3.5f;
+// The title stays in view until the next screen has grown over it.
+constexpr float kZoomSeconds = 2;
+
+void LightSign(Object& sign, bool lit) {
+  sign.Child("Lit").SetActive(lit);
+  sign.Get<Label>("Text").SetColor(lit ? kLitLettering : kPlainLettering);
+}
+
+std::string DaysRecord(bool reached, int days) {
+  return WrapColor(Translate(reached ? kDays : kNotReached, {days}), reached ? kReachedColor : kNotReachedColor);
+}
+
+void DrawNextGround() {
+  std::vector<int> others;
+  for (int ground = 1; ground <= Ground::kCount; ++ground) {
+    if (ground != PersistentData::GetInt(kBattleGroundKey)) others.push_back(ground);
+  }
+  PersistentData::SetInt(kBattleGroundKey, Streams().Default().Pick(others));
+}
+
+}  // namespace
+
+void EnterPanel::OnCreate() {
+  AddEventListener("Screen/ContinueGame").PlaySound(kContinueSound).OnClick(this, &EnterPanel::Continue);
+  AddEventListener("Screen/NewGame").PlaySound(kButtonSound).OnClick(this, &EnterPanel::NewGame);
+  BindMenus();
+  UpdateContinueGameBtn();
+  SetShown("LiBaoBtn", GameUtils::IsMobile());
+  Audio().PlayBackground(kTitleMusic);
+  // The gamepad's cancel is heard by its cursor.
+  Input().OnCancel.Connect(this, [](const InputAction& action) {
+    if (action.control == "escape") Canvas().CloseModalByCancel();
+  });
+}
+
+void EnterPanel::BindMenus() {
+  AddEventListener("Screen/Info").PlaySound(kAboutSound);
+  AddEventListener("Screen/Language").PlaySound(kLanguageSound).OnClick(this, LanModal::Show);
+  AddEventListener("Screen/Setup").OnClick(this, [] { Canvas().ShowModal("Prefabs/Enter/SetupMobileModal"); });
+  AddEventListener("LongNightBtn").PlaySound(kLongNightSound);
+  AddEventListener("FaZheBtn").PlaySound(kRulesSound).OnClick(this, [this] {
+    FinishHint(Child("FaZheTip"), SK_GuideFaZhe);
+  });
+  for (const Ref<Object>& record : Child("SmallScreen").Children()) {
+    AddEventListener(*record).PlaySound(kButtonSound);
+  }
+}
+
+void EnterPanel::OnEnable() {
+  I18NTranslation::OnLanguageChange().Connect(this, [this](I18NEnum) { UpdateAchive(); });
+  Events().FaZhePointChange.Connect(this, &EnterPanel::RefreshFaZhePoint);
+  UpdateAchive();
+}
+
+void EnterPanel::OnStart() {
+  SetLabel("Screen/Ver", fmt::format("v{}", GameVersion()));
+  OfferHint(Child("GuideStart"), SK_GuideStart);
+}
+
+void EnterPanel::OnDisable() {
+  I18NTranslation::OnLanguageChange().Disconnect(this);
+  Events().FaZhePointChange.Disconnect(this);
+}
+
+void EnterPanel::OnActivePanel() {
+  SetShown("TuJianBtn/New", Stats().HasNew());
+  RefreshFaZhePoint();
+  SetShown("MaskClick", false);
+}
+
+void EnterPanel::UpdateContinueGameBtn() const {
+  const bool hasRun = GameManager::HasGameData();
+  SetInteractable("Screen/ContinueGame", hasRun);
+  LightSign(Child("Screen/ContinueGame"), hasRun);
+  LightSign(Child("Screen/NewGame"), !hasRun);
+}
+
+void EnterPanel::UpdateAchive() const {
+  const bool oneLine = I18NTranslation::IsChinese() || Screen().Size().x / Screen().Size().y > kWideAspect;
+  const auto show = [&](std::string_view path, const std::string& value) {
+    SetLabelSuffix(path, (oneLine ? ":" : "\n") + value);
+  };
+  const StatData& stats = Stats();
+  show("SmallScreen/Text0Label", WrapColor(std::to_string(stats.MaxScore()), kReachedColor));
+  show("SmallScreen/Text1Label", DaysRecord(true, stats.MaxDay()));
+  show("SmallScreen/Text2Label", DaysRecord(stats.IsPassed(), stats.PassMinDay()));
+  show("SmallScreen/Text3Label", DaysRecord(stats.IsPassedPerfect(), stats.PassPerfectMinDay()));
+  CentreRecords();
+}
+
+void EnterPanel::CentreRecords() const {
+  auto& column = Get<Widget>("SmallScreen");
+  Insets padding = column.Padding();
+  padding.left = padding.right = 0;
+  column.SetPadding(padding);
+  float widest = 0;
+  for (const Ref<Object>& record : column.Self().Children()) {
+    widest = std::max(widest, record->Get<Label>().TextSize().x);
+  }
+  const int inset = std::max(kMinRecordInset, SaturateToInt(column.Width() - widest) / 2);
+  padding.left = padding.right = static_cast<float>(inset);
+  column.SetPadding(padding);
+}
+
+void EnterPanel::RefreshFaZhePoint() const {
+  StatData& stats = Stats();
+  SetLabel("FaZheBtn/Value", {kRulePoints, {stats.faZhePoint}});
+  if (stats.faZhePoint > 0) OfferHint(Child("FaZheTip"), SK_GuideFaZhe);
+  SetShown("FaZheAdd", stats.addFaZhePoint > 0);
+  if (stats.addFaZhePoint <= 0) return;
+  AnnouncePoints(std::exchange(stats.addFaZhePoint, 0));
+  stats.Save();
+}
+
+// The badge comes out from behind the rules' sign, and goes back there.
+void EnterPanel::AnnouncePoints(int gain) const {
+  Object& badge = Child("FaZheAdd");
+  SetLabel("FaZheAdd/Text", fmt::format("+{}", gain));
+  const float out = badge.AnchoredPosition().x;
+  MyUtil::SetAnchoredPositionX(badge, out - kBadgeTravel);
+  TweenAnchoredX(badge, out, kBadgeSlideSeconds).SetEase(Ease::Linear);
+  TweenAnchoredX(badge, out - kBadgeTravel, kBadgeSlideSeconds).SetEase(Ease::Linear).Delay(kBadgeLeavesAfter);
+}
+
+void EnterPanel::Continue() {
+  const auto run = GameManager::NowSave();
+  if (!run) return;
+  const std::string difficulty = Translate(TextId{Tables().TbDifficult[run->difficultId].Name});
+  const std::string question =
+      Translate(kStoredRun, {run->Day(), difficulty}) + "\n\n" + Translate(kContinueQuestion);
+  Canvas().ShowDialog(question, kContinue, {this, LoadGameScene});
+}
+
+void EnterPanel::NewGame() {
+  FinishHintIfShown(Child("GuideStart"), SK_GuideStart);
+  if (const auto run = GameManager::NowSave()) {
+    AskToAbandon(run);
+  } else if (!Canvas().HasPanel<ZoomingPanel>()) {
+    ChooseDifficulty();
+  }
+}
+
+void EnterPanel::AskToAbandon(const std::shared_ptr<CampManager>& run) {
+  const auto abandon = [run] {
+    DrawNextGround();
+    Canvas().ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal").Set(run, false);
+  };
+  Canvas().ShowDialog({kAbandonQuestion, {run->Day(), run->RewardFaZhePoint()}}, kAbandon, {this, abandon});
+}
+
+void EnterPanel::ChooseDifficulty() {
+  const auto goOn = [this](int difficultId) {
+    RunSetup().DifficultId = difficultId;
+    ShowSelRoleTipPanel();
+  };
+  Canvas().ShowModal<DifficultChooseModal>("Prefabs/Enter/DifficultChooseModal").Set({this, goOn});
+}
+
+void EnterPanel::ShowSelRoleTipPanel() const {
+  SetShown("MaskClick", true);
+  const bool isNewcomer = !PersistentData::GetBool(kDayGuideDoneKey);
+  Canvas()
+      .ShowPanel<ZoomingPanel>(isNewcomer ? "SelRoleTipPanel" : FaZheConfigModal::kTemplate, kZoomSeconds)
+      .Show(MyHelper::CenterPos(Child("Screen/Content")));
+}
+
+}  // namespace velkaro
