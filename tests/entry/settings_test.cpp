@@ -1,0 +1,125 @@
+#include "app/audio_manager.h"
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "app/resolution.h"
+#include "engine/app/screen.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "entry/setup_modal.h"
+#include "entry/setup_tip_modal.h"
+#include "support/game_test.h"
+#include "support/sounds.h"
+#include "ui/framework/canvas_ui.h"
+
+namespace velkaro {
+namespace {
+
+using testing::HasSubstr;
+
+class SettingsTest : public GameTest {
+ protected:
+  SettingsTest() { StartAndOpenSettings(); }
+
+  void StartAndOpenSettings() {
+    BootToTitle();
+    Tap("EnterPanel/Screen/Setup");
+  }
+  static std::string Part(const std::string& name) { return "SetupMobileModal/Content/" + name; }
+  void ApplyResolution(const std::string& line) {
+    Tap(Part("Resolution"));
+    if (!line.empty()) Tap("ResolutionModal/Content/List/" + line);
+    Tap("ResolutionModal/Content/OkBtn");
+  }
+};
+
+TEST_F(SettingsTest, VolumesApplyAtOnceAndOutliveTheGame) {
+  EXPECT_EQ(Text(Part("Music/Text")), "100%");
+  const float full = Audio().Music().Volume();
+  Tap(Part("Music"));
+  EXPECT_NEAR(Audio().Music().Volume(), full / 2, 0.01f);
+  At(Part("SoundEffect")).Get<Slider>().SetValue(0.125f);
+  EXPECT_EQ(Text(Part("SoundEffect/Text")), "12%");
+
+  StartAndOpenSettings();
+  EXPECT_EQ(Text(Part("Music/Text")), "50%");
+  EXPECT_EQ(At(Part("SoundEffect")).Get<Slider>().Value(), 0.125f);
+}
+
+TEST_F(SettingsTest, TheChosenResolutionIsStoredAppliedAndShown) {
+  ApplyResolution("#1");
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1280x720");
+  EXPECT_EQ(Text(Part("Resolution")), "1280 × 720");
+  EXPECT_THAT(Text("UiTip"), HasSubstr("1280 × 720"));
+  EXPECT_FALSE(Screen().IsFullScreen());
+
+  Wait(4);
+  ApplyResolution("#0");
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "0x0");
+  EXPECT_EQ(Text(Part("Resolution")), "Full screen");
+  EXPECT_FALSE(IsShown("UiTip"));
+  EXPECT_TRUE(Screen().IsFullScreen());
+}
+
+TEST_F(SettingsTest, OkWithNoChangeKeepsTheResolution) {
+  for (const std::string stored : {"1600x900", "0x0", "1000x700"}) {
+    PersistentData::SetString(SK_RESOLUTION, stored);
+    ApplyResolution("");
+    EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), stored);
+  }
+}
+
+TEST_F(SettingsTest, ALanguageTakesOverEveryScreenAtOnce) {
+  Tap(Part("Lan"));
+  EXPECT_TRUE(IsShown("LanModal/Content/English/Select"));
+  EXPECT_FALSE(IsShown("LanModal/Content/Chinese/Select"));
+  Tap("LanModal/Content/Chinese");
+  EXPECT_EQ(PersistentData::GetString(kLanguageKey), "Chinese");
+  EXPECT_EQ(Text(Part("Lan")), "简体中文");
+  EXPECT_EQ(Text("UiTip"), "语言已切换为简体中文");
+  EXPECT_EQ(Text("EnterPanel/SmallScreen/Text1Label"), "最长生存:0天");
+}
+
+TEST_F(SettingsTest, OnlyOkQuits) {
+  Tap(Part("ExitBtn"));
+  EXPECT_FALSE(IsShown("Dialog/Content/Close"));
+  Tap("Dialog/Content/CancelBtn");
+  Tap(Part("ExitBtn"));
+  Key("escape");
+  EXPECT_FALSE(Screen().IsQuitting());
+  Tap(Part("ExitBtn"));
+  Tap("Dialog/Content/OkBtn");
+  EXPECT_TRUE(Screen().IsQuitting());
+}
+
+TEST_F(SettingsTest, ATapOnEitherSideThrowsASwitch) {
+  // The resolution list lends two toggles of a group.
+  Tap(Part("Resolution"));
+  Object& list = At("ResolutionModal/Content/List");
+  list.ChildAt(0).SetName("On");
+  list.ChildAt(1).SetName("Off");
+  At("SetupMobileModal").Get<SetupModal>().HandleSwitch(list, "switch", TextId{"902"}, TextId{"2624"});
+  EXPECT_TRUE(list.Get<Toggle>("On").IsOn());
+
+  const std::pair<const char*, bool> taps[]{{"On", false}, {"Off", true}, {"Off", false}, {"On", true}};
+  for (const auto& [side, on] : taps) {
+    Tap(list.Child(side));
+    EXPECT_EQ(PersistentData::GetInt("switch", -1), on ? 1 : 0);
+    EXPECT_EQ(list.Get<Toggle>("On").IsOn(), on);
+    EXPECT_EQ(list.Get<Toggle>("Off").IsOn(), !on);
+    EXPECT_EQ(Text("UiTip"), on ? "Continue" : "Quit");
+  }
+}
+
+TEST_F(SettingsTest, ANoticeShowsItsTextsAsTheyStand) {
+  SetupTipModal::Show("52", "Mind the gap").SetDescSize(40).SetCloseAudioId(AudioId{"29"});
+  EXPECT_EQ(Text("SetupTipModal/Content/Title"), "52");
+  EXPECT_EQ(Text("SetupTipModal/Content/Desc"), "Mind the gap");
+  EXPECT_EQ(At("SetupTipModal/Content/Desc").Get<Label>().FontSize(), 40);
+  Tap("SetupTipModal/Content/Close");
+  EXPECT_TRUE(IsPlaying(AudioId{"29"}));
+  EXPECT_FALSE(IsShown("SetupTipModal"));
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,281 @@
+#include <set>
+
+#include "app/event_center.h"
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "app/rich_text.h"
+#include "camp/camp_manager.h"
+#include "camp/game_manager.h"
+#include "camp/lifetime/stat_data.h"
+#include "camp/setup/card_list_manage.h"
+#include "config/tables.h"
+#include "driver/prepared_runs.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "night/field/ground.h"
+#include "support/game_test.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/night/morning/zi_mu_modal.h"
+
+namespace velkaro {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class TitleTest : public GameTest {
+ protected:
+  void BootWithStoredRun(uint64_t seed = 1) {
+    BootToTitle();
+    StartNewRun();
+    PassNight();
+    SaveAndLeaveRun();
+    BootToTitle({.seed = seed});
+  }
+  void ChooseDifficulty(const std::string& id) {
+    Tap("EnterPanel/Screen/NewGame");
+    Tap("DifficultChooseModal/Content/List/" + id);
+    Tap("DifficultChooseModal/Content/OkBtn");
+  }
+  void SetOut() {
+    Tap("FaZheConfigModal/OkBtn");
+    WaitForScene("Game");
+    WaitFor("StartGamePanel/Start");
+  }
+  Color Lettering(const std::string& sign) const {
+    return At("EnterPanel/Screen/" + sign + "/Text").Get<Label>().GetColor();
+  }
+  std::string Record(int index) const {
+    return At(fmt::format("EnterPanel/SmallScreen/Text{}Label", index)).Get<Label>().Text();
+  }
+  static bool StandsOn(int ground) {
+    return Ground::Instance().Get<Sprite>().GetPicture() == &Picture::Load(fmt::format("FightBg/{}", ground));
+  }
+};
+
+TEST_F(TitleTest, ANewcomerIsLedToTheFirstDay) {
+  BootToTitle();
+  EXPECT_TRUE(IsShown("EnterPanel/GuideStart"));
+  EXPECT_EQ(Lettering("NewGame"), Color::Rgb(0xFFD155));
+  EXPECT_FALSE(At("EnterPanel/Screen/ContinueGame").Get<Button>().IsInteractable());
+
+  ChooseDifficulty("3");
+  EXPECT_TRUE(PersistentData::GetBool(SK_GuideStart));
+  EXPECT_EQ(At("SelRoleTipPanel").Scale(), Vec2(0.5f));
+  Wait(1.6f);
+  EXPECT_EQ(At("SelRoleTipPanel").Get<Widget>().WorldRect(), Canvas().Get<Widget>().WorldRect());
+  EXPECT_TRUE(IsShown("EnterPanel"));
+  Wait(0.5f);
+  EXPECT_FALSE(IsShown("EnterPanel"));
+
+  Tap("SelRoleTipPanel/OkBtn");
+  EXPECT_THAT(Text("FaZheConfigModal/Title"), HasSubstr("Last Rites"));
+  SetOut();
+  EXPECT_EQ(Text("StartGamePanel/Start"), "Make camp");
+  EXPECT_FALSE(GameManager::HasGameData());
+  Tap("StartGamePanel/Start");
+  EXPECT_TRUE(IsShown("GameTipPanel"));
+  EXPECT_FALSE(IsShown("StartGamePanel"));
+  EXPECT_EQ(GameManager::NowSave()->difficultId, 3);
+  EXPECT_TRUE(StandsOn(1));
+}
+
+TEST_F(TitleTest, AVeteranSkipsBothTips) {
+  BootToTitle();
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  PersistentData::SetInt(kBattleGroundKey, 3);
+  ChooseDifficulty("2");
+  EXPECT_EQ(At("FaZheConfigModal").Scale(), Vec2(0.4f));
+  Wait(2);
+  SetOut();
+  Tap("StartGamePanel/Start");
+  WaitFor("ZiMuModal");
+  EXPECT_TRUE(StandsOn(3));
+}
+
+TEST_F(TitleTest, TheDifficultyDialogDescribesTheChoiceAndClosingKeepsNone) {
+  BootToTitle();
+  Tap("EnterPanel/Screen/NewGame");
+  EXPECT_THAT(Text("DifficultChooseModal/Content/Tip"), HasSubstr("70%"));
+  Tap("DifficultChooseModal/Content/List/3");
+  EXPECT_THAT(Text("DifficultChooseModal/Content/Tip"), HasSubstr("150%"));
+  Tap("DifficultChooseModal/Content/Close");
+  EXPECT_EQ(RunSetup().DifficultId, 0);
+
+  Tap("EnterPanel/Screen/NewGame");
+  Tap("DifficultChooseModal/Content/OkBtn");
+  EXPECT_EQ(RunSetup().DifficultId, 1);
+}
+
+TEST_F(TitleTest, BackingOutOfTheZoomAtAnyMomentLeavesTheTitleInWorkingOrder) {
+  BootToTitle();
+  for (const bool isVeteran : {false, true}) {
+    PersistentData::SetBool(kDayGuideDoneKey, isVeteran);
+    const std::string screen = isVeteran ? "FaZheConfigModal" : "SelRoleTipPanel";
+    for (const float seconds : {0.1f, 1.3f, 2.5f}) {
+      ChooseDifficulty("2");
+      EXPECT_LE(At(screen).Scale().x, 0.5f);
+      Wait(seconds);
+      Key("escape");
+      Tap(screen + "/Back");
+      Wait(2);
+      EXPECT_FALSE(IsShown(screen));
+      EXPECT_TRUE(IsShown("EnterPanel"));
+    }
+  }
+}
+
+TEST_F(TitleTest, EscapeTheMaskAndDoubleTapsStrandNobody) {
+  BootToTitle();
+  const auto doubleTap = [&](std::string_view path) {
+    const Vec2 point = At(path).Position();
+    TapAt(point);
+    TapAt(point);
+  };
+  Tap("EnterPanel/Screen/NewGame");
+  Key("escape");
+  EXPECT_FALSE(velkaro::Canvas().HasModal());
+  Tap("EnterPanel/Screen/NewGame");
+  TapAt({20, 500});
+  EXPECT_FALSE(velkaro::Canvas().HasModal());
+
+  doubleTap("EnterPanel/Screen/NewGame");
+  doubleTap("DifficultChooseModal/Content/OkBtn");
+  Wait(2);
+  doubleTap("SelRoleTipPanel/OkBtn");
+  doubleTap("FaZheConfigModal/OkBtn");
+  WaitFor("StartGamePanel/Start");
+  Key("escape");
+  doubleTap("StartGamePanel/Start");
+  EXPECT_TRUE(IsShown("GameTipPanel"));
+}
+
+TEST_F(TitleTest, ContinueLeadsToTheStoredRunsMorning) {
+  BootWithStoredRun();
+  const int day = GameManager::NowSave()->Day();
+  EXPECT_EQ(Lettering("ContinueGame"), Color::Rgb(0xFFD155));
+  EXPECT_EQ(Lettering("NewGame"), Color::Rgb(0x000000));
+  Tap("EnterPanel/Screen/ContinueGame");
+  EXPECT_THAT(Text("Dialog/Content/Text"), HasSubstr(fmt::format("Day {} · Hard Times", day)));
+  EXPECT_EQ(LiveCamp(), nullptr);
+  Tap("Dialog/Content/OkBtn");
+  WaitForScene("Game");
+
+  EXPECT_FALSE(IsShown("StartGamePanel/Start"));
+  WaitFor("StartGamePanel/Start", 1.1f);
+  EXPECT_FALSE(IsShown("StartGamePanel/LoadBg"));
+  EXPECT_EQ(Text("StartGamePanel/Start"), "Back to camp");
+  const Vec2 start = At("StartGamePanel/Start").Position();
+  TapAt(start);
+  TapAt(start);
+  WaitFor("ZiMuModal");
+  EXPECT_EQ(Canvas().AllInChildren<ZiMuModal>().size(), 1);
+  EXPECT_EQ(Camp().Day(), day);
+  EXPECT_FALSE(Camp().IsNight());
+}
+
+TEST_F(TitleTest, AbandoningScoresTheRunAndTheTitleAnnouncesThePointsOnce) {
+  BootWithStoredRun();
+  const int points = GameManager::NowSave()->RewardFaZhePoint();
+  ASSERT_GT(points, 0);
+  EXPECT_FALSE(IsShown("EnterPanel/FaZheTip"));
+  Tap("EnterPanel/Screen/NewGame");
+  Tap("Dialog/Content/CancelBtn");
+  EXPECT_TRUE(GameManager::HasGameData());
+
+  Tap("EnterPanel/Screen/NewGame");
+  Tap("Dialog/Content/OkBtn");
+  Wait(15);
+  Tap("FailEndModal/OKPATH");
+  WaitForScene("Load");
+  WaitForScene("Enter");
+  EXPECT_FALSE(GameManager::HasGameData());
+  EXPECT_EQ(Text("EnterPanel/FaZheAdd"), fmt::format("+{}", points));
+  Wait(1);
+  const float out = At("EnterPanel/FaZheAdd").AnchoredPosition().x;
+  Wait(3.1f);
+  EXPECT_EQ(At("EnterPanel/FaZheAdd").AnchoredPosition().x, out - 200);
+  EXPECT_TRUE(IsShown("EnterPanel/FaZheTip"));
+
+  BootToTitle();
+  EXPECT_FALSE(IsShown("EnterPanel/FaZheAdd"));
+  EXPECT_EQ(Text("EnterPanel/FaZheBtn/Value"), fmt::format("{} pts", points));
+  Tap("EnterPanel/FaZheBtn");
+  Stats().faZhePoint = 99;
+  Events().FaZhePointChange.Raise();
+  EXPECT_EQ(Text("EnterPanel/FaZheBtn/Value"), "99 pts");
+  EXPECT_FALSE(IsShown("EnterPanel/FaZheTip"));
+}
+
+TEST_F(TitleTest, AbandoningMovesTheNextCampToOtherGround) {
+  std::set<int> grounds;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    BootWithStoredRun(seed);
+    PersistentData::SetInt(kBattleGroundKey, 3);
+    Tap("EnterPanel/Screen/NewGame");
+    Tap("Dialog/Content/OkBtn");
+    grounds.insert(PersistentData::GetInt(kBattleGroundKey));
+  }
+  EXPECT_THAT(grounds, ElementsAre(1, 2, 4));
+}
+
+TEST_F(TitleTest, AnUnreadableRunCountsAsNoneAndANewOneReplacesIt) {
+  PersistentData::SetString(kSavedRunKey, R"({"difficultId": )");
+  PersistentData::Save();
+  BootToTitle();
+  EXPECT_FALSE(At("EnterPanel/Screen/ContinueGame").Get<Button>().IsInteractable());
+  ChooseDifficulty("2");
+  Tap("SelRoleTipPanel/OkBtn");
+  SetOut();
+  Tap("StartGamePanel/Start");
+  EXPECT_THAT(TakeErrors(), AllOf(Not(testing::IsEmpty()), Each(HasSubstr("cannot be read"))));
+  EXPECT_TRUE(GameManager::HasGameData());
+}
+
+TEST_F(TitleTest, RecordsAreColouredAndShareALineOnlyWhereThereIsRoom) {
+  BootToTitle();
+  Stats().Pass(38, false);
+  Stats().FinishRun(38, 1234, 2, 0);
+  BootToTitle();
+  EXPECT_EQ(Record(0), WithNonBreakingSpaces("Best score\n" + WrapColor("1234", "#18E113")));
+  EXPECT_EQ(Record(2), WithNonBreakingSpaces("Best rescue\n" + WrapColor("38 days", "#18E113")));
+  EXPECT_EQ(Record(3), WithNonBreakingSpaces("Best cure\n" + WrapColor("Not yet", "#CB3535")));
+  const float narrowInset = At("EnterPanel/SmallScreen").Get<Widget>().Padding().left;
+
+  BootToTitle({.size = {2400, 1080}});
+  EXPECT_THAT(Record(0), HasSubstr("score:"));
+  EXPECT_THAT(At("EnterPanel/SmallScreen").Get<Widget>().Padding().left,
+              AllOf(testing::Ge(60), testing::Lt(narrowInset)));
+}
+
+TEST_F(TitleTest, TheStartPanelRotatesItsTipsAndDoesWithoutAny) {
+  BootWithStoredRun();
+  const auto enter = [&] {
+    Tap("EnterPanel/Screen/ContinueGame");
+    Tap("Dialog/Content/OkBtn");
+    WaitForScene("Game");
+    Wait(2);
+  };
+  const auto tip = [&] { return At("StartGamePanel/Tips/Val").Get<Label>().Text(); };
+  enter();
+  const std::string first = tip();
+  EXPECT_TRUE(IsShown("StartGamePanel/Tips/Val"));
+  WaitUntil([&] { return tip() != first; }, 10);
+
+  BootToTitle();
+  for (const cfg::Language& row : Tables().TbLanguage.DataList()) {
+    if (row.Module == "5") TablesUtil::SetCell("TbLanguage", row.Id, "Module", "");
+  }
+  enter();
+  EXPECT_EQ(tip(), "");
+}
+
+}  // namespace
+}  // namespace velkaro
