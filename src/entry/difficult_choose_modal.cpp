@@ -34,6 +34,8 @@ void DifficultChooseModal::Set(Callback<int> action) {
 }
 
 void DifficultChooseModal::BindCard(const cfg::Difficult& difficulty, Object& card) {
+  SetImage(card.Child("Picture"), fmt::format("Difficulty/{}", difficulty.Id));
+  SetLabel(card.Child("Name"), TextId{difficulty.Name});
   AddEventListener(card).PlaySound(kDialogOkSound);
   card.Get<Toggle>().OnChanged.Connect(this, [this, &difficulty](bool on) {
     if (on) Describe(difficulty);

@@ -5,7 +5,7 @@
 
 namespace velkaro {
 
-// Asks how hard the next run is to be. Its template has a card for each difficulty, named by the id.
+// Asks how hard the next run is to be. Each difficulty has a card, named by its id.
 class DifficultChooseModal : public BaseUi {
  public:
   // The action gets the difficulty's id, after the dialog has closed.

@@ -193,7 +193,7 @@ TEST_F(TitleTest, AbandoningScoresTheRunAndTheTitleAnnouncesThePointsOnce) {
   Tap("EnterPanel/Screen/NewGame");
   Tap("Dialog/Content/OkBtn");
   Wait(15);
-  Tap("FailEndModal/OKPATH");
+  Tap("FailEndModal/OkBtn");
   WaitForScene("Load");
   WaitForScene("Enter");
   EXPECT_FALSE(GameManager::HasGameData());
