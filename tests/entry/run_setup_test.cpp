@@ -4,7 +4,9 @@
 #include "camp/items/inventory_item.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
-#include "engine/ui/widget.h"
+#include "app/translation.h"
+#include "config/tables.h"
+#include "entry/setup/fa_zhe_config_modal.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -48,7 +50,6 @@ TEST_F(RunSetupScreenTest, TheVideoBringsBackTheLastRulesAndTheyEnterTheRun) {
   SkipAd();
   EXPECT_THAT(RunSetup().OpenFaZheIds, IsEmpty());
 
-  Tap(Box("FaZhe/Ad/LookBtn"));
   Tap("DialogAd/Content/OkBtn");
   WatchAd();
   EXPECT_FALSE(IsShown(Box("FaZhe/Ad")));
@@ -105,6 +106,26 @@ TEST_F(RunSetupScreenTest, ChoicesAreShownAndGoWithTheirRules) {
   EXPECT_EQ(setup.StartBuildPos, 0);
   EXPECT_THAT(setup.StartInventorys, IsEmpty());
   EXPECT_THAT(setup.ForbidInventorys, IsEmpty());
+}
+
+TEST_F(RunSetupScreenTest, EveryChoiceFitsItsBoxInEveryLanguage) {
+  std::vector<int> allRules;
+  for (const cfg::FaZhe& rule : Tables().TbFaZhe.DataList()) allRules.push_back(rule.Id);
+  Open(allRules);
+  const auto tryEach = [&](std::string& choice, const auto& table) {
+    for (const auto& row : table.DataList()) {
+      choice = row.Id;
+      At("FaZheConfigModal").Get<FaZheConfigModal>().Refresh();
+      Frames();
+      EXPECT_THAT(Flaws(), IsEmpty());
+    }
+  };
+  for (const I18NEnum language : I18NTranslation::ValidLanguages()) {
+    I18NTranslation::SetLanguage(language);
+    tryEach(RunSetup().StartRoleId, Tables().TbRole);
+    tryEach(RunSetup().StartWeaponId, Tables().TbWeapon);
+    tryEach(RunSetup().StartBuildId, Tables().TbBuild);
+  }
 }
 
 TEST_F(RunSetupScreenTest, ALockedBoxNamesTheRuleThatItNeeds) {

@@ -1,3 +1,5 @@
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "app/translation.h"
 #include "camp/items/inventory_item.h"
 #include "camp/lifetime/stat_data.h"
@@ -32,6 +34,7 @@ const GalleryTour kVeteran("entry-veteran", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   Stats().Pass(38, false);
   Stats().FinishRun(38, 128450, 2, 47);
+  PersistentData::SetBool(SK_GuideStart, true);
   StartLateRun();
   SaveAndLeaveRun();
   tour.BootToTitle(tour.Options());
