@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/log_files.h"
+#include "app/version.h"
 #include "engine/app/window.h"
 #include "engine/io/files.h"
 #include "game/game.h"
-#include "app/version.h"
 
 namespace {
 

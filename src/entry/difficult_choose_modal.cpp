@@ -25,7 +25,9 @@ void DifficultChooseModal::OnCreate() {
 void DifficultChooseModal::Set(Callback<int> action) {
   _action = std::move(action);
   auto& cards = Get<ListContext>("Content/List");
-  const auto bind = [this](const cfg::Difficult& difficulty, Object& card, bool) { BindCard(difficulty, card); };
+  const auto bind = [this](const cfg::Difficult& difficulty, Object& card, bool) {
+    BindCard(difficulty, card);
+  };
   cards.RefreshExist(Tables().TbDifficult.DataList(), bind, CardName);
 
   const cfg::Difficult& easiest = Tables().TbDifficult[kEasiest];

@@ -70,7 +70,8 @@ void LightSign(Object& sign, bool lit) {
 }
 
 std::string DaysRecord(bool reached, int days) {
-  return WrapColor(Translate(reached ? kDays : kNotReached, {days}), reached ? kReachedColor : kNotReachedColor);
+  return WrapColor(Translate(reached ? kDays : kNotReached, {days}),
+                   reached ? kReachedColor : kNotReachedColor);
 }
 
 void DrawNextGround() {
@@ -99,7 +100,9 @@ void EnterPanel::OnCreate() {
 void EnterPanel::BindMenus() {
   AddEventListener("Screen/Info").PlaySound(kAboutSound);
   AddEventListener("Screen/Language").PlaySound(kLanguageSound).OnClick(this, LanModal::Show);
-  AddEventListener("Screen/Setup").OnClick(this, [] { Canvas().ShowModal("Prefabs/Enter/SetupMobileModal"); });
+  AddEventListener("Screen/Setup").OnClick(this, [] {
+    Canvas().ShowModal("Prefabs/Enter/SetupMobileModal");
+  });
   AddEventListener("LongNightBtn").PlaySound(kLongNightSound);
   AddEventListener("FaZheBtn").PlaySound(kRulesSound).OnClick(this, [this] {
     FinishHint(Child("FaZheTip"), SK_GuideFaZhe);
@@ -182,7 +185,9 @@ void EnterPanel::AnnouncePoints(int gain) const {
   const float out = badge.AnchoredPosition().x;
   MyUtil::SetAnchoredPositionX(badge, out - kBadgeTravel);
   TweenAnchoredX(badge, out, kBadgeSlideSeconds).SetEase(Ease::Linear);
-  TweenAnchoredX(badge, out - kBadgeTravel, kBadgeSlideSeconds).SetEase(Ease::Linear).Delay(kBadgeLeavesAfter);
+  TweenAnchoredX(badge, out - kBadgeTravel, kBadgeSlideSeconds)
+      .SetEase(Ease::Linear)
+      .Delay(kBadgeLeavesAfter);
 }
 
 void EnterPanel::Continue() {

@@ -9,6 +9,7 @@
 #include "app/resolution.h"
 #include "app/scenes.h"
 #include "app/translation.h"
+#include "app/version.h"
 #include "camp/lifetime/stat_data.h"
 #include "engine/anim/tweens.h"
 #include "engine/app/device.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "game/scenes/base_scene.h"
-#include "app/version.h"
 #include "platform/login_kit.h"
 #include "platform/settings.h"
 
