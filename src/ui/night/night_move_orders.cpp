@@ -47,11 +47,11 @@ void NightMoveOrders::OnCreate() {
 }
 
 void NightMoveOrders::OnGroundTap(Object& screen, const PointerEvent& tap) {
-  // Taps on the screen's own panels come up to here too. Only the empty part of a list lets the field
-  // through.
-  const bool isOnField = tap.hit == &screen || (tap.hit && tap.hit->Has<ScrollView>());
-  if (!isOnField || !FightManager::Instance() || PassToField(tap.position)) return;
-  if (Fight().IsZombieFinish() || Camp().IsFaZheOpen(RuleId::kNoOrders)) return;
+  if (!FightManager::Instance() || Fight().IsZombieFinish() || PassToField(tap.position)) return;
+  // Taps on the screen's own panels come up to here too. They may be meant for a chest that lies half under
+  // one, but never for the ground.
+  const bool isOnGround = tap.hit == &screen || (tap.hit && tap.hit->Has<ScrollView>());
+  if (!isOnGround || Camp().IsFaZheOpen(RuleId::kNoOrders)) return;
 
   const Vec2 pos = Camera::ToWorld(tap.position);
   const float duration = GlobalSeconds(kMoveOrderTime);

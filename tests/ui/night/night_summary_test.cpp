@@ -109,22 +109,32 @@ TEST_F(NightSummaryTest, UnderTheRuleAgainstDeathsOnlyADeathLosesTheRun) {
   }
 }
 
-TEST_F(NightSummaryTest, TheNextNightStartsAfresh) {
-  EnterQuietFight();
-  Tap(On("BuildList/1"));
-  Tap(On("BuildUse/Mask/Content/UseBtn"));
+TEST_F(NightSummaryTest, TapsLeadFromADayThroughItsNightToTheNextWhichStartsAfresh) {
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  SetGlobal(kNightLength, "5");
+  const auto endDayAndOpenSkill = [this] {
+    Tap("DayPanel/EndButton");
+    Tap("FightConfirmModal/Content/OkBtn");
+    Wait(6);
+    TapAndSettle(On("BuildList/1"));
+  };
+  EnterDay();
+  endDayAndOpenSkill();
+  TapAndSettle(On("BuildUse/Mask/Content/UseBtn"));
   TapAndSettle(Portrait(Survivor()));
-  Win();
-  Tap(In("Bottom/OkBtn"));
-  Wait(1);
-  Camp().Reports.clear();
-  Game().FinishNight();
-  Frames(2);
-  BeginNightOnScreen();
-  Wait(2.2f);
+  WaitFor("NightEndModal2", 300);
+  for (const char* button :
+       {"NightEndModal2/Content/Bottom/OkBtn", "ZiMuModal/EnterBtn", "ZiMuFenPeiModal/Content/OkBtn"}) {
+    WaitFor(button);
+    Wait(2);
+    Tap(button);
+  }
+  EXPECT_FALSE(IsShown("NightPanel"));
+
+  endDayAndOpenSkill();
   EXPECT_THAT(Text(On("Top/Info1")), testing::StartsWith(Translate(TextId{"858"}, {2})));
-  TapAndSettle(On("BuildList/1"));
   EXPECT_TRUE(IsShown(On("BuildUse")));
+  EXPECT_FALSE(IsShown(On("ZhanShu")));
 }
 
 TEST_F(NightSummaryTest, ASkippedNightSettlesWithoutTiringOrTeachingAnybody) {
