@@ -66,7 +66,7 @@ bool IsHeld(const BuildInst& build) {
 void ExplainMissing(const cfg::Build& row, const BuildInst* build, const Object& item) {
   const TextId reason = !build ? kNotBuilt : build->IsUnderConstruction() ? kBeingBuilt : kInRuins;
   Canvas().ShowTip(UITipParam({reason, {Translate(TextId(row.Name))}})
-                       .SetPos(item.Position())
+                       .SetPos(MyHelper::LeftPos(item))
                        .SetWorldPos()
                        .SetAnchorRight()
                        .SetOffset({item.Get<Widget>().Width() + kRefusalGap, 0}),
