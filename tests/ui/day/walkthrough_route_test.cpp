@@ -1,0 +1,64 @@
+#include "app/persistent_data.h"
+#include "camp/game_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
+#include "night/fight_manager.h"
+#include "support/battle_test.h"
+#include "ui/day/guide/guide_steps.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/night/morning/zi_mu_modal.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::string_view kNext = "GuidePanel/ShowPanel/NextButton";
+
+// The walkthroughs over the real screens.
+class WalkthroughRouteTest : public BattleTest {
+ protected:
+  // As an impatient player would: trying Escape and whatever is lit up, and tapping twice.
+  void PassSteps(std::span<const GuideStep> steps) {
+    for (const GuideStep& step : steps) {
+      WaitUntil([this] { return IsShown(kNext) && At(kNext).Get<Button>().IsInteractable(); });
+      Key("escape");
+      for (const std::string_view element : step.elements) {
+        EXPECT_TRUE(At(element).IsActive()) << element;
+        TapAt(At(element).Get<Widget>().WorldRect().Center());
+      }
+      ASSERT_EQ(velkaro::Canvas().TopWindow(), &At("GuidePanel"));
+      const Vec2 next = At(kNext).Position();
+      TapAt(next);
+      TapAt(next);
+    }
+  }
+};
+
+TEST_F(WalkthroughRouteTest, TheFirstMorningLeadsThroughItToTheRations) {
+  EnterCamp();
+  velkaro::Canvas().ShowModal<ZiMuModal>().SetFromStart();
+  Frames();
+  Tap(WaitFor("ZiMuModal/EnterBtn"));
+  Tap(WaitFor("GuidePanel/StartTipPanel/OkButton"));
+  PassSteps(DayGuideSteps());
+  EXPECT_FALSE(PersistentData::GetBool(kDayGuideDoneKey));
+
+  const Vec2 ok = WaitFor("GuidePanel/EndTipPanel/OkButton").Position();
+  TapAt(ok);
+  TapAt(ok);
+  Wait(1);
+  EXPECT_TRUE(IsShown("ZiMuFenPeiModal"));
+  EXPECT_TRUE(PersistentData::GetBool(kDayGuideDoneKey));
+}
+
+TEST_F(WalkthroughRouteTest, TheFirstNightWaitsForItAndThenBegins) {
+  EnterCamp();
+  BeginNightOnScreen();
+  Wait(15);
+  EXPECT_FALSE(Fight().hasZombie());
+  PassSteps(NightGuideSteps());
+  EXPECT_TRUE(PersistentData::GetBool(kNightGuideDoneKey));
+  WaitUntil([] { return Fight().hasZombie(); });
+}
+
+}  // namespace
+}  // namespace velkaro
