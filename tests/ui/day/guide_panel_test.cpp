@@ -173,6 +173,15 @@ TEST_F(GuidePanelTest, NeitherCancelNorATapElsewhereGetsPastIt) {
   EXPECT_TRUE(isPressed);
 }
 
+TEST_F(GuidePanelTest, AGamepadAloneGetsThroughIt) {
+  Start(false);
+  for (int second = 0; second < 70 && _ends == 0; ++second) {
+    for (const PadButton button : {PadButton::Down, PadButton::Right, PadButton::South}) Press(button);
+    Wait(1);
+  }
+  EXPECT_EQ(_ends, 1);
+}
+
 TEST_F(GuidePanelTest, ASecondTapStartsNoSecondStep) {
   Start(false);
   WaitFor(kStartOk);
