@@ -1,0 +1,134 @@
+#include "camp/camp_manager.h"
+#include "camp/game_manager.h"
+#include "camp/lifetime/stat_data.h"
+#include "config/tables.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
+#include "support/game_test.h"
+#include "ui/framework/canvas_ui.h"
+
+namespace velkaro {
+namespace {
+
+constexpr float kLongestNight = 300;
+
+// The road of a new player, from the title to the final score, by taps alone.
+class FirstRunTest : public GameTest {
+ protected:
+  bool IsReady(const std::string& button) const {
+    return IsShown(button) && At(button).Get<Widget>().ShownOpacity() > 0.95f &&
+           At(button).Get<Button>().IsInteractable();
+  }
+  void TapWhenReady(const std::string& button) {
+    WaitUntil([&] { return IsReady(button); }, 60, button);
+    Tap(button);
+  }
+
+  void StartFirstRun() {
+    for (const char* button :
+         {"EnterPanel/Screen/NewGame", "DifficultChooseModal/Content/OkBtn", "SelRoleTipPanel/OkBtn",
+          "FaZheConfigModal/OkBtn", "StartGamePanel/Start", "GameTipPanel/Content/OkBtn"}) {
+      TapWhenReady(button);
+    }
+  }
+
+  // Gives the number of steps.
+  int FollowWalkthrough() {
+    WaitFor("GuidePanel");
+    const std::string next = "GuidePanel/ShowPanel/NextButton";
+    int steps = 0;
+    WaitUntil(
+        [&] {
+          for (const std::string button :
+               {"GuidePanel/StartTipPanel/OkButton", "GuidePanel/EndTipPanel/OkButton", next.c_str()}) {
+            if (!IsReady(button)) continue;
+            Tap(button);
+            steps += button == next;
+            Wait(1);
+          }
+          return !Find("GuidePanel");
+        },
+        120, "the end of the walkthrough");
+    return steps;
+  }
+
+  void ReadTheNews() { TapWhenReady("ZiMuModal/EnterBtn"); }
+
+  void ServeFoodAndWater() {
+    TapWhenReady("ZiMuFenPeiModal/Content/OkBtn");
+    // A camp that goes short is asked whether it means it.
+    if (IsShown("Dialog")) Tap("Dialog/Content/OkBtn");
+    WaitUntil([] { return !velkaro::Canvas().HasModal(); });
+  }
+
+  void EndTheDay() {
+    TapWhenReady("DayPanel/EndButton");
+    TapWhenReady("FightConfirmModal/Content/OkBtn");
+    WaitFor("NightPanel");
+  }
+
+  bool HoldsOut() {
+    WaitUntil([this] { return IsShown("NightEndModal2") || IsShown("FailModal"); }, kLongestNight,
+              "the end of the night");
+    return !IsShown("FailModal");
+  }
+
+  void CollectTheLoot() { TapWhenReady("NightEndModal2/Content/Bottom/OkBtn"); }
+
+  void AcceptTheEnd() {
+    TapWhenReady("FailModal/ButtonW/EndButton");
+    TapWhenReady("FailEndModal/OkBtn");
+    WaitForScene("Enter");
+  }
+};
+
+TEST_F(FirstRunTest, ThreeDaysABreakALossARetryAndTheScore) {
+  BootToTitle();
+  StartFirstRun();
+  for (int day = 1; day <= 3; ++day) {
+    ReadTheNews();
+    if (day == 1) {
+      EXPECT_GE(FollowWalkthrough(), 3);
+    }
+    ServeFoodAndWater();
+    ASSERT_EQ(Camp().Day(), day);
+    EndTheDay();
+    if (day == 1) {
+      EXPECT_GE(FollowWalkthrough(), 3);
+    }
+    ASSERT_TRUE(HoldsOut()) << "on day " << day;
+    CollectTheLoot();
+  }
+  WaitFor("ZiMuModal");
+
+  BootToTitle();
+  for (const auto& zombie : Tables().TbZombie.DataList()) {
+    for (const char* column : {"Health", "AttackDamage"})
+      TablesUtil::SetCell("TbZombie", zombie.Id, column, "50000");
+  }
+  Tap("EnterPanel/Screen/ContinueGame");
+  Tap("Dialog/Content/OkBtn");
+  TapWhenReady("StartGamePanel/Start");
+  ReadTheNews();
+  ServeFoodAndWater();
+  ASSERT_EQ(Camp().Day(), 4);
+  EndTheDay();
+  ASSERT_FALSE(HoldsOut());
+
+  TapWhenReady("FailModal/ButtonW/AgainButton");
+  Tap("DialogAd/Content/OkBtn");
+  WatchAd();
+  Tap("AgainTipModal/StartButton");
+  WaitUntil([] { return Time().Scale() > 0; });
+  ASSERT_FALSE(HoldsOut());
+  AcceptTheEnd();
+
+  BootToTitle();
+  ASSERT_EQ(Stats().lbScores.size(), 1u);
+  EXPECT_GT(Stats().MaxScore(), 0);
+  EXPECT_FALSE(GameManager::HasGameData());
+  EXPECT_FALSE(At("EnterPanel/Screen/ContinueGame").Get<Button>().IsInteractable());
+}
+
+}  // namespace
+}  // namespace velkaro
