@@ -5,6 +5,7 @@
 #include "night/survivors/survivor_skin.h"
 #include "rules/game_utils.h"
 #include "ui/framework/ui_geometry.h"
+#include "ui/widgets/items/weapon_det_modal.h"
 #include "ui/widgets/occupation_det_modal.h"
 
 namespace velkaro {
@@ -30,7 +31,9 @@ void SurvivorDet::SetSurvivor(const SurvivorPtr& survivor, Vec2 weaponOffset) {
   ShowWeapon();
 }
 
-void SurvivorDet::PlaceWeaponSheet(Object& content) const {
+void SurvivorDet::OpenWeaponSheet() {
+  if (!_survivor || !_survivor->Weapon()) return;
+  Object& content = WeaponDetModal::Show(_survivor->Weapon()).Child("Content");
   content.SetPosition(MyHelper::CenterPos(Self()));
   content.SetAnchoredPosition(content.AnchoredPosition() + _weaponOffset + kWeaponSheetShift);
 }
@@ -39,6 +42,7 @@ void SurvivorDet::OnCreate() {
   AddEventListener("Top/IconBg").OnClick(this, [this] {
     if (_survivor) OccupationDetModal::Show(*_survivor);
   });
+  AddEventListener("Weapon").OnClick(this, &SurvivorDet::OpenWeaponSheet);
 }
 
 void SurvivorDet::ShowStats() const {

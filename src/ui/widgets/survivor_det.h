@@ -14,11 +14,10 @@ class SurvivorDet : public BaseUi {
  public:
   // `weaponOffset` moves the weapon's sheet from where it opens, over this card.
   void SetSurvivor(const std::shared_ptr<SurvivorInst>& survivor, Vec2 weaponOffset = Vec2(0));
-  // Puts the body of that sheet in its place.
-  void PlaceWeaponSheet(Object& content) const;
 
  private:
   void OnCreate() override;
+  void OpenWeaponSheet();
   void ShowStats() const;
   void ShowWeapon() const;
 

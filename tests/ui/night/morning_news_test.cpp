@@ -117,6 +117,17 @@ TEST_F(MorningNewsTest, EachKindNamesAndShowsItsSubject) {
   }
 }
 
+TEST_F(MorningNewsTest, AWeaponsPictureOpensItsSheet) {
+  StartLateRun();
+  EnterCamp();
+  Open({{kRemakeDone, {}}});
+  TapAt(kWall);
+  Tap(Card(0) + "/Image");
+  EXPECT_EQ(Text("WeaponDetModal/Content/Head/Txt1"), Translate(TextId(Camp().WuQiBuild()->extFunData.weapon->Name)));
+  Tap("WeaponDetModal/Content/Close");
+  EXPECT_TRUE(velkaro::Canvas().ActiveModal()->Has<ZiMuModal>());
+}
+
 TEST_F(MorningNewsTest, EveryKindOfZombieWalksInItsPictureAndTheListFollowsTheCards) {
   EnterCamp();
   std::vector<ReportInst> reports;

@@ -48,9 +48,10 @@ TEST_F(CardsTest, ASurvivorCardShowsGrowthAndOnlyAWeaponThatIsThere) {
             fmt::format("{}(<color=#A4DC77>+3</color>)", survivor->FinalDefense()));
   EXPECT_EQ(Text("SurvivorDet/Weapon/LevelBg/Num"), "Lv.2");
 
-  Object& sheet = OnCanvas(R"(<Box size="100" at="500 0"/>)");
-  det.PlaceWeaponSheet(sheet);
-  EXPECT_EQ(sheet.Position(), MyHelper::CenterPos(det.Self()) + Vec2(10, 20));
+  Tap("SurvivorDet/Weapon");
+  EXPECT_EQ(Text("WeaponDetModal/Content/Head/Lv"), "Lv.2");
+  EXPECT_EQ(At("WeaponDetModal/Content").Position(), MyHelper::CenterPos(det.Self()) + Vec2(10, 20));
+  Tap("WeaponDetModal/Content/Close");
 
   survivor->SetWeapon(nullptr);
   det.SetSurvivor(survivor);

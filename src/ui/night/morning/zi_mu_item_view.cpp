@@ -14,6 +14,7 @@
 #include "rules/my_util.h"
 #include "rules/table_helper.h"
 #include "ui/widgets/zombie_portrait.h"
+#include "ui/widgets/items/show_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -161,6 +162,7 @@ FormatArgs ZiMuItemView::ShowWeapon(const ItemPtr& weapon) {
   SetShown("Image/Icon", false);
   SetShown("Image/Pic", true);
   SetImage("Image/Pic", TableHelper::InventoryIcon(weapon->Icon()));
+  AddEventListener("Image").OnClick(this, [weapon] { ShowDetModal(weapon, /*showNum=*/true); });
   return {Translate(TextId(weapon->Name)), weapon->Level};
 }
 

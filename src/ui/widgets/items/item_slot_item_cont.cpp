@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "night/survivors/survivor_skin.h"
 #include "rules/table_helper.h"
+#include "ui/widgets/items/show_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -26,9 +27,13 @@ void ItemSlotItemCont::SetItem(const InventoryItem& item, int num) {
   SetLabel("LevelBg/Num", fmt::format("lv.{}", item.Level));
 }
 
-void ItemSlotItemCont::SetItem(const RewardItem& rewardItem) {
+void ItemSlotItemCont::SetItem(const RewardItem& rewardItem, bool showNum, int num) {
+  if (_rewardTap) _rewardTap->RemoveHandlers(this);
   switch (rewardItem.rewardType) {
-    case RewardType::Inventory: return SetItem(*rewardItem.inventoryItem, rewardItem.num);
+    case RewardType::Inventory:
+      if (!_rewardTap) _rewardTap = AddEventListener(Self());
+      _rewardTap->OnClick(this, [item = rewardItem.inventoryItem, showNum, num] { ShowDetModal(item, showNum, num); });
+      return SetItem(*rewardItem.inventoryItem, rewardItem.num);
     case RewardType::Survivor: return ShowSurvivor(*rewardItem.survivor);
     case RewardType::Exp: return SetExp(rewardItem.num);
     case RewardType::JinBi: return SetJinBi(rewardItem.num);

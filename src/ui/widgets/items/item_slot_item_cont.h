@@ -17,7 +17,8 @@ class ItemSlotItemCont : public BaseUi {
  public:
   void SetItemSlot(const ItemSlot& itemSlot);
   void SetItem(const InventoryItem& item, int num);
-  void SetItem(const RewardItem& rewardItem);
+  // A tap on an item opens its sheet, with the count as `ShowDetModal` takes it.
+  void SetItem(const RewardItem& rewardItem, bool showNum = false, int num = 0);
   void SetExp(int exp);
   // Coins.
   void SetJinBi(int num);
@@ -27,6 +28,8 @@ class ItemSlotItemCont : public BaseUi {
  private:
   void ShowAmount(std::string_view icon, int num) const;
   void ShowSurvivor(const SurvivorInst& survivor) const;
+
+  Ref<UIEventListener> _rewardTap;
 };
 
 }  // namespace velkaro
