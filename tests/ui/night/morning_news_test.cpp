@@ -123,7 +123,8 @@ TEST_F(MorningNewsTest, AWeaponsPictureOpensItsSheet) {
   Open({{kRemakeDone, {}}});
   TapAt(kWall);
   Tap(Card(0) + "/Image");
-  EXPECT_EQ(Text("WeaponDetModal/Content/Head/Txt1"), Translate(TextId(Camp().WuQiBuild()->extFunData.weapon->Name)));
+  EXPECT_EQ(Text("WeaponDetModal/Content/Head/Txt1"),
+            Translate(TextId(Camp().WuQiBuild()->extFunData.weapon->Name)));
   Tap("WeaponDetModal/Content/Close");
   EXPECT_TRUE(velkaro::Canvas().ActiveModal()->Has<ZiMuModal>());
 }

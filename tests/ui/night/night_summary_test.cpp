@@ -89,6 +89,10 @@ TEST_F(NightSummaryTest, AWatchedVideoDoublesTheLootAndASkippedOneDoesNot) {
   EXPECT_FALSE(IsShown(In("Bottom/AdBtn")));
   EXPECT_TRUE(IsShown(In("Bottom/AdFinish")));
 
+  Tap(list + "/#0/Content/InventoryItem");
+  EXPECT_EQ(Text("InventoryDetModal/Content/Num"), "x6");
+  Tap("InventoryDetModal/Content/Close");
+
   Tap(In("Bottom/OkBtn"));
   EXPECT_EQ(Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key()), 6);
   EXPECT_EQ(Camp().Warehouse().Num(ItemType::Weapon, kShotgun.Key()), 2);

@@ -13,8 +13,8 @@
 #include "night/survivors/survivor_skin.h"
 #include "rules/my_util.h"
 #include "rules/table_helper.h"
-#include "ui/widgets/zombie_portrait.h"
 #include "ui/widgets/items/show_det_modal.h"
+#include "ui/widgets/zombie_portrait.h"
 
 namespace velkaro {
 namespace {

@@ -45,7 +45,7 @@ constexpr float kMusicFadeSeconds = 0.5f;
 constexpr int kRewardFactor = 2;
 
 void BindReward(const RewardItem& reward, Object& cell) {
-  cell.Get<ItemSlotItemCont>("Content/InventoryItem").SetItem(*reward.inventoryItem, reward.num);
+  cell.Get<ItemSlotItemCont>("Content/InventoryItem").SetItem(reward, /*showNum=*/true, reward.num);
   BaseUi::SetLabel(cell.Child("Content/Name"), TextId(reward.inventoryItem->Name));
 }
 

@@ -32,7 +32,8 @@ void ItemSlotItemCont::SetItem(const RewardItem& rewardItem, bool showNum, int n
   switch (rewardItem.rewardType) {
     case RewardType::Inventory:
       if (!_rewardTap) _rewardTap = AddEventListener(Self());
-      _rewardTap->OnClick(this, [item = rewardItem.inventoryItem, showNum, num] { ShowDetModal(item, showNum, num); });
+      _rewardTap->OnClick(
+          this, [item = rewardItem.inventoryItem, showNum, num] { ShowDetModal(item, showNum, num); });
       return SetItem(*rewardItem.inventoryItem, rewardItem.num);
     case RewardType::Survivor: return ShowSurvivor(*rewardItem.survivor);
     case RewardType::Exp: return SetExp(rewardItem.num);

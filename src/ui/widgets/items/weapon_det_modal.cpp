@@ -32,7 +32,9 @@ void WeaponDetModal::SetFromSurvivor(const SurvivorInst& survivor) { SetData(sur
 
 void WeaponDetModal::OnCreate() {
   AddCloseListener("Content/Close", kCloseSound);
-  AddEventListener("Content/Head/JinZhanTip").OnClick(this, [] { Canvas().ShowModal<WeaponJinZhanTipModal>(); });
+  AddEventListener("Content/Head/JinZhanTip").OnClick(this, [] {
+    Canvas().ShowModal<WeaponJinZhanTipModal>();
+  });
 }
 
 // The dialog that lay above may have changed the weapon.
