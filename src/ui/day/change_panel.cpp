@@ -14,6 +14,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kBlankSeconds = 0.05f;
 constexpr float kBlankClearsAfter = 0.1f;
 
+ChangePanel& Overlay() { return Canvas().Get<ChangePanel>("ChangePanel"); }
 GlobalLight& CampLight() { return Scene().FindFirst<ChangeLight>()->Get<GlobalLight>(); }
 
 }  // namespace
@@ -27,12 +28,14 @@ void ChangePanel::BeginFromBlack(OnOk onBlack) {
   panel.SetOnOk(std::move(onBlack));
 }
 
+bool ChangePanel::IsUnderWay() { return Overlay().IsRunning(); }
+
 void ChangePanel::SetNightColor() { CampLight().SetColor(kNightLight); }
 
 void ChangePanel::SetStartBlank() { Fade(1, kBlankSeconds, kBlankClearsAfter); }
 
 ChangePanel& ChangePanel::Activate() {
-  auto& panel = Canvas().Get<ChangePanel>("ChangePanel");
+  ChangePanel& panel = Overlay();
   // One that is clearing already would never get to the new step.
   if (!panel._onOk) panel.Self().SetActive(false);
   panel.Self().SetActive(true);

@@ -17,6 +17,7 @@ class ChangePanel : public BaseUi {
   // daylight.
   static void Begin(OnOk onBlack);
   static void BeginFromBlack(OnOk onBlack);
+  static bool IsUnderWay();
 
   static void SetNightColor();
   void SetOnOk(OnOk onOk) { _onOk = std::move(onOk); }

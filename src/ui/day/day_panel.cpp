@@ -107,7 +107,7 @@ void DayPanel::OnFrame() {
   if (!Input().WasKeyPressed("escape")) return;
   if (Canvas().HasSharedDialog() || Canvas().HasModal()) {
     Canvas().CloseModalByCancel();
-  } else {
+  } else if (!ChangePanel::IsUnderWay()) {
     ExitModal::Show();
   }
 }

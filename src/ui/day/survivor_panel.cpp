@@ -100,6 +100,8 @@ void SurvivorPanel::OfferInfectionHint() {
         **std::ranges::find(items, survivor->Id(), [](const auto& item) { return item->Name(); }));
     return;
   }
+  // Whoever it pointed at has been cured or has gone.
+  SetShown("GuideGanRan", false);
 }
 
 // A hint that is up already only follows its portrait, which a rebuild may have moved.

@@ -17,6 +17,7 @@
 #include "engine/ui/widget.h"
 #include "night/field/fight_data.h"
 #include "night/fight_manager.h"
+#include "ui/day/change_panel.h"
 #include "ui/day/guide/auto_guide_views.h"
 #include "ui/day/guide/guide_panel.h"
 #include "ui/framework/canvas_ui.h"
@@ -260,7 +261,7 @@ void NightPanel::AskToLeave() {
 
 void NightPanel::OnEscape() {
   // Under either of these the resume button is out of reach, and both stay until game time has passed.
-  const bool isCovered = Child("MaskClick").IsActive() || Canvas().Child("ChangePanel").IsActive();
+  const bool isCovered = Child("MaskClick").IsActive() || ChangePanel::IsUnderWay();
   if (Canvas().HasSharedDialog() || Canvas().HasModal()) {
     Canvas().CloseModalByCancel();
   } else if (Child("PropUse").IsActive()) {

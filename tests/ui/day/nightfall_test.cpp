@@ -82,6 +82,7 @@ TEST_F(NightfallTest, DoubleTapsAndEscapeOnTheWayBringOneNight) {
   TapAt(ok);
   TapAt(endButton);
   Key("escape");
+  EXPECT_FALSE(Ui().HasModal());
   Wait(2);
   EXPECT_EQ(nightfalls(), 1);
   EXPECT_EQ(Light(), kNight);

@@ -80,6 +80,17 @@ TEST_F(SurvivorPanelTest, TheInfectionHintSurvivesRebuildsAndGoesWithAnyTap) {
   EXPECT_TRUE(IsSeen(SK_GuideGanRan));
 }
 
+TEST_F(SurvivorPanelTest, TheInfectionHintLeavesUnseenWhenNobodyIsInfectedAnyMore) {
+  Survivor(0).ganRanDu = 0.6f;
+  EnterDay();
+  ASSERT_TRUE(HintPointsAt(0));
+  Survivor(0).ganRanDu = 0;
+  Game().NotifySurvivorChange();
+  EXPECT_FALSE(At(kHint).IsActive());
+  Wait(GlobalSeconds(kHintDuration) + 1);
+  EXPECT_FALSE(IsSeen(SK_GuideGanRan));
+}
+
 TEST_F(SurvivorPanelTest, TheInfectionHintWaitsUntilTheStripCanBeSeen) {
   EnterDay();
   Ui().ClosePanel();

@@ -7,8 +7,8 @@
 #include "config/global.h"
 #include "engine/scene/behaviour.h"
 
-// Hints that time themselves, in game time. `saveKey` is the flag
-// that says the player has seen the hint; the times are keys of the global table.
+// Hints that time themselves, in game time. `saveKey` is the flag that says the player has seen the hint;
+// the times are keys of the global table.
 namespace velkaro {
 
 // A hint that goes away by itself, and then counts as seen.
