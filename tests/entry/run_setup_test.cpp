@@ -7,6 +7,7 @@
 #include "camp/setup/card_list_manage.h"
 #include "config/tables.h"
 #include "entry/setup/fa_zhe_config_modal.h"
+#include "rules/run_rules.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -130,13 +131,17 @@ TEST_F(RunSetupScreenTest, EveryChoiceFitsItsBoxInEveryLanguage) {
 
 TEST_F(RunSetupScreenTest, ALockedBoxNamesTheRuleThatItNeeds) {
   Open();
-  const std::pair<std::string, std::string> boxes[]{
-      {"Build", "Planning Permission"}, {"Inventory", "Go Bag"}, {"PingBi", "Picky"}};
-  for (const auto& [box, rule] : boxes) {
-    EXPECT_TRUE(IsShown(Box(box + "/Disable")));
-    Tap(Box(box + "/Arrow"));
-    EXPECT_THAT(Text("UiTip"), HasSubstr(rule));
-    EXPECT_FALSE(velkaro::Canvas().HasModal());
+  const std::pair<std::string, RuleId> boxes[]{{"Build", RuleId::kStartBuilding},
+                                               {"Inventory", RuleId::kStartItems},
+                                               {"PingBi", RuleId::kForbiddenItems}};
+  for (const I18NEnum language : I18NTranslation::ValidLanguages()) {
+    I18NTranslation::SetLanguage(language);
+    for (const auto& [box, rule] : boxes) {
+      EXPECT_TRUE(IsShown(Box(box + "/Disable")));
+      Tap(Box(box + "/Arrow"));
+      EXPECT_THAT(Text("UiTip"), HasSubstr(Translate(TextId{Tables().TbFaZhe[rule].Name})));
+      EXPECT_FALSE(velkaro::Canvas().HasModal());
+    }
   }
 }
 

@@ -14,10 +14,13 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "entry/start_game_panel.h"
 #include "night/field/ground.h"
 #include "support/game_test.h"
+#include "support/sounds.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/morning/zi_mu_modal.h"
 
@@ -55,6 +58,9 @@ class TitleTest : public GameTest {
   std::string Record(int index) const {
     return At(fmt::format("EnterPanel/SmallScreen/Text{}Label", index)).Get<Label>().Text();
   }
+  static bool IsMusic(AudioId track) {
+    return Audio().Music().Clip() == AudioManager::GetClip(Tables().TbAudio.Get(track.String()));
+  }
   static bool StandsOn(int ground) {
     return Ground::Instance().Get<Sprite>().GetPicture() == &Picture::Load(fmt::format("FightBg/{}", ground));
   }
@@ -62,6 +68,7 @@ class TitleTest : public GameTest {
 
 TEST_F(TitleTest, ANewcomerIsLedToTheFirstDay) {
   BootToTitle();
+  EXPECT_TRUE(IsMusic(AudioId{"1"}));
   EXPECT_TRUE(IsShown("EnterPanel/GuideStart"));
   EXPECT_EQ(Lettering("NewGame"), Color::Rgb(0xFFD155));
   EXPECT_FALSE(At("EnterPanel/Screen/ContinueGame").Get<Button>().IsInteractable());
@@ -83,6 +90,8 @@ TEST_F(TitleTest, ANewcomerIsLedToTheFirstDay) {
   Tap("StartGamePanel/Start");
   EXPECT_TRUE(IsShown("GameTipPanel"));
   EXPECT_FALSE(IsShown("StartGamePanel"));
+  EXPECT_TRUE(IsPlaying(AudioId{"29"}));
+  EXPECT_TRUE(IsMusic(AudioId{"2"}));
   EXPECT_EQ(GameManager::NowSave()->difficultId, 3);
   EXPECT_TRUE(StandsOn(1));
 }
@@ -96,6 +105,7 @@ TEST_F(TitleTest, AVeteranSkipsBothTips) {
   Wait(2);
   SetOut();
   Tap("StartGamePanel/Start");
+  EXPECT_TRUE(IsPlaying(AudioId{"295"}));
   WaitFor("ZiMuModal");
   EXPECT_TRUE(StandsOn(3));
 }
@@ -245,7 +255,7 @@ TEST_F(TitleTest, RecordsAreColouredAndShareALineOnlyWhereThereIsRoom) {
   Stats().FinishRun(38, 1234, 2, 0);
   BootToTitle();
   EXPECT_EQ(Record(0), WithNonBreakingSpaces("Best score\n" + WrapColor("1234", "#18E113")));
-  EXPECT_EQ(Record(2), WithNonBreakingSpaces("Best rescue\n" + WrapColor("38 days", "#18E113")));
+  EXPECT_EQ(Record(2), WithNonBreakingSpaces("Best rescue\n" + WrapColor("Day 38", "#18E113")));
   EXPECT_EQ(Record(3), WithNonBreakingSpaces("Best cure\n" + WrapColor("Not yet", "#CB3535")));
   const float narrowInset = At("EnterPanel/SmallScreen").Get<Widget>().Padding().left;
 
@@ -253,6 +263,21 @@ TEST_F(TitleTest, RecordsAreColouredAndShareALineOnlyWhereThereIsRoom) {
   EXPECT_THAT(Record(0), HasSubstr("score:"));
   EXPECT_THAT(At("EnterPanel/SmallScreen").Get<Widget>().Padding().left,
               AllOf(testing::Ge(60), testing::Lt(narrowInset)));
+}
+
+TEST_F(TitleTest, TheStartPanelAddsASceneBehindItsBar) {
+  BootToTitle();
+  ChooseDifficulty("1");
+  Tap("SelRoleTipPanel/OkBtn");
+  SetOut();
+  Object& panel = At("StartGamePanel");
+  const auto& bar = panel.Get<Image>("LoadBg/Value");
+  const auto objects = Scene().Root().ChildCount();
+  panel.Get<StartGamePanel>().LoadScene("Enter");
+  EXPECT_GT(Scene().Root().ChildCount(), objects);
+  EXPECT_EQ(bar.Fill(), 0);
+  Wait(1.1f);
+  EXPECT_EQ(bar.Fill(), 1);
 }
 
 TEST_F(TitleTest, TheStartPanelRotatesItsTipsAndDoesWithoutAny) {
