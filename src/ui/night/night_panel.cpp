@@ -34,6 +34,11 @@ namespace velkaro {
 namespace {
 
 constexpr TextId kNightNumber{"858"};
+constexpr TextId kUsualNight{"1140"};
+constexpr TextId kOutbreakNight{"1141"};
+constexpr TextId kTideNight{"1142"};
+constexpr TextId kBossNight{"1143"};
+constexpr TextId kDoubleNight{"1909"};
 constexpr TextId kSecondsLeft{"859"};
 constexpr TextId kLeaveQuestion{"2625"};
 constexpr TextId kLeave{"2626"};
@@ -80,11 +85,11 @@ float SpeedOf(int step) {
 
 TextId NameOf(ZombieEventTypeEnum kind) {
   switch (kind) {
-    case ZombieEventTypeEnum::TIDE: return TextId{"1142"};
-    case ZombieEventTypeEnum::BIG: return TextId{"1141"};
-    case ZombieEventTypeEnum::BOSS: return TextId{"1143"};
-    case ZombieEventTypeEnum::DOUBLE: return TextId{"1909"};
-    default: return TextId{"1140"};
+    case ZombieEventTypeEnum::TIDE: return kTideNight;
+    case ZombieEventTypeEnum::BIG: return kOutbreakNight;
+    case ZombieEventTypeEnum::BOSS: return kBossNight;
+    case ZombieEventTypeEnum::DOUBLE: return kDoubleNight;
+    default: return kUsualNight;
   }
 }
 
@@ -130,10 +135,10 @@ void NightPanel::OnEnable() {
   if (PersistentData::GetBool(kNightGuideDoneKey)) {
     StartRoutine(ShowTip());
   } else {
-    GuidePanel::Show().ShowStart(true, {this, &NightPanel::OnGuideOk});
+    GuidePanel::Show().ShowStart(/*isNight=*/true, {this, &NightPanel::OnGuideOk});
   }
   Get<NightProps>().ShowProp();
-  Get<NightSurvivorStrip>().ShowSurvivor(true);
+  Get<NightSurvivorStrip>().ShowSurvivor(/*bInit=*/true);
   Get<NightSkills>().ShowBuild();
   UpdateCountDownTime(FightManager::LevelTime());
   RefreshFightSpeed();

@@ -47,9 +47,8 @@ void NightPopup::Open() {
 void NightPopup::Close() {
   if (!Self().IsActiveSelf()) return;
   EndSlowMotion();
-  Get<ShowHideAnim>("Mask/Content").Hide(Towards(!_isOnLeft), kSlideSeconds, {this, [this] {
-                                                                                Self().SetActive(false);
-                                                                              }});
+  const auto putAway = [this] { Self().SetActive(false); };
+  Get<ShowHideAnim>("Mask/Content").Hide(Towards(!_isOnLeft), kSlideSeconds, {this, putAway});
 }
 
 }  // namespace velkaro
