@@ -7,7 +7,18 @@ namespace {
 
 using testing::HasSubstr;
 
-class NightPanelTest : public NightScreenTest {};
+class NightPanelTest : public NightScreenTest {
+ protected:
+  // From the opening of the loss screen to the start of the countdown.
+  void BuyRetry() {
+    Wait(10);
+    Tap("FailModal/ButtonW/AgainButton");
+    Tap("DialogAd/Content/OkBtn");
+    WatchAd();
+    WaitFor("AgainTipModal/StartButton");
+    Tap("AgainTipModal/StartButton");
+  }
+};
 
 TEST_F(NightPanelTest, CountsDownAndThenStartsTheFight) {
   Camp().ZombieEvent().type = ZombieEventTypeEnum::TIDE;
@@ -98,15 +109,27 @@ TEST_F(NightPanelTest, ALostNightOpensTheLossScreenAndARetryKeepsTheSpeed) {
   Plot(kMainHouse).Kill();
   WaitFor("FailModal", 60);
   Key("escape");
-  Wait(10);
-  Tap("FailModal/ButtonW/AgainButton");
-  Tap("DialogAd/Content/OkBtn");
-  WatchAd();
-  WaitFor("AgainTipModal/StartButton");
-  Tap("AgainTipModal/StartButton");
+  BuyRetry();
   WaitUntil([] { return !HasModal(); });
   EXPECT_EQ(Time().Scale(), 2);
   EXPECT_FALSE(IsShown(On("BuildUse")));
+}
+
+TEST_F(NightPanelTest, AHouseThatFallsWithTheLastZombieIsALossThatARetryTurnsIntoAWin) {
+  PersistentData::SetInt(kBattleSpeedKey, 2);
+  EnterQuietFight();
+  Plot(kMainHouse).Kill();
+  WaitFor("FailModal", 60);
+  Fight().SetGenZombieFinish();
+  EXPECT_FALSE(Find("NightEndModal2"));
+  EXPECT_EQ(Time().Scale(), 0);
+
+  BuyRetry();
+  WaitFor("NightEndModal2");
+  Wait(1);
+  EXPECT_EQ(Time().Scale(), 1);
+  Tap("NightEndModal2/Content/Bottom/OkBtn");
+  WaitFor("ZiMuModal");
 }
 
 TEST_F(NightPanelTest, EscapeClosesOneThingAtATimeAndNeverResumes) {
