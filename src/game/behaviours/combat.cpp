@@ -6,12 +6,15 @@
 #include "combat/visuals/indicate_line.h"
 #include "engine/scene/template.h"
 #include "game/behaviours.h"
+#include "skills/props/prop18.h"
+#include "skills/props/prop19.h"
 
 namespace velkaro {
 
 void RegisterCombatBehaviours() {
   NameFieldLayers();
   RegisterBehaviours<DamageText, EffectManager, HealtherBar, IndicateLine, PathRotate, SpinEffect>();
+  RegisterBehaviours<Prop18, Prop19>();
 }
 
 }  // namespace velkaro

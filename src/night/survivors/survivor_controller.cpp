@@ -4,7 +4,6 @@
 
 #include "app/audio_manager.h"
 #include "buildings/builds.h"
-#include "buildings/house_defense_fence.h"
 #include "camp/game_manager.h"
 #include "combat/skills/jin_zhan_skill_handler.h"
 #include "combat/visuals/damage_text.h"
@@ -57,13 +56,6 @@ void Retire(Behaviour* behaviour) {
 template <class Movement>
 Movement* CurrentAs(HealtherMove* move) {
   return move && !move->IsDoomed() ? dynamic_cast<Movement*>(move) : nullptr;
-}
-
-HealtherPtr LockZombieAtHouse(const Healther& defender) {
-  const Ref<HouseDefenseFence> fence = HouseDefenseFence::Find();
-  if (!fence) return nullptr;
-  return TargetChoice::LockFirstToWalkTo(
-      TargetChoice::FightersByDistance(fence->RoundHealthers(), Builds::CenterPos()), defender);
 }
 
 }  // namespace
@@ -139,26 +131,11 @@ void SurvivorController::OpenSheet() {
 // --- Targets ---
 
 HealtherPtr SurvivorController::ChooseTarget() {
-  if (HealtherPtr intruder = LockZombieAtHouse(Survivor())) return intruder;
-  const FightManager* fight = FightManager::Instance();
-  if (!fight) return nullptr;
-
-  if (HasTactic(Survivor(), kBossFocusTactic)) {
-    const auto bosses = TargetChoice::FightersByDistance(fight->Boss(), Builds::CenterPos());
-    if (!bosses.empty()) return bosses.front()->shared_from_this();
-  }
-  const auto zombies = TargetChoice::FightersByDistance(fight->Zombies(), Position());
-  if (HealtherPtr free = TargetChoice::LockFirstToWalkTo(zombies, Survivor())) return free;
-  return zombies.empty() ? nullptr : Random().Pick(zombies)->shared_from_this();
+  return TargetChoice::ToWalkTo(*this, HasTactic(Survivor(), kBossFocusTactic));
 }
 
 HealtherPtr SurvivorController::ChooseTarget(const std::vector<HealtherPtr>& targets) {
-  for (const HealtherPtr& target : targets) {
-    if (const auto* zombie = target->As<ZombieInst>(); zombie && zombie->IsBoss()) return target;
-  }
-  const auto fighters = TargetChoice::FightersByDistance(targets, Position());
-  if (HealtherPtr free = TargetChoice::LockFirstToStrike(fighters, Survivor())) return free;
-  return fighters.empty() ? nullptr : fighters.front()->shared_from_this();
+  return TargetChoice::ToStrike(*this, targets);
 }
 
 // --- What the figure shows ---

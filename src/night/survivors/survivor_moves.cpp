@@ -11,6 +11,7 @@
 #include "config/global_keys.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "night/field/fences.h"
 #include "night/fight_manager.h"
 #include "rules/game_utils.h"
 
@@ -21,11 +22,6 @@ constexpr int kCandidatePositions = 3;
 constexpr size_t kZombiesThatCount = 3;
 // Half of it on each side of the screen.
 constexpr Vec2 kScreenMargin{1, 0};
-
-Rect FenceOfSize(FloatKey width, FloatKey height) {
-  return Rect::Around(Builds::CenterPos(), {GameUtils::ConvertPxToUnit(Global(width)),
-                                            GameUtils::ConvertPxToUnit(Global(height))});
-}
 
 // The mean distance to the nearest few zombies.
 float ElbowRoom(Vec2 point, const ZombieList& zombies) {
@@ -133,9 +129,9 @@ Rect SurvivorAMove::OnCreateFence() const {
   return Rect::Around(Builds::CenterPos(), Camera::View().Size() - kScreenMargin);
 }
 
-Rect SurvivorBMove::OnCreateFence() const { return FenceOfSize(kLargeFenceWidth, kLargeFenceHeight); }
+Rect SurvivorBMove::OnCreateFence() const { return LargeFence(); }
 
-Rect SurvivorCMove::OnCreateFence() const { return FenceOfSize(kSmallFenceWidth, kSmallFenceHeight); }
+Rect SurvivorCMove::OnCreateFence() const { return SmallFence(); }
 
 float SurvivorBMove::RandomStayTime() const {
   return Random().Range(GlobalSeconds(kRoamingStayMin), GlobalSeconds(kRoamingStayMax));

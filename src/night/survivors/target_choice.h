@@ -29,4 +29,9 @@ std::vector<Healther*> FightersByDistance(const Units& units, Vec2 point) {
 HealtherPtr LockFirstToWalkTo(const std::vector<Healther*>& candidates, const Healther& defender);
 HealtherPtr LockFirstToStrike(const std::vector<Healther*>& candidates, const Healther& defender);
 
+// The whole choice. A defender walks to an intruder at the house, else perhaps to a boss, else to the nearest
+// zombie that is free; it strikes a boss before the nearest that is free. Null for nobody.
+HealtherPtr ToWalkTo(const HealtherController& defender, bool prefersBosses);
+HealtherPtr ToStrike(const HealtherController& defender, const std::vector<HealtherPtr>& inReach);
+
 }  // namespace velkaro::TargetChoice

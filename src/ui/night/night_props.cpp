@@ -10,6 +10,7 @@
 #include "config/item_rows.h"
 #include "engine/ui/image.h"
 #include "rules/table_helper.h"
+#include "skills/props/prop_effects.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
 #include "ui/framework/ui_geometry.h"
@@ -87,7 +88,11 @@ void NightProps::UseSelected() {
 }
 
 void NightProps::StartEffect(const cfg::Prop& prop) const {
-  if (kJumpLeads == prop.Id) Get<NightSkills>().EndCooldowns();
+  if (kJumpLeads == prop.Id) {
+    Get<NightSkills>().EndCooldowns();
+  } else {
+    StartPropEffect(prop);
+  }
 }
 
 }  // namespace velkaro
