@@ -14,6 +14,7 @@
 #include "skills/supplies/property_supplier_effect_handler.h"
 #include "skills/supplies/shen_shang_xian_su_effect_handler.h"
 #include "skills/supplies/wang_yuan_jing_effect_handler.h"
+#include "skills/weapons/weapon_features.h"
 
 namespace velkaro {
 namespace {
@@ -65,6 +66,7 @@ void RegisterSupplies() {
 void RegisterStrategies() {
   RegisterBuildings();
   RegisterSupplies();
+  RegisterWeaponFeatures();
 }
 
 }  // namespace velkaro

@@ -11,6 +11,9 @@ namespace velkaro {
 //
 // Attributes: turn-interval.
 class PathRotate : public Behaviour {
+ public:
+  void SetInterval(float seconds) { _deltaTime = seconds; }
+
  private:
   void Configure(const Attributes& attributes) override;
   void OnStart() override { _prevPos = Self().Position(); }
