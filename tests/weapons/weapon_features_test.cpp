@@ -36,7 +36,9 @@ class WeaponFeatureTest : public SurvivorTest {
   static void Hit(const ZombiePtr& zombie) { zombie->Controller()->OnDamage(Person(), 10); }
   static int Blow(float attack) { return SaturateToInt(GameUtils::CalDamage(attack, 0)); }
   static int Blow() { return Blow(Person()->FinalAttack()); }
-  static bool IsHeld(HealtherController& unit, std::string_view key) { return unit.StopMoveKeys().contains(key); }
+  static bool IsHeld(HealtherController& unit, std::string_view key) {
+    return unit.StopMoveKeys().contains(key);
+  }
   static Ref<Object> OnField(std::string_view name) { return FightData::Instance().Self().Find(name); }
 };
 
@@ -46,8 +48,9 @@ TEST_F(WeaponFeatureTest, FeaturesChangeTheAttackThatAWeaponShows) {
     FeatureId feature;
     int level, own, borne;
   } cases[] = {
-      {kNailBat, kHeavyHitter, 2, 26, 26}, {kNailBat, kHeavyHitter, 12, 42, 42}, {kPistol, kHandCannon, 1, 18, 18},
-      {kSniperRifle, kRailBeam, 1, 40, 40}, {kShotgun, kDragonsBreath, 1, 48, 14}, {kAssaultRifle, kCrowdPleaser, 10, 8, 8},
+      {kNailBat, kHeavyHitter, 2, 26, 26},   {kNailBat, kHeavyHitter, 12, 42, 42},
+      {kPistol, kHandCannon, 1, 18, 18},     {kSniperRifle, kRailBeam, 1, 40, 40},
+      {kShotgun, kDragonsBreath, 1, 48, 14}, {kAssaultRifle, kCrowdPleaser, 10, 8, 8},
   };
   for (const auto& each : cases) {
     const ItemPtr weapon = InventoryItem::GetNewWeaponItem(each.weapon.Key());
@@ -124,7 +127,9 @@ TEST_F(WeaponFeatureTest, TheQuakeHammerWaitsForAZombieAndStunsThoseNear) {
   Wait(6.2f);
   EXPECT_FALSE(IsHeld(Figure(), "wfsk7"));
   HealtherController& near = *Ahead(1.2f)->Controller();
-  const auto isStunned = [](HealtherController& unit) { return unit.HasEffect("wfsk-" + unit.GetHealther()->Id()); };
+  const auto isStunned = [](HealtherController& unit) {
+    return unit.HasEffect("wfsk-" + unit.GetHealther()->Id());
+  };
   WaitUntil([&] { return isStunned(near); }, 1);
   EXPECT_TRUE(IsHeld(Figure(), "wfsk7"));
   EXPECT_FALSE(isStunned(far));

@@ -34,7 +34,8 @@ void WeaponFeature8Component::Set(HealtherController& controller, const WeaponFe
 }
 
 void WeaponFeature8Component::OnStart() {
-  _effectObj = Instantiate("Prefabs/Game/Weapon/WeaponFeature8", _healtherController->SkeletonAnimation()->Self());
+  _effectObj =
+      Instantiate("Prefabs/Game/Weapon/WeaponFeature8", _healtherController->SkeletonAnimation()->Self());
   _effectObj->SetName("wf8");
   FollowHorde();
   _refresh.Repeat(kGlowRefreshSeconds, kGlowRefreshSeconds, {this, &WeaponFeature8Component::FollowHorde});

@@ -10,7 +10,8 @@ namespace velkaro {
 class Id12WeaponFeatureSkillHandler final : public WeaponFeatureSkillHandler {
  public:
   explicit Id12WeaponFeatureSkillHandler(const WeaponFeatureInst& feature)
-      : WeaponFeatureSkillHandler(feature, {.skin = "20", .bullet = "WeaponBulletFeature12", .hasAttackSound = true}) {}
+      : WeaponFeatureSkillHandler(
+            feature, {.skin = "20", .bullet = "WeaponBulletFeature12", .hasAttackSound = true}) {}
 
   void OnCauseDamageAfter(DamageContext& hit, int) override;
 };

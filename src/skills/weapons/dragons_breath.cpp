@@ -33,11 +33,13 @@ void Scorch(const HealtherPtr& shooter, const Ref<HealtherController>& zombie, f
   if (!attack || !zombie) return;
   const HealtherPtr unit = zombie->GetHealther();
   zombie->OnDamage(DamageContext(shooter, unit, share * *attack));
-  if (HealtherController* figure = unit->Controller()) RemoveWhenPlayed(figure->AddEffectObject("fire", kFlameTemplate));
+  if (HealtherController* figure = unit->Controller())
+    RemoveWhenPlayed(figure->AddEffectObject("fire", kFlameTemplate));
 }
 
 void ScorchCone(const HealtherPtr& shooter, const FlameCone& cone, float share) {
-  for (const Ref<HealtherController>& zombie : GameUtils::UnitsInCircle(cone.tip, cone.radius, kZombieLayer)) {
+  for (const Ref<HealtherController>& zombie :
+       GameUtils::UnitsInCircle(cone.tip, cone.radius, kZombieLayer)) {
     if (zombie && cone.Contains(zombie->Position())) Scorch(shooter, zombie, share);
   }
 }
@@ -53,9 +55,12 @@ void LightGroundFlame(Object& region, Vec2 cell) {
 
 }  // namespace
 
-bool FlameCone::Contains(Vec2 point) const { return MyUtil::IsInSector(point, tip, direction, radius, angle); }
+bool FlameCone::Contains(Vec2 point) const {
+  return MyUtil::IsInSector(point, tip, direction, radius, angle);
+}
 
-void Id17WeaponFeatureSkillHandler::OnModifyWeaponAttack2(const InventoryItem&, FloatNumeric& attack, bool fromSurvivorShow) {
+void Id17WeaponFeatureSkillHandler::OnModifyWeaponAttack2(const InventoryItem&, FloatNumeric& attack,
+                                                          bool fromSurvivorShow) {
   if (fromSurvivorShow) attack.AddShare(-(1 - _featureInst.LevelParam()));
 }
 
@@ -70,7 +75,8 @@ bool Id17WeaponFeatureSkillHandler::OnFire(HealtherController& controller, Healt
                        .angle = (kJets - 1) * Global(kShotgunPelletAngle)};
   const HealtherPtr shooter = from.shared_from_this();
   controller.AddEffectComponent<Id17FixFirePosComponent>().Breathe(controller, cone);
-  controller.After(kDamageDelay, [shooter, cone, share = _featureInst.LevelParam()] { ScorchCone(shooter, cone, share); });
+  controller.After(kDamageDelay,
+                   [shooter, cone, share = _featureInst.LevelParam()] { ScorchCone(shooter, cone, share); });
 
   Object& region = PlaceOnField("Prefabs/Game/Weapon/FireRegion", cone.tip);
   region.Add<Id17FireRegion>().Set(shooter, cone);

@@ -13,9 +13,10 @@ constexpr float kRiseDelay = 0.5f;
 void Id4WeaponFeatureSkillHandler::OnKill(DamageContext& hit) {
   HealtherController* killer = hit.from->Controller();
   if (!killer) return;
-  killer->After(kRiseDelay, [position = hit.position, level = hit.to->Level(), share = _featureInst.LevelParam()] {
-    ZombieDummyController::Raise(position, level, share);
-  });
+  killer->After(kRiseDelay,
+                [position = hit.position, level = hit.to->Level(), share = _featureInst.LevelParam()] {
+                  ZombieDummyController::Raise(position, level, share);
+                });
 }
 
 }  // namespace velkaro

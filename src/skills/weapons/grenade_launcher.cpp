@@ -23,7 +23,8 @@ void Explosion(Object& grenade, const HealtherPtr& thrower, const cfg::WeaponFea
   grenade.Destroy();
   PlayAudioEffect(AudioId{row.Audio2});
   GameUtils::PlaySkeletonEffect("榴弹爆炸_SkeletonData", position);
-  if (OwnWeaponAttack(*thrower)) BlastZombies(thrower, position, ParseLength(row.Param2), static_cast<float>(damage));
+  if (OwnWeaponAttack(*thrower))
+    BlastZombies(thrower, position, ParseLength(row.Param2), static_cast<float>(damage));
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ void Id11WeaponFeatureSkillHandler::OnInit(HealtherController& controller) {
 }
 
 void Id11WeaponFeatureSkillHandler::SetEnable(HealtherController& controller, bool enable) {
-  if (const auto launcher = controller.GetEffectComponent<Id11WeaponFeatureSkillComponent>()) launcher->SetEnabled(enable);
+  if (const auto launcher = controller.GetEffectComponent<Id11WeaponFeatureSkillComponent>())
+    launcher->SetEnabled(enable);
 }
 
 void Id11WeaponFeatureSkillComponent::Set(HealtherController& controller, const WeaponFeatureInst& feature) {
@@ -51,17 +53,18 @@ void Id11WeaponFeatureSkillComponent::Trigger() {
   PlayAudioEffect(AudioId{row.Audio1});
   const Vec2 start = _healtherController->Position() + kFeet;
   const Vec2 end = GameUtils::RandomPosInCircle(start, ParseLength(row.Param1));
-  const Vec2 top = (start + end) / 2.0f + Vec2(0, Random().Range(Global(kGrenadeArcMin), Global(kGrenadeArcMax)));
-  const float seconds = (Distance(start, top) + Distance(top, end)) / GameUtils::ConvertPxToUnit(Global(kGrenadeSpeed));
+  const Vec2 top =
+      (start + end) / 2.0f + Vec2(0, Random().Range(Global(kGrenadeArcMin), Global(kGrenadeArcMax)));
+  const float seconds =
+      (Distance(start, top) + Distance(top, end)) / GameUtils::ConvertPxToUnit(Global(kGrenadeSpeed));
 
   Object& grenade = PlaceOnField("Prefabs/Game/Weapon/WeaponBulletFeature11", start);
   grenade.SetRotation(MyUtil::RotationRightPic(top, start));
   grenade.Get<PathRotate>().SetInterval(Global(kGrenadeTurnInterval));
   const int damage = RoundToInt(_weaponAttack * _featureInst.LevelParam());
   // It goes off even if its thrower has fallen meanwhile.
-  const auto explode = [&grenade, thrower = _healtherController->GetHealther(), feature = _featureInst, damage] {
-    Explosion(grenade, thrower, feature.Data(), damage);
-  };
+  const auto explode = [&grenade, thrower = _healtherController->GetHealther(), feature = _featureInst,
+                        damage] { Explosion(grenade, thrower, feature.Data(), damage); };
   TweenPath(grenade, {top, end}, seconds).SetEase(Ease::Linear).OnComplete(grenade, explode);
 }
 

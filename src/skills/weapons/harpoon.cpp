@@ -3,6 +3,7 @@
 #include "combat/healther_controller.h"
 #include "config/item_rows.h"
 #include "engine/anim/tweens.h"
+#include "engine/scene/scene.h"
 #include "rules/damage_context.h"
 #include "rules/game_utils.h"
 #include "skills/weapons/feature_tools.h"
@@ -32,7 +33,7 @@ void Id5WeaponFeatureSkillHandler::OnCauseDamageAfter(DamageContext& hit, int) {
   victim->ManageTween(TweenMove(victim->Self(), end, distance / FlySpeed()))
       .SetEase(Ease::Linear)
       .OnKill(victim, [victim] {
-        if (!victim->IsDoomed()) victim->SetStopMove(kPushedStop, false);
+        if (!victim->IsDoomed() && !Scene().IsTearingDown()) victim->SetStopMove(kPushedStop, false);
       });
 }
 

@@ -8,7 +8,8 @@ namespace velkaro {
 class Id5WeaponFeatureSkillHandler final : public WeaponFeatureSkillHandler {
  public:
   explicit Id5WeaponFeatureSkillHandler(const WeaponFeatureInst& feature)
-      : WeaponFeatureSkillHandler(feature, {.skin = "18", .bullet = "WeaponBulletFeature5", .hasAttackSound = true}) {}
+      : WeaponFeatureSkillHandler(feature,
+                                  {.skin = "18", .bullet = "WeaponBulletFeature5", .hasAttackSound = true}) {}
 
   void OnModifyBulletFlySpeed(HealtherController&, FloatNumeric& speed) override;
   void OnCauseDamageAfter(DamageContext& hit, int) override;

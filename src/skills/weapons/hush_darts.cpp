@@ -27,7 +27,8 @@ void Id16WeaponFeatureSkillHandler::OnCauseDamageAfter(DamageContext& hit, int) 
   const cfg::WeaponFeature& row = _featureInst.Data();
   const float radius = GameUtils::ConvertPxToUnit(_featureInst.LevelParam());
   PlayAudioEffect(AudioId{row.Audio2});
-  RemoveWhenPlayed(PlaceOnField("Prefabs/Game/Weapon/Explosion16", hit.position)).SetScale(2 * radius / kBurstWidth);
+  RemoveWhenPlayed(PlaceOnField("Prefabs/Game/Weapon/Explosion16", hit.position))
+      .SetScale(2 * radius / kBurstWidth);
 
   for (const Ref<HealtherController>& zombie : GameUtils::UnitsInCircle(hit.position, radius, kZombieLayer)) {
     if (!zombie) continue;

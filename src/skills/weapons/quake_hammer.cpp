@@ -33,7 +33,8 @@ void Id7WeaponFeatureSkillHandler::OnInit(HealtherController& controller) {
 }
 
 void Id7WeaponFeatureSkillHandler::SetEnable(HealtherController& controller, bool enable) {
-  if (const auto hammer = controller.GetEffectComponent<Id7WeaponFeatureSkillComponent>()) hammer->SetEnabled(enable);
+  if (const auto hammer = controller.GetEffectComponent<Id7WeaponFeatureSkillComponent>())
+    hammer->SetEnabled(enable);
 }
 
 void Id7WeaponFeatureSkillComponent::Set(HealtherController& controller, const WeaponFeatureInst& feature) {

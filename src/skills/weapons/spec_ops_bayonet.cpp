@@ -26,7 +26,8 @@ void WeaponFeature14Component::Set(HealtherController& controller, const WeaponF
   _featureInst = feature;
   _effectObj = Instantiate("Prefabs/Game/Weapon/WeaponFeature14", Self());
   _effectObj->SetActive(false);
-  Self().Add<Collider>(Shape::Circle(Vec2(0), ParseLength(feature.Data().Param2)), kWeaponLayer, kZombieLayer);
+  Self().Add<Collider>(Shape::Circle(Vec2(0), ParseLength(feature.Data().Param2)), kWeaponLayer,
+                       kZombieLayer);
 }
 
 void WeaponFeature14Component::CheckAttack() {

@@ -56,7 +56,9 @@ void Id13WeaponFeatureSkillHandler::OnInitWeaponBullet(HealtherController&, Weap
   bullet.SetBounce(ParseInt(row.Param1), ParseLength(row.Param2), _featureInst.LevelParam());
 }
 
-void Id13WeaponFeatureSkillHandler::OnDamage(DamageContext&) { PlayAudioEffect(AudioId{_featureInst.Data().Audio1}); }
+void Id13WeaponFeatureSkillHandler::OnDamage(DamageContext&) {
+  PlayAudioEffect(AudioId{_featureInst.Data().Audio1});
+}
 
 void Id15WeaponFeatureSkillHandler::OnInit(HealtherController& controller) { controller.UpdateMoveSpeed(); }
 

@@ -19,7 +19,8 @@ class Id1WeaponFeatureSkillHandler final : public WeaponFeatureSkillHandler {
 class Id2WeaponFeatureSkillHandler final : public WeaponFeatureSkillHandler {
  public:
   explicit Id2WeaponFeatureSkillHandler(const WeaponFeatureInst& feature)
-      : WeaponFeatureSkillHandler(feature, {.bullet = "WeaponBulletFeature2", .meleeAnim = "Melee attack3"}) {}
+      : WeaponFeatureSkillHandler(feature, {.bullet = "WeaponBulletFeature2", .meleeAnim = "Melee attack3"}) {
+  }
 
   void OnModifyWeaponAttack(const InventoryItem&, FloatNumeric& attack) override;
 };
@@ -28,7 +29,8 @@ class Id2WeaponFeatureSkillHandler final : public WeaponFeatureSkillHandler {
 class Id3WeaponFeatureSkillHandler final : public WeaponFeatureSkillHandler {
  public:
   explicit Id3WeaponFeatureSkillHandler(const WeaponFeatureInst& feature)
-      : WeaponFeatureSkillHandler(feature, {.skin = "9", .meleeAnim = "Melee attack4", .hasAttackSound = true}) {}
+      : WeaponFeatureSkillHandler(feature,
+                                  {.skin = "9", .meleeAnim = "Melee attack4", .hasAttackSound = true}) {}
 
   void OnCauseDamageAfter(DamageContext& hit, int) override;
 };

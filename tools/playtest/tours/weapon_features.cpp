@@ -1,5 +1,6 @@
 // Each weapon feature at work, six to a picture.
 #include "camp/game_manager.h"
+#include "night/field/fight_data.h"
 #include "night/fight_manager.h"
 #include "night/survivors/survivor_controller.h"
 #include "playtest/gallery.h"
@@ -33,6 +34,13 @@ void PutTargets(Tour& tour, size_t index, float side, bool isFrail) {
   }
 }
 
+// It takes luck, so the first survivor hits the first zombie until it comes.
+void OpenSingularity() {
+  while (!FightData::Instance().Self().Find("量子黑洞_SkeletonData")) {
+    Fight().Zombies().front()->Controller()->OnDamage(Figure(0).GetHealther(), 10);
+  }
+}
+
 // The acts are in the order of their leads, the longest first. The picture is taken `seconds` into the fight.
 void Stage(Tour& tour, const std::string& name, float seconds, const std::vector<Act>& acts) {
   tour.BootToTitle(tour.Options());
@@ -59,25 +67,38 @@ void Stage(Tour& tour, const std::string& name, float seconds, const std::vector
     waitUntil(seconds - acts[i].lead);
     Figure(i).SetStopAttack(kPosing, false);
   }
+  if (acts.front().feature == kPocketSingularity) OpenSingularity();
   tour.Show(name, nullptr, acts.back().lead);
 }
 
 const GalleryTour kShots("weapon-features-shots", [](Tour& tour) {
   Stage(tour, "weapon-features-shots", 3,
-        {{kNailBat, kBonebreaker, 0.2f}, {kCrossbow, kHarpoon, 0.15f}, {kCrossbow, kHeavyRepeater, 0.15f},
-         {kPistol, kAccelerator, 0.12f}, {kPistol, kHeavyHitter, 0.12f}, {kPistol, kHandCannon, 0.12f}});
+        {{kNailBat, kBonebreaker, 0.2f},
+         {kCrossbow, kHarpoon, 0.15f},
+         {kCrossbow, kHeavyRepeater, 0.15f},
+         {kPistol, kAccelerator, 0.12f},
+         {kPistol, kHeavyHitter, 0.12f},
+         {kPistol, kHandCannon, 0.12f}});
 });
 
 const GalleryTour kHits("weapon-features-hits", [](Tour& tour) {
   Stage(tour, "weapon-features-hits", 4,
-        {{kPistol, kPocketSingularity, 1.25f}, {kMachete, kGravecaller, 0.9f}, {kSniperRifle, kDelayedRegards, 0.65f},
-         {kPistol, kHushDarts, 0.45f}, {kSmg, kRicochet, 0.27f}, {kShotgun, kColdSnap, 0.25f}});
+        {{kPistol, kPocketSingularity, 1.25f},
+         {kMachete, kGravecaller, 0.9f},
+         {kSniperRifle, kDelayedRegards, 0.65f},
+         {kPistol, kHushDarts, 0.45f},
+         {kSmg, kRicochet, 0.27f},
+         {kShotgun, kColdSnap, 0.25f}});
 });
 
 const GalleryTour kGadgets("weapon-features-gadgets", [](Tour& tour) {
   Stage(tour, "weapon-features-gadgets", 6.75f,
-        {{kAssaultRifle, kGrenadeLauncher, 1}, {kNailBat, kQuakeHammer, 1}, {kSmg, kSpecOpsBayonet, 1},
-         {kAssaultRifle, kCrowdPleaser, 1}, {kSniperRifle, kRailBeam, 0.3f}, {kShotgun, kDragonsBreath, 0.3f}});
+        {{kAssaultRifle, kGrenadeLauncher, 1},
+         {kNailBat, kQuakeHammer, 1},
+         {kSmg, kSpecOpsBayonet, 1},
+         {kAssaultRifle, kCrowdPleaser, 1},
+         {kSniperRifle, kRailBeam, 0.3f},
+         {kShotgun, kDragonsBreath, 0.3f}});
 });
 
 }  // namespace
