@@ -10,6 +10,7 @@
 #include "camp/supplies/supplier_effect_factory.h"
 #include "config/item_rows.h"
 #include "engine/core/numbers.h"
+#include "game/strategies/zombie_abilities.h"
 #include "skills/supplies/pi_jiu_effect_handler.h"
 #include "skills/supplies/property_supplier_effect_handler.h"
 #include "skills/supplies/shen_shang_xian_su_effect_handler.h"
@@ -67,6 +68,7 @@ void RegisterStrategies() {
   RegisterBuildings();
   RegisterSupplies();
   RegisterWeaponFeatures();
+  RegisterZombieAbilities();
 }
 
 }  // namespace velkaro

@@ -43,7 +43,8 @@ TEST_F(ZombieAttackTest, EveryKindWalksInAttacksAndDiesAlsoAsABoss) {
       }
 
       zombie->Controller()->Kill();
-      EXPECT_TRUE(object->Get<Skeleton>("Skin").IsPlaying("death"));
+      // The gasbag dies by blowing up.
+      EXPECT_TRUE(object->Get<Skeleton>("Skin").IsPlaying(kind.Id == "12" ? "skill" : "death"));
       Wait(GlobalSeconds(kZombieFadeTime) + kSlack);
       EXPECT_FALSE(Fight().hasZombie());
       EXPECT_FALSE(object->IsActive());
