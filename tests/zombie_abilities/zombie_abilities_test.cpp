@@ -22,7 +22,8 @@ class ZombieAbilityTest : public ZombieTest {
   // The kind's skill parameters, from the first on.
   static void Tune(std::string_view kind, Params params) {
     int index = 0;
-    for (const char* param : params) TablesUtil::SetCell("TbZombie", kind, fmt::format("SkillParam{}", index++), param);
+    for (const char* param : params)
+      TablesUtil::SetCell("TbZombie", kind, fmt::format("SkillParam{}", index++), param);
   }
 
   // With its skill, and free to act.
@@ -230,7 +231,8 @@ TEST_F(ZombieAbilityTest, TheBigRoachShedsTwoWeakCopiesThatShedNone) {
   Wait(1.2f);
   ASSERT_EQ(Fight().Zombies().size(), 2u);
   const ZombiePtr copy = Fight().Zombies().back();
-  EXPECT_EQ(std::tuple(copy->Health(), copy->InitHealth(), copy->Attack(), copy->Defense()), std::tuple(50, 50, 8, 4));
+  EXPECT_EQ(std::tuple(copy->Health(), copy->InitHealth(), copy->Attack(), copy->Defense()),
+            std::tuple(50, 50, 8, 4));
   EXPECT_NEAR(copy->Controller()->Position().x, 6, 0.1f);
   EXPECT_FALSE(copy->IsFight());
 
@@ -300,7 +302,7 @@ TEST_F(ZombieAbilityTest, TheBeetleBlowsUpOnceOnTheHouseWhateverHindersIt) {
 TEST_F(ZombieAbilityTest, TheCrowSprintsBlindsItsVictimAndDies) {
   Tune("11", {"1", "2", "320", "380"});
   BeginEmptyNight();
-  const auto victim = AddPunchbag({4, 0});
+  const HealtherPtr victim = AddPunchbag({4, 0});
   const ZombiePtr crow = Loose("11", {8, 0});
   EXPECT_FLOAT_EQ(Speed(*crow), crow->FinalMoveSpeed());
   WaitUntil([&] { return Plays(crow, "冲刺"); }, 2);
@@ -315,7 +317,7 @@ TEST_F(ZombieAbilityTest, TheCrowSprintsBlindsItsVictimAndDies) {
   other->Controller()->OnDamage(victim, 5);
   EXPECT_EQ(Wounds(*other), 0);
   victim->Controller()->OnDamage(other, 5);
-  EXPECT_EQ(victim->hits.size(), 2u);
+  EXPECT_EQ(victim->As<Punchbag>()->hits.size(), 2u);
   Wait(1.4f);
   EXPECT_FALSE(victim->HasFightStatus(ZhiMang));
   other->Controller()->OnDamage(victim, 5);

@@ -14,7 +14,8 @@ void EffectZhiMangInterceptor::OnRemoveEffect(const EffectTag& tag, HealtherCont
   unit.GetHealther()->RemoveFightStatus(EffectFightStatusEnum::ZhiMang, tag.key);
 }
 
-void EffectZhiMangInterceptor::OnModifyDamageEx(const EffectTag&, HealtherController& unit, DamageContext& hit) {
+void EffectZhiMangInterceptor::OnModifyDamageEx(const EffectTag&, HealtherController& unit,
+                                                DamageContext& hit) {
   if (hit.from == unit.GetHealther() && Random().Value() <= _pct) hit.isMiss = true;
 }
 

@@ -21,7 +21,8 @@ void WhenOver(HealtherController& zombie, const AnimationEntryPtr& animation, Ac
 AnimationEntryPtr Perform(HealtherController& zombie, std::string_view animName, std::string_view stopKey) {
   zombie.SetStop(stopKey, true);
   const AnimationEntryPtr animation = zombie.PlayTempAnim(animName);
-  WhenOver(zombie, animation, {&zombie, [&zombie, key = std::string(stopKey)] { zombie.SetStop(key, false); }});
+  WhenOver(zombie, animation,
+           {&zombie, [&zombie, key = std::string(stopKey)] { zombie.SetStop(key, false); }});
   return animation;
 }
 

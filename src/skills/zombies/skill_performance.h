@@ -11,8 +11,8 @@ namespace velkaro {
 inline constexpr std::string_view kSkillAnim = "skill";
 inline constexpr std::string_view kSkillStop = "skill";
 
-// Runs `action` once, when the animation completes or is cut short, or at once if there is none. It is not run
-// for a zombie that has died or left the field.
+// Runs `action` once, when the animation completes or is cut short, or at once if there is none. It is not
+// run for a zombie that has died or left the field.
 void WhenOver(HealtherController& zombie, const AnimationEntryPtr& animation, Action action);
 // The zombie neither walks nor strikes while it plays the animation. Null if that cannot be played.
 AnimationEntryPtr Perform(HealtherController& zombie, std::string_view animName,

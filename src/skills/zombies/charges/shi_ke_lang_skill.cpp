@@ -54,7 +54,8 @@ void ShiKeLangSkillComponent::TriggerDamage() {
       [](const HealtherPtr& unit) { return unit->HasTransform() && unit->CheckIsFight(); });
   if (!building) return;
   const HealtherPtr beetle = _healtherController->GetHealther();
-  const float damage = ParseFloat(beetle->ZombieData()->SkillParam0) * static_cast<float>(building->FinalInitHealth());
+  const float damage =
+      ParseFloat(beetle->ZombieData()->SkillParam0) * static_cast<float>(building->FinalInitHealth());
   building->Controller()->OnDamage(DamageContext(beetle, building, damage));
 }
 

@@ -13,7 +13,9 @@ class ShiKeLangSkillHandler final : public HealtherSkillHandler {
   void OnInit(HealtherController& zombie) override;
 };
 
-class ShiKeLangSkillComponent final : public Behaviour, public TriggerListener, public IHealtherSkillComponent {
+class ShiKeLangSkillComponent final : public Behaviour,
+                                      public TriggerListener,
+                                      public IHealtherSkillComponent {
  public:
   void Set(HealtherController& beetle);
   void SetSkillInvalid(bool invalid) override { SetEnabled(!invalid); }

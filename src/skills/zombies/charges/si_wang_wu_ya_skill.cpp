@@ -36,7 +36,8 @@ void SiWangWuYaSkillComponent::Set(HealtherController& crow, const cfg::Zombie& 
   _healtherController = crow;
   const float reach = TableHelper::ParamPxToFloatUnit(zombieData.SkillParam2);
   ColliderTriggerAttacker::AddTo(Self(), reach, kPlayerLayer | kDummyLayer)
-      .SetAction([] { return kOnceInALife; }, [this, &zombieData](const HealtherPtr&) { Sprint(zombieData); });
+      .SetAction([] { return kOnceInALife; },
+                 [this, &zombieData](const HealtherPtr&) { Sprint(zombieData); });
 }
 
 void SiWangWuYaSkillComponent::Sprint(const cfg::Zombie& zombieData) {
@@ -45,7 +46,9 @@ void SiWangWuYaSkillComponent::Sprint(const cfg::Zombie& zombieData) {
   _healtherController->SetMoveSpeed(TableHelper::ParamPxToFloatUnit(zombieData.SkillParam3), false);
 }
 
-void SiWangWuYaSkillComponent::SetDelayDead(float delay) { After(delay, &SiWangWuYaSkillComponent::DelayDead); }
+void SiWangWuYaSkillComponent::SetDelayDead(float delay) {
+  After(delay, &SiWangWuYaSkillComponent::DelayDead);
+}
 
 void SiWangWuYaSkillComponent::DelayDead() {
   _healtherController->AddHealth(-_healtherController->GetHealther()->Health());

@@ -57,7 +57,8 @@ bool XueXingMaLiComponent::IsAnySurvivorWeak() const {
   return std::ranges::any_of(SurvivorManager::Instance().AllSurvivors(), [this](const auto& figure) {
     const Healther& survivor = *figure->GetHealther();
     // As a share, because 0.3f times 100 comes to a little more than 30.
-    return static_cast<float>(survivor.Health()) / static_cast<float>(survivor.FinalInitHealth()) < _healthPct;
+    return static_cast<float>(survivor.Health()) / static_cast<float>(survivor.FinalInitHealth()) <
+           _healthPct;
   });
 }
 

@@ -19,7 +19,8 @@ constexpr size_t kMostHastened = 50;
 }  // namespace
 
 void ChuiHaoRenSkillHandler::OnInit(HealtherController& zombie) {
-  zombie.AddEffectComponent<ChuiHaoRenSkillComponent>().Set(zombie, _zombieData, ParseFloat(_zombieData.SkillParam2));
+  zombie.AddEffectComponent<ChuiHaoRenSkillComponent>().Set(zombie, _zombieData,
+                                                            ParseFloat(_zombieData.SkillParam2));
 }
 
 bool ChuiHaoRenSkillComponent::OnTriggerSkill() {

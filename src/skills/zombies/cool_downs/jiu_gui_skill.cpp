@@ -28,7 +28,8 @@ constexpr float kDrawnWidth = 0.73f;
 }  // namespace
 
 void JiuGuiSkillHandler::OnInit(HealtherController& zombie) {
-  zombie.AddEffectComponent<JiuGuiSkillComponent>().Set(zombie, _zombieData, ParseFloat(_zombieData.SkillParam2));
+  zombie.AddEffectComponent<JiuGuiSkillComponent>().Set(zombie, _zombieData,
+                                                        ParseFloat(_zombieData.SkillParam2));
 }
 
 bool JiuGuiSkillComponent::OnTriggerSkill() {

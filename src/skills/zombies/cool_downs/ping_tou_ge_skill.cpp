@@ -27,7 +27,8 @@ HealtherPtr TaunterOf(const Healther& unit) {
 }  // namespace
 
 void PingTouGeSkillHandler::OnInit(HealtherController& zombie) {
-  zombie.AddEffectComponent<PingTouGeSkillComponent>().Set(zombie, _zombieData, ParseFloat(_zombieData.SkillParam1));
+  zombie.AddEffectComponent<PingTouGeSkillComponent>().Set(zombie, _zombieData,
+                                                           ParseFloat(_zombieData.SkillParam1));
 }
 
 void PingTouGeSkillComponent::OnStart() {

@@ -19,13 +19,15 @@ constexpr float kDrawnRadius = 1.063072f;
 }  // namespace
 
 void ZhuZhiYiShiSkillHandler::OnInit(HealtherController& zombie) {
-  zombie.AddEffectComponent<ZhuZhiYiShiSkillComponent>().Set(zombie, _zombieData, ParseFloat(_zombieData.SkillParam1));
+  zombie.AddEffectComponent<ZhuZhiYiShiSkillComponent>().Set(zombie, _zombieData,
+                                                             ParseFloat(_zombieData.SkillParam1));
 }
 
 bool ZhuZhiYiShiSkillComponent::OnTriggerSkill() {
   HealtherController& physician = *_healtherController;
   const float radius = TableHelper::ParamPxToFloatUnit(_zombieData->SkillParam2);
-  GameUtils::PlaySkeletonEffect(kRingSkeleton, physician.Position() + kFeet, kRingAnim).SetScale(radius / kDrawnRadius);
+  GameUtils::PlaySkeletonEffect(kRingSkeleton, physician.Position() + kFeet, kRingAnim)
+      .SetScale(radius / kDrawnRadius);
   PlaySkillAudio(*_zombieData);
   Perform(physician, kSkillAnim);
 

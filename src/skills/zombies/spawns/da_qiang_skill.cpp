@@ -25,7 +25,8 @@ constexpr Vec2 kThrow{1, 0};
 void DaQiangSkillHandler::OnInit(HealtherController& zombie) {
   // A copy, which sheds none of its own.
   if (zombie.GetHealther()->IsSkillInvalid()) return;
-  zombie.AddEffectComponent<DaQiangSkillComponent>().Set(zombie, _zombieData, ParseFloat(_zombieData.SkillParam0));
+  zombie.AddEffectComponent<DaQiangSkillComponent>().Set(zombie, _zombieData,
+                                                         ParseFloat(_zombieData.SkillParam0));
 }
 
 bool DaQiangSkillComponent::OnTriggerSkill() {
@@ -43,13 +44,17 @@ bool DaQiangSkillComponent::OnTriggerSkill() {
 Routine DaQiangSkillComponent::GenXiaoQiang() {
   co_await Seconds(kShakeSeconds);
   if (IsDoomed()) co_return;
-  Fight().GenZombie(_zombieData->Id, 1, false, std::make_shared<XiaoQiangCreator>(*_healtherController, *_zombieData));
+  Fight().GenZombie(_zombieData->Id, 1, false,
+                    std::make_shared<XiaoQiangCreator>(*_healtherController, *_zombieData));
   co_await Seconds(kHatchSeconds);
   if (!IsDoomed()) _healtherController->SetStop(kSkillStop, false);
 }
 
 XiaoQiangCreator::XiaoQiangCreator(const HealtherController& bigRoach, const cfg::Zombie& zombieData)
-    : _pos(bigRoach.Position()), _isLeft(bigRoach.IsRotateLeft()), _zombie(bigRoach.GetHealther()), _zombieData(zombieData) {}
+    : _pos(bigRoach.Position()),
+      _isLeft(bigRoach.IsRotateLeft()),
+      _zombie(bigRoach.GetHealther()),
+      _zombieData(zombieData) {}
 
 bool XiaoQiangCreator::OnSetPosition(Object& copy) {
   copy.SetPosition(_isLeft ? _pos - kThrow : _pos + kThrow);

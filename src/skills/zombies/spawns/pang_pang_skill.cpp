@@ -19,7 +19,8 @@ void PangPangSkillHandler::OnDeadAnimEvent(HealtherController& zombie, std::stri
   const float radius = TableHelper::ParamPxToFloatUnit(_zombieData.SkillParam1);
   for (const auto& victim : GameUtils::UnitsInCircle(zombie.Position(), radius, kPlayerLayer | kDummyLayer)) {
     const HealtherPtr unit = victim->GetHealther();
-    victim->OnDamage(DamageContext(zombie.GetHealther(), unit, share * static_cast<float>(unit->FinalInitHealth())));
+    victim->OnDamage(
+        DamageContext(zombie.GetHealther(), unit, share * static_cast<float>(unit->FinalInitHealth())));
   }
 }
 

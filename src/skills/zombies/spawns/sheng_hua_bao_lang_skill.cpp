@@ -63,6 +63,8 @@ bool ShengHuaBaoLangComponent::ShengHuaBaoLangZombieCreator::OnSetPosition(Objec
   return true;
 }
 
-void ShengHuaBaoLangComponent::ShengHuaBaoLangZombieCreator::OnInit(HealtherController& zombie) { zombie.DrillOut(); }
+void ShengHuaBaoLangComponent::ShengHuaBaoLangZombieCreator::OnInit(HealtherController& zombie) {
+  zombie.DrillOut();
+}
 
 }  // namespace velkaro

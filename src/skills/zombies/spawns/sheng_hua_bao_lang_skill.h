@@ -7,7 +7,8 @@
 
 namespace velkaro {
 
-// The changeling (ShengHuaBaoLang) wells up anywhere on the screen, and after a while turns into another kind.
+// The changeling (ShengHuaBaoLang) wells up anywhere on the screen, and after a while turns into another
+// kind.
 class ShengHuaBaoLangSkillHandler final : public ZombieSkillHandler {
  public:
   using ZombieSkillHandler::ZombieSkillHandler;

@@ -23,8 +23,8 @@ Zombie30SkillHandler::Zombie30SkillHandler(const cfg::Zombie& zombieData)
     : ZombieSkillHandler(zombieData), _remainLive(ParseInt(zombieData.SkillParam0)) {}
 
 void Zombie30SkillHandler::OnInit(HealtherController& zombie) {
-  // Every halt puts the skin back in its setup pose, hearts and all. The figure owns the listener, because the
-  // skin will be another zombie's.
+  // Every halt puts the skin back in its setup pose, hearts and all. The figure owns the listener, because
+  // the skin will be another zombie's.
   zombie.SkeletonAnimation()->OnEntryStart.Connect(
       &zombie, [&zombie, self = SharedAs<Zombie30SkillHandler>()] { self->HideLostHearts(zombie); });
 }
@@ -73,7 +73,8 @@ void Zombie30SkillHandler::LoseHeart(HealtherController& zombie, std::string_vie
 }
 
 void Zombie30SkillHandler::HideLostHearts(HealtherController& zombie) const {
-  for (const std::string_view slot : _lostHearts) zombie.SkeletonAnimation()->SetSlotColor(slot, kWhite.WithAlpha(0));
+  for (const std::string_view slot : _lostHearts)
+    zombie.SkeletonAnimation()->SetSlotColor(slot, kWhite.WithAlpha(0));
 }
 
 }  // namespace velkaro
