@@ -11,6 +11,7 @@
 #include "config/item_rows.h"
 #include "engine/core/numbers.h"
 #include "game/strategies/zombie_abilities.h"
+#include "game/strategies/zombie_hits.h"
 #include "skills/supplies/pi_jiu_effect_handler.h"
 #include "skills/supplies/property_supplier_effect_handler.h"
 #include "skills/supplies/shen_shang_xian_su_effect_handler.h"
@@ -69,6 +70,7 @@ void RegisterStrategies() {
   RegisterSupplies();
   RegisterWeaponFeatures();
   RegisterZombieAbilities();
+  RegisterZombieHitSkills();
 }
 
 }  // namespace velkaro
