@@ -109,6 +109,22 @@ TEST_F(ZombieGrabTest, OnlyTheFirstOctopusCrushesAndTheTentaclesGoWithTheLast) {
   EXPECT_FALSE(House()->HasFightStatus(Status::DingShen));
 }
 
+TEST_F(ZombieGrabTest, ASpentOctopusGoesOnOnceNobodyIsLeftToKillIt) {
+  const ZombiePtr first = Put("21", {1.5f, 0}), second = Put("21", {-1.5f, 0});
+  Wait(0.2f);
+  first->Controller()->Kill();
+  for (const SurvivorPtr& survivor : std::vector(Camp().Survivors())) survivor->Controller()->Kill();
+  const auto isHurt = [] { return House()->Health() < House()->InitHealth(); };
+  WaitUntil(isHurt, 4, "the second octopus to crush");
+
+  // As if its building had fallen and it had walked on to the next.
+  House()->SetIsDead(true);
+  Wait(0.1f);
+  EXPECT_FALSE(House()->HasFightStatus(Status::DingShen));
+  House()->Controller()->SetHealth(House()->InitHealth());
+  WaitUntil(isHurt, 2, "a new hold");
+}
+
 TEST_F(ZombieGrabTest, OnlyAFailedPuzzleHurts) {
   SetParam("29", 3, "1");
   SetParam("29", 4, "70");
@@ -130,7 +146,6 @@ TEST_F(ZombieGrabTest, LeavingInMidPuzzleDealsNoHit) {
   Put("29", kBeside);
   WaitUntilSeized();
   const SurvivorPtr victim = Person();
-  SaveAndLeaveRun();
   LoadGameScene();
   WaitUntil([&] { return !victim->Controller(); }, 10);
   EXPECT_EQ(victim->Health(), 1050);

@@ -15,18 +15,21 @@ HealtherController& Victim() { return *Camp().Survivors().front()->Controller();
 
 void ClearField(Tour& tour) {
   for (const ZombiePtr& zombie : ZombieList(Fight().Zombies())) Fight().RemoveZombie(*zombie);
+  Victim().SetStop("gallery", false);
   Victim().ClearFightStatus();
+  Victim().SetStop("gallery", true);
   Victim().SetHealth(kPlentyOfHealth);
   tour.Wait(1.5f);
+  Victim().Self().SetPosition(kVictimSpot);
 }
 
 // A zombie of the kind has just hit the survivor so many times.
 void ShowHits(Tour& tour, const std::string& name, std::string_view kind, int hits = 1) {
-  const ZombiePtr zombie = tour.SpawnZombie(kind, kVictimSpot + Vec2(0.8f, 0));
+  const ZombiePtr zombie = tour.SpawnZombie(kind, kVictimSpot + Vec2(1.1f, 0));
   zombie->Controller()->SetStop("gallery", true);
   zombie->Controller()->PlayTempAnim("attack");
   for (int i = 0; i < hits; ++i) Victim().OnDamage(zombie, zombie->FinalAttack());
-  tour.Show("zombie-skill-" + name, nullptr, 0.3f);
+  tour.Show("zombie-skill-" + name, nullptr, 0.45f);
   ClearField(tour);
 }
 
@@ -47,7 +50,6 @@ const GalleryTour kZombieHits("zombie-hits", [](Tour& tour) {
     survivor->Controller()->SetStop("gallery", true);
     survivor->Controller()->Self().SetPosition(-kVictimSpot);
   }
-  Victim().Self().SetPosition(kVictimSpot);
   ClearField(tour);
 
   // The roadblock, the tyre man and the hothead under the same hit.

@@ -1,11 +1,15 @@
 #include "skills/zombies/grabs/zhang_yu_skill.h"
 
+#include <algorithm>
+
+#include "combat/effects/target_providers.h"
 #include "combat/field_utils.h"
 #include "combat/layers.h"
 #include "combat/skills/collider_trigger_attacker.h"
 #include "config/unit_rows.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/numbers.h"
+#include "night/fight_manager.h"
 #include "night/zombies/zombie_inst.h"
 #include "rules/damage_context.h"
 #include "rules/game_utils.h"
@@ -25,6 +29,12 @@ constexpr std::string_view kRiseAnim = "触手伸出";
 constexpr std::string_view kSqueezeAnim = "触手持续";
 constexpr std::string_view kSinkAnim = "触手消失";
 constexpr Vec2 kSinkOffset{0, -1};
+
+bool HasFieldToItself(const cfg::Zombie& kind) {
+  const auto isOfKind = [&](const ZombiePtr& zombie) { return zombie->DataId() == kind.Id; };
+  return std::ranges::all_of(Fight().Zombies(), isOfKind) &&
+         TypeRangeTargetProvider(HealtherType::kSurvivor, false).Healthers().empty();
+}
 
 }  // namespace
 
@@ -50,12 +60,29 @@ void ZhangYuSkillComponent::Seize(HealtherController& zombie, HealtherController
   tentacles.SetSortingOrder(0);
   tentacles.Play(kRiseAnim);
   tentacles.Queue(kSqueezeAnim, true);
+  StartCrushing();
+}
+
+void ZhangYuSkillComponent::StartCrushing() {
   _crush.Repeat(kCrushSeconds, kCrushSeconds, {this, &ZhangYuSkillComponent::TriggerDamage});
 }
 
-// It walks on to the wall after it has taken hold, and the halt there would leave it idling.
 void ZhangYuSkillComponent::OnPhysicsStep() {
-  if (!LiveVictim() || !_holder->HasTransform()) return;
+  if (!_victim || IsDoomed() || !_holder->HasTransform()) return;
+  if (LiveVictim()) KeepPose();
+  BreakStalemate();
+}
+
+void ZhangYuSkillComponent::BreakStalemate() {
+  const bool isCrushing = LiveVictim() && _crush.IsPending();
+  if (isCrushing || _holder->IsSkillInvalid() || !HasFieldToItself(Kind())) return;
+  if (LiveVictim()) return StartCrushing();
+  Self().Destroy();
+  _healtherController->AddEffectComponent<ZhangYuSkillComponent>().Set(*_healtherController);
+}
+
+// It walks on to the wall after it has taken hold, and the halt there would leave it idling.
+void ZhangYuSkillComponent::KeepPose() {
   Skeleton& skin = *_healtherController->SkeletonAnimation();
   if (skin.IsPlaying(kIdleAnim)) skin.Play(kCrushPose, true);
 }

@@ -16,6 +16,10 @@ class ZhangYuSkillComponent final : public GrabSkillComponent {
   void OnInitTriggerAttack(ColliderTriggerAttacker& attacker) override;
   void OnPhysicsStep() override;
 
+  void KeepPose();
+  // With only octopuses left and nobody to kill them, they must go on crushing or the night would never end.
+  void BreakStalemate();
+  void StartCrushing();
   void TriggerDamage();
 
   Timer _crush;
