@@ -22,9 +22,7 @@ class ZombieGrabTest : public ZombieHitsTest {
 
 TEST_F(ZombieGrabTest, EveryHoldEndsWithItsTimeOrItsZombie) {
   const std::function<void(const ZombiePtr&)> endings[] = {
-      [&](const ZombiePtr& zombie) {
-        WaitUntil([&] { return !zombie->Controller()->IsStopMove(); }, 6);
-      },
+      [&](const ZombiePtr& zombie) { WaitUntil([&] { return !zombie->Controller()->IsStopMove(); }, 6); },
       [](const ZombiePtr& zombie) { zombie->Controller()->Kill(); },
       [](const ZombiePtr& zombie) { Fight().RemoveZombie(*zombie); }};
   for (const std::string_view kind : {"6", "9", "29"}) {
@@ -47,7 +45,8 @@ TEST_F(ZombieGrabTest, TonguesReachTheVictimWhoIsFreeOnlyWhenTheLastLetsGo) {
   for (const ZombiePtr& zombie : {left, boss}) {
     const Object& tongue = *zombie->Controller()->GetEffectObject("shetou");
     EXPECT_FLOAT_EQ(tongue.LocalPosition().x, zombie == left ? 0.15f : -0.15f);
-    EXPECT_LT(Distance(tongue.ToWorld() * Vec2(-tongue.Get<Sprite>().Width(), 0), Figure().Position()), 0.05f);
+    EXPECT_LT(Distance(tongue.ToWorld() * Vec2(-tongue.Get<Sprite>().Width(), 0), Figure().Position()),
+              0.05f);
     EXPECT_TRUE(zombie->Controller()->SkeletonAnimation()->IsPlaying("skill sustained"));
   }
   const ZombiePtr glutton = Put("9", kBeside);

@@ -18,7 +18,8 @@ TEST_F(ZombieHitsTest, ResistancesLessenOnlyTheirOwnKindOfHit) {
     HealtherPtr from;
     int onRoadblock, onTyreMan;
   };
-  for (const Case& each : {Case{Person(), 50, 100}, {clubber, 100, 75}, {House(), 100, 100}, {nullptr, 100, 100}}) {
+  for (const Case& each :
+       {Case{Person(), 50, 100}, {clubber, 100, 75}, {House(), 100, 100}, {nullptr, 100, 100}}) {
     EXPECT_EQ(Hit(each.from, roadblock, 100), each.onRoadblock);
     EXPECT_EQ(Hit(each.from, tyreMan, 100), each.onTyreMan);
   }
@@ -60,7 +61,8 @@ TEST_F(ZombieHitsTest, DrainsLowerSavedNumbersButNotBelowOne) {
   const Case cases[] = {
       {"22", Person(), House(), [](int v) { Person()->SetAttack(v); }, [] { return Person()->Attack(); }},
       {"23", Person(), House(), [](int v) { Person()->SetDefense(v); }, [] { return Person()->Defense(); }},
-      {"18", Person(), House(), [](int v) { Person()->SetInitHealth(v); }, [] { return Person()->InitHealth(); }},
+      {"18", Person(), House(), [](int v) { Person()->SetInitHealth(v); },
+       [] { return Person()->InitHealth(); }},
       {"24", House(), Person(), [&](int v) { durable = v; }, [&] { return durable; }}};
   const int houseMaximum = House()->InitHealth();
   for (const Case& each : cases) {

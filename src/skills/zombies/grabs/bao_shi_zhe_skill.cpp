@@ -27,15 +27,21 @@ void BaoShiZheSkillHandler::OnInit(HealtherController& zombie) {
   GrabSkillHandler::OnInit(zombie);
 }
 
-float BaoShiZheSkillComponent::TriggerRadius(const ZombieInst* zombie) const { return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam3)) + kBodyReach; }
+float BaoShiZheSkillComponent::TriggerRadius(const ZombieInst* zombie) const {
+  return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam3)) + kBodyReach;
+}
 
-float BaoShiZheSkillComponent::AttackInterval(const ZombieInst* zombie) const { return ParseFloat(zombie->ZombieData()->SkillParam2); }
+float BaoShiZheSkillComponent::AttackInterval(const ZombieInst* zombie) const {
+  return ParseFloat(zombie->ZombieData()->SkillParam2);
+}
 
-float BaoShiZheSkillComponent::ContinueTime(const ZombieInst* zombie) const { return ParseFloat(zombie->ZombieData()->SkillParam1); }
-
+float BaoShiZheSkillComponent::ContinueTime(const ZombieInst* zombie) const {
+  return ParseFloat(zombie->ZombieData()->SkillParam1);
+}
 
 void BaoShiZheSkillComponent::OnInitTriggerAttack(ColliderTriggerAttacker& attacker) {
-  attacker.SetFilter([](const Healther& unit) { return !unit.HasFightStatus(EffectFightStatusEnum::DingShen); });
+  attacker.SetFilter(
+      [](const Healther& unit) { return !unit.HasFightStatus(EffectFightStatusEnum::DingShen); });
 }
 
 void BaoShiZheSkillComponent::Seize(HealtherController& zombie, HealtherController& victim) {
@@ -48,7 +54,8 @@ void BaoShiZheSkillComponent::Seize(HealtherController& zombie, HealtherControll
 void BaoShiZheSkillComponent::OnSkillKeyframe() {
   HealtherController* victim = LiveVictim();
   // One who has risen again inside another glutton fights, but has no size left to remember.
-  const bool isInReach = victim && _victim->CheckIsFight() && !_victim->HasFightStatus(EffectFightStatusEnum::TunShi);
+  const bool isInReach =
+      victim && _victim->CheckIsFight() && !_victim->HasFightStatus(EffectFightStatusEnum::TunShi);
   if (!isInReach || !_holder->HasTransform()) return OnSkillFinish();
 
   victim->SetStop(kVictimStop, true);

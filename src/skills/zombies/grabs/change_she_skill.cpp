@@ -27,12 +27,17 @@ constexpr std::string_view kUncoilAnim = "舌头消失";
 
 }  // namespace
 
-float ChangeSheSkillComponent::TriggerRadius(const ZombieInst* zombie) const { return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam2)); }
+float ChangeSheSkillComponent::TriggerRadius(const ZombieInst* zombie) const {
+  return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam2));
+}
 
-float ChangeSheSkillComponent::AttackInterval(const ZombieInst* zombie) const { return ParseFloat(zombie->ZombieData()->SkillParam1); }
+float ChangeSheSkillComponent::AttackInterval(const ZombieInst* zombie) const {
+  return ParseFloat(zombie->ZombieData()->SkillParam1);
+}
 
-float ChangeSheSkillComponent::ContinueTime(const ZombieInst* zombie) const { return ParseFloat(zombie->ZombieData()->SkillParam0); }
-
+float ChangeSheSkillComponent::ContinueTime(const ZombieInst* zombie) const {
+  return ParseFloat(zombie->ZombieData()->SkillParam0);
+}
 
 void ChangeSheSkillComponent::Seize(HealtherController& zombie, HealtherController& victim) {
   zombie.SetStop(kOwnStop, true);
@@ -54,7 +59,8 @@ void ChangeSheSkillComponent::UpdateSheTou(float t) {
   const HealtherController* victim = LiveVictim();
   if (!victim || IsDoomed()) return;
   const Vec2 reach = victim->Position() - _sheTou->Position();
-  _sheTou->Get<Sprite>().SetWidth(std::clamp(t, 0.0f, 1.0f) * Length(reach) / _healtherController->Self().Scale().x);
+  _sheTou->Get<Sprite>().SetWidth(std::clamp(t, 0.0f, 1.0f) * Length(reach) /
+                                  _healtherController->Self().Scale().x);
   // The picture points left.
   _sheTou->SetRotation(AngleOf(reach) + 180);
 }

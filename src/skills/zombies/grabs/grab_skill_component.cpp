@@ -37,7 +37,8 @@ HealtherController* GrabSkillComponent::LiveVictim() const {
 void GrabSkillComponent::StrikePose(std::string_view pose) {
   // Or the walk would be queued ahead of the pose.
   _healtherController->SetToIdle();
-  if (_healtherController->PlayTempAnim(kSkillAnim)) _healtherController->SkeletonAnimation()->Queue(pose, true);
+  if (_healtherController->PlayTempAnim(kSkillAnim))
+    _healtherController->SkeletonAnimation()->Queue(pose, true);
 }
 
 void GrabSkillComponent::DropPose(std::string_view stopKey) {

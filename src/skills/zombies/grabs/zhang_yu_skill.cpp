@@ -38,12 +38,13 @@ bool HasFieldToItself(const cfg::Zombie& kind) {
 
 }  // namespace
 
-float ZhangYuSkillComponent::TriggerRadius(const ZombieInst* zombie) const { return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam0)) + kBodyReach; }
+float ZhangYuSkillComponent::TriggerRadius(const ZombieInst* zombie) const {
+  return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam0)) + kBodyReach;
+}
 
 float ZhangYuSkillComponent::AttackInterval(const ZombieInst*) const { return kForLife; }
 
 float ZhangYuSkillComponent::ContinueTime(const ZombieInst*) const { return kForLife; }
-
 
 void ZhangYuSkillComponent::OnInitTriggerAttack(ColliderTriggerAttacker& attacker) {
   attacker.Circle().SetMeets(kObstacleLayer);

@@ -32,12 +32,17 @@ constexpr float kFlightSeconds = 0.2f;
 
 }  // namespace
 
-float Zombie29SkillComponent::TriggerRadius(const ZombieInst* zombie) const { return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam2)); }
+float Zombie29SkillComponent::TriggerRadius(const ZombieInst* zombie) const {
+  return GameUtils::ConvertPxToUnit(ParseFloat(zombie->ZombieData()->SkillParam2));
+}
 
-float Zombie29SkillComponent::AttackInterval(const ZombieInst* zombie) const { return ParseFloat(zombie->ZombieData()->SkillParam1); }
+float Zombie29SkillComponent::AttackInterval(const ZombieInst* zombie) const {
+  return ParseFloat(zombie->ZombieData()->SkillParam1);
+}
 
-float Zombie29SkillComponent::ContinueTime(const ZombieInst* zombie) const { return ParseFloat(zombie->ZombieData()->SkillParam3); }
-
+float Zombie29SkillComponent::ContinueTime(const ZombieInst* zombie) const {
+  return ParseFloat(zombie->ZombieData()->SkillParam3);
+}
 
 void Zombie29SkillComponent::Seize(HealtherController& zombie, HealtherController& victim) {
   zombie.SetStop(kKey, true);

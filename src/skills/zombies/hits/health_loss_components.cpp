@@ -17,8 +17,8 @@ constexpr std::string_view kBloodEffect = "流血_SkeletonData";
 void HealthLossComponent::StartTicking(float startTime) {
   _ticks.Cancel();
   _ticks.Repeat(startTime, kTickSeconds, {this, [this] {
-    if (!IsDoomed() && _healtherController) Trigger();
-  }});
+                                            if (!IsDoomed() && _healtherController) Trigger();
+                                          }});
 }
 
 float HealthLossComponent::Loss() const {

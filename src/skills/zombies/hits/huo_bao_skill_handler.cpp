@@ -23,8 +23,12 @@ void HuoBaoSkillHandler::OnDamage(DamageContext& hit) {
   zombie->PlayTempAnim(kFumeAnim);
 }
 
-float HuoBaoSkillHandler::OnModifyAttack(HealtherController& zombie, float attack) { return Angered(zombie, attack); }
+float HuoBaoSkillHandler::OnModifyAttack(HealtherController& zombie, float attack) {
+  return Angered(zombie, attack);
+}
 
-float HuoBaoSkillHandler::OnModifyDefense(HealtherController& zombie, float defense) { return Angered(zombie, defense); }
+float HuoBaoSkillHandler::OnModifyDefense(HealtherController& zombie, float defense) {
+  return Angered(zombie, defense);
+}
 
 }  // namespace velkaro

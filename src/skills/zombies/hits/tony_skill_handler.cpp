@@ -20,7 +20,8 @@ void TonySkillHandler::OnCauseDamage(DamageContext& hit) {
   if (!victim) return;
   PlaySkillAudio(_zombieData);
   hit.to->AddFightStatus(EffectFightStatusEnum::PoFang, kKey);
-  victim->AddEffect(kKey, ParseFloat(_zombieData.SkillParam1), {SharedAs<EffectInterceptor>(), hit.from->Id()});
+  victim->AddEffect(kKey, ParseFloat(_zombieData.SkillParam1),
+                    {SharedAs<EffectInterceptor>(), hit.from->Id()});
 }
 
 void TonySkillHandler::OnRemoveEffect(const EffectTag&, HealtherController& victim) {
