@@ -10,6 +10,7 @@
 #include "camp/supplies/supplier_effect_factory.h"
 #include "config/item_rows.h"
 #include "engine/core/numbers.h"
+#include "game/strategies/mutations.h"
 #include "game/strategies/zombie_abilities.h"
 #include "game/strategies/zombie_hits.h"
 #include "skills/supplies/pi_jiu_effect_handler.h"
@@ -67,6 +68,7 @@ void RegisterSupplies() {
 
 void RegisterStrategies() {
   RegisterBuildings();
+  RegisterMutationSkills();
   RegisterSupplies();
   RegisterWeaponFeatures();
   RegisterZombieAbilities();

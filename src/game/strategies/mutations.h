@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velkaro {
+
+void RegisterMutationSkills();
+
+}  // namespace velkaro

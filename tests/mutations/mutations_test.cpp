@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/numbers.h"
+#include "engine/ui/label.h"
+#include "night/field/fight_data.h"
+#include "night/survivors/survivor_fixture.h"
+#include "rules/damage_context.h"
+#include "skills/mutations/sheng_hua4_mu_bei_component.h"
+#include "skills/mutations/sheng_hua6_anim_component.h"
+
+namespace velkaro {
+namespace {
+
+class MutationTest : public SurvivorTest {
+ protected:
+  static constexpr float kTombstoneFall = 0.9f;
+
+  // One survivor for each level given, standing still with a machete, and a plain one to keep the night going.
+  void EnterFightAs(MutationId mutation, const std::vector<int>& levels) {
+    while (Camp().Survivors().size() <= levels.size()) Recruit(kSoldierRole);
+    for (size_t i = 0; i < levels.size(); ++i) {
+      Arm(mutation == MutationId::kJuggernaut ? kPistol : kMachete, {}, i);
+      Person(i)->SetShengHua({static_cast<int>(mutation), levels[i]});
+    }
+    EnterFight();
+    for (size_t i = 0; i < Camp().Survivors().size(); ++i) {
+      Pin(i, kField - Vec2(0, static_cast<float>(i)), false);
+    }
+  }
+
+  static void Hit(const HealtherPtr& from, const HealtherPtr& to, float damage) {
+    to->Controller()->OnDamage(DamageContext(from, to, damage));
+  }
+  template <class T>
+  static std::vector<Ref<T>> OnField() {
+    return FightData::Instance().Self().AllInChildren<T>();
+  }
+  static auto Tombstones() { return OnField<ShengHua4MuBeiComponent>(); }
+};
+
+TEST_F(MutationTest, AVampireDrinksAShareOfWhatZombiesLoseAndAtLeastOne) {
+  EnterFightAs(MutationId::kVampire, {5});  // a fifth
+  const ZombiePtr zombie = PutTarget(kField + Vec2(2, 0));
+  for (const auto& [damage, healed] : {std::pair{50.0f, 10}, {13.0f, 3}, {1.0f, 1}, {0.0f, 1}}) {
+    Person()->SetHealth(1);
+    Hit(Person(), zombie, damage);
+    EXPECT_EQ(Person()->Health(), 1 + healed) << damage;
+  }
+  Person()->SetHealth(1);
+  Hit(Person(), Person(1), 10);
+  EXPECT_EQ(Person()->Health(), 1);
+}
+
+TEST_F(MutationTest, TheFirstPoisonTicksAtOnceAndThenEachSecond) {
+  EnterFightAs(MutationId::kPlaguebearer, {1, 10});  // 3 % and 7.5 %
+  const ZombiePtr zombie = PutTarget(kField + Vec2(2, 0));
+  Hit(Person(0), zombie, 0);
+  Hit(Person(1), zombie, 0);
+  Frames(2);
+  EXPECT_EQ(Wounds(zombie), 30'000);
+  Hit(Person(0), zombie, 0);
+  Wait(1.5f);
+  EXPECT_EQ(Wounds(zombie), 60'000);
+  const Color tint = zombie->Controller()->SkeletonAnimation()->GetColor();
+  EXPECT_GT(tint.g, tint.r + 0.2f);
+}
+
+TEST_F(MutationTest, PoisonKillsAndDoesNotPassToTheNextZombieInThatBody) {
+  EnterFightAs(MutationId::kPlaguebearer, {1});
+  const ZombiePtr poisoned = PutTarget(kField + Vec2(2, 0));
+  const ZombiePtr slain = PutTarget(kField + Vec2(2, 1));
+  Hit(Person(), poisoned, kEndlessHealth - 1);
+  Hit(Person(), slain, kEndlessHealth);
+  Frames(2);
+  EXPECT_TRUE(poisoned->IsDead());
+  WaitUntil([] { return !Fight().hasZombie(); }, 5);
+
+  const ZombiePtr next[] = {PutTarget(kField + Vec2(2, 0)), PutTarget(kField + Vec2(2, 1))};
+  Wait(1.3f);
+  for (const ZombiePtr& zombie : next) {
+    EXPECT_EQ(Wounds(zombie), 0);
+    EXPECT_EQ(zombie->Controller()->SkeletonAnimation()->GetColor(), kWhite);
+  }
+}
+
+TEST_F(MutationTest, AJuggernautBlocksAndBreaksArmourEvenWithAGun) {
+  EnterFightAs(MutationId::kJuggernaut, {1});
+  const ZombiePtr zombie = PutTarget(kField + Vec2(2, 0));
+  int blocked = 0;
+  for (int blow = 0; blow < 200; ++blow) {
+    Person()->SetHealth(Person()->FinalInitHealth());
+    Figure().OnDamage(zombie, 10);
+    blocked += Person()->Health() == Person()->FinalInitHealth();
+  }
+  EXPECT_NEAR(blocked, 102, 30);
+  zombie->Controller()->OnDamage(Person(), 10);
+  EXPECT_TRUE(zombie->Controller()->Child("PoFang").IsActiveSelf());
+}
+
+TEST_F(MutationTest, RevenantsRiseFromTheirOwnTombstonesAgainAndAgain) {
+  EnterFightAs(MutationId::kRevenant, {10, 1});  // 4 s and 22 s
+  Figure(0).Kill();
+  Figure(1).Kill();
+  const Ref<Label> clock = Tombstones().front()->Get<Label>("Time");
+  EXPECT_FALSE(clock->Self().IsActive());
+  Wait(kTombstoneFall + 0.5f);
+  EXPECT_EQ(clock->Text(), "4");
+  Wait(3);
+  EXPECT_EQ(clock->Text(), "1");
+  EXPECT_TRUE(Person()->IsDead());
+
+  Wait(0.6f);
+  ASSERT_FALSE(Person()->IsDead());
+  EXPECT_EQ(Person()->Health(), Person()->FinalInitHealth());
+  EXPECT_LT(Distance(Figure().Position(), kField + Vec2(0, 0.5f)), 0.05f);
+  EXPECT_FALSE(Person()->IsFight());
+  EXPECT_EQ(Tombstones().size(), 2u);
+  WaitUntil([] { return Person()->IsFight() && Tombstones().size() == 1; }, 3);
+  EXPECT_FALSE(Figure().IsStopMove());
+  EXPECT_TRUE(Person(1)->IsDead());
+
+  Figure().Kill();
+  WaitUntil([] { return !Person()->IsDead(); }, 5.1f);
+}
+
+TEST_F(MutationTest, ARetryTakesTheTombstoneAway) {
+  EnterFightAs(MutationId::kRevenant, {10});
+  Figure().Kill();
+  Game().FailGame(FailEnum::Camp);
+  Game().AgainGame();
+  Frames();
+  EXPECT_FALSE(Person()->IsDead());
+  EXPECT_TRUE(Tombstones().empty());
+}
+
+TEST_F(MutationTest, NobodyRisesOnceTheNightIsWon) {
+  EnterFightAs(MutationId::kRevenant, {10, 10});
+  Figure(0).Kill();
+  Fight().SetGenZombieFinish();
+  Figure(1).Kill();
+  Frames();
+  EXPECT_TRUE(Tombstones().empty());
+}
+
+TEST_F(MutationTest, ANightFiendsAttackCompounds) {
+  EnterFightAs(MutationId::kNightFiend, {8});  // a tenth
+  const ZombiePtr zombie = PutTarget(kField + Vec2(2, 0));
+  const ZombiePtr control = PutTarget(kField + Vec2(2, 1));
+  float attack = Person()->FinalAttack();
+  ASSERT_LT(GlobalSeconds(kStrollIntoFightTime) + 0.3f, GlobalSeconds(kNightFiendInterval));
+  for (int beat = 0; beat < 4; ++beat) {
+    zombie->Controller()->OnDamage(Person(), 1);
+    control->Controller()->OnDamage(nullptr, attack);
+    EXPECT_EQ(Wounds(zombie), Wounds(control)) << beat;
+    attack += attack * 0.1f;
+    Wait(GlobalSeconds(kNightFiendInterval));
+  }
+}
+
+TEST_F(MutationTest, AGhoulKeepsWhatItsKillsHaveAdded) {
+  EnterFightAs(MutationId::kGhoul, {3});  // 0.4
+  const int maximum = Person()->FinalInitHealth();
+  for (int kill = 0; kill < 3; ++kill) {
+    const ZombiePtr zombie = PutTarget(kField + Vec2(3, 0));
+    zombie->Controller()->SetIsPlayDeadAnim(kill > 0);
+    Hit(Person(), zombie, 1);
+    Hit(Person(), zombie, kEndlessHealth);
+  }
+  EXPECT_FLOAT_EQ(Person()->initHealthSum, 1.2f);
+  EXPECT_EQ(Person()->FinalInitHealth(), maximum + 1);
+  EXPECT_EQ(Person()->Health(), maximum);
+  EXPECT_EQ(OnField<ShengHua6AnimComponent>().size(), 3u);
+  Wait(0.7f);
+  EXPECT_TRUE(OnField<ShengHua6AnimComponent>().empty());
+
+  Hit(Person(), PutTarget(kField + Vec2(3, 0)), kEndlessHealth);
+  Figure().SetIsPlayDeadAnim(false);
+  Figure().Kill();
+  Frames(5);
+  EXPECT_TRUE(OnField<ShengHua6AnimComponent>().empty());
+}
+
+TEST_F(MutationTest, ACarapaceHardensOnlyByWounds) {
+  EnterFightAs(MutationId::kCarapace, {8});  // 0.1
+  const int defense = Person()->FinalDefense();
+  Hit(nullptr, Person(), 0);
+  DamageContext miss(nullptr, Person(), 5);
+  miss.isMiss = true;
+  Figure().OnDamage(miss);
+  EXPECT_EQ(Person()->defenseSum, 0);
+
+  for (int wound = 0; wound < 11; ++wound) Hit(nullptr, Person(), 1);
+  EXPECT_EQ(Person()->FinalDefense(), defense + 1);
+  EXPECT_EQ(Figure().Child("Effect").AllInChildren<Skeleton>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velkaro
