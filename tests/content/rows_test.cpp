@@ -229,8 +229,9 @@ TEST_F(RowsTest, RunRulesHaveTheirParameters) {
   for (const cfg::FaZhe& rule : rules.DataList()) EXPECT_GT(rule.Factor, 0) << rule.Id;
 
   ExpectWholeNumbers("TbFaZhe", "Param0", {1, 2, 3, 4, 5, 21, 24, 31, 32});
-  ExpectNumbers("TbFaZhe", "Param0", {16, 17, 18, 29, 33});
-  ExpectNumbers("TbFaZhe", "Param1", {16});
+  ExpectNumbers("TbFaZhe", "Param0", {16, 17, 18, 19, 29, 33});
+  ExpectNumbers("TbFaZhe", "Param1", {16, 19});
+  ExpectNumbers("TbFaZhe", "Param2", {19});
   for (const std::string& batch : {rules[13].Param0, rules[13].Param1}) {
     EXPECT_LE(ParseIntPair(batch).lo, ParseIntPair(batch).hi);
   }

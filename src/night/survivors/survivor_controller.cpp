@@ -5,6 +5,7 @@
 #include "app/audio_manager.h"
 #include "buildings/builds.h"
 #include "camp/game_manager.h"
+#include "combat/retire.h"
 #include "combat/skills/jin_zhan_skill_handler.h"
 #include "combat/visuals/damage_text.h"
 #include "combat/visuals/healther_bar.h"
@@ -44,13 +45,6 @@ constexpr float kBlockFadeSeconds = 0.3f;
 
 bool HasTactic(const SurvivorInst& survivor, int tacticId) {
   return std::ranges::count(survivor.ZhanShuIds(), tacticId) > 0;
-}
-
-// It is removed only at the end of the frame, and must not get in its successor's way until then.
-void Retire(Behaviour* behaviour) {
-  if (!behaviour) return;
-  behaviour->SetEnabled(false);
-  behaviour->Remove();
 }
 
 template <class Movement>

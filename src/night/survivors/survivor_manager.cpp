@@ -11,6 +11,7 @@
 #include "engine/core/service.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/template.h"
+#include "night/dogs/camp_dog.h"
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/walkers/free_walk.h"
@@ -78,6 +79,7 @@ void SurvivorManager::OnCreate() {
   game.OnSurvivorWeaponChange.Connect(this, &SurvivorManager::OnSurvivorWeaponChange);
   game.OnSurvivorShengHuaChange.Connect(this, &SurvivorManager::OnSurvivorWeaponChange);
   game.OnGameEndHandler.Connect(this, &SurvivorManager::OnGameEnd);
+  OnFirstDay.Connect(this, [this] { CreateDogs(Self()); });
 }
 
 void SurvivorManager::OnDestroy() { Game().Destory(); }
