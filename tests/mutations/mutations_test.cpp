@@ -15,7 +15,8 @@ class MutationTest : public SurvivorTest {
  protected:
   static constexpr float kTombstoneFall = 0.9f;
 
-  // One survivor for each level given, standing still with a machete, and a plain one to keep the night going.
+  // One survivor for each level given, standing still with a machete, and a plain one to keep the night
+  // going.
   void EnterFightAs(MutationId mutation, const std::vector<int>& levels) {
     while (Camp().Survivors().size() <= levels.size()) Recruit(kSoldierRole);
     for (size_t i = 0; i < levels.size(); ++i) {

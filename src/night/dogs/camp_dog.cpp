@@ -17,7 +17,8 @@ namespace {
 template <class Dog>
 void CreateDog(Object& parent, std::string_view templatePath, IntKey speed) {
   Dog& dog = Instantiate(templatePath, parent, SurvivorManager::RandomPos()).Add<Dog>();
-  dog.SetHealther(std::make_shared<DogHealther>(GameUtils::ConvertPxToUnit(static_cast<float>(Global(speed)))));
+  dog.SetHealther(
+      std::make_shared<DogHealther>(GameUtils::ConvertPxToUnit(static_cast<float>(Global(speed)))));
 }
 
 }  // namespace

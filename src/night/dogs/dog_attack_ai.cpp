@@ -25,7 +25,8 @@ float ShotDamage(Healther& target) {
   const auto* zombie = target.As<ZombieInst>();
   if (!zombie) return 0;
   const cfg::FaZhe& rule = Tables().TbFaZhe[RuleId::kRobotDog];
-  return ParseFloat(zombie->IsBoss() ? rule.Param2 : rule.Param1) * static_cast<float>(zombie->FinalInitHealth());
+  return ParseFloat(zombie->IsBoss() ? rule.Param2 : rule.Param1) *
+         static_cast<float>(zombie->FinalInitHealth());
 }
 
 }  // namespace

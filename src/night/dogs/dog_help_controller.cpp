@@ -172,7 +172,8 @@ Routine DogHelpController::Repair(HealtherPtr building) {
   SetStop(kRepairStop, true);
   if (const float seconds = Unpack(); seconds > 0) co_await Seconds(seconds);
   while (!building->IsDead() && _status != DogHelpStatus::Idle && IsDamaged(building)) {
-    building->Controller()->AddHealth(RoundToInt(static_cast<float>(building->FinalInitHealth()) * kRepairShare));
+    building->Controller()->AddHealth(
+        RoundToInt(static_cast<float>(building->FinalInitHealth()) * kRepairShare));
     co_await Seconds(1);
   }
   if (const float seconds = PackUp(); seconds > 0) co_await Seconds(seconds);

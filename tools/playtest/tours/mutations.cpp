@@ -43,7 +43,8 @@ const GalleryTour kMutations("mutations", [](Tour& tour) {
     mutant.SetStop(kPosing, true);
   }
   const auto strike = [&](MutationId mutation, float damage) {
-    const ZombiePtr zombie = PutZombie(tour, Mutant(mutation).Position() + Vec2(0.6f, damage > 100 ? 2.4f : 1.2f));
+    const ZombiePtr zombie =
+        PutZombie(tour, Mutant(mutation).Position() + Vec2(0.6f, damage > 100 ? 2.4f : 1.2f));
     zombie->Controller()->OnDamage(DamageContext(Mutant(mutation).GetHealther(), zombie, damage));
   };
   Mutant(kRevenant).Kill();
