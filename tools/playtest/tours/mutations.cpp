@@ -73,15 +73,15 @@ const GalleryTour kDogs("dogs", [](Tour& tour) {
   tour.StartFightWithoutZombies();
   for (const auto& figure : SurvivorManager::Instance().AllSurvivors()) figure->SetStop(kPosing, true);
   const auto dogs = SurvivorManager::Instance().Self().AllInChildren<CampDog>();
-  dogs[1]->Self().SetPosition({-4, -3});
+  dogs.at(1)->Self().SetPosition({-4, -3});
   const HealtherPtr house = Builds::Instance().Fighters().front();
   house->Controller()->OnDamage(DamageContext(nullptr, house, static_cast<float>(house->Health()) / 4));
-  dogs[0]->Self().SetPosition({4, -2});
+  dogs.at(0)->Self().SetPosition({4, -2});
   PutZombie(tour, {6.8f, -2});
   tour.Show("dogs-shot-and-errand", nullptr, 0.3f);
   tour.Show("dogs-repair", nullptr, 2.6f);
   tour.DropChest({-4, -2});
-  tour.WaitUntil([&] { return dogs[1]->StopMoveKeys().contains("OpenChest"); });
+  tour.WaitUntil([&] { return dogs.at(1)->StopMoveKeys().contains("OpenChest"); });
   tour.Show("dogs-chest", nullptr, 1);
 });
 
