@@ -122,8 +122,9 @@ void BuildController::OnShieldChange(int oldShield, int newShield, bool add) {
 void BuildController::OnHealthChange(int oldHealth, int newHealth, bool add) {
   if (_shield > 0) return;
   _hideHealthBar.Cancel();
-  GetHealtherBar()->SetOverallAlpha(1);
-  GetHealtherBar()->SetAlpha(newHealth == _healther->FinalInitHealth() ? 0 : kWoundedBarAlpha);
+  const bool isSound = newHealth == _healther->FinalInitHealth();
+  GetHealtherBar()->SetOverallAlpha(isSound ? 0 : 1);
+  GetHealtherBar()->SetAlpha(isSound ? 0 : kWoundedBarAlpha);
   HealtherController::OnHealthChange(oldHealth, newHealth, add);
   ShowChangeNumber(oldHealth, newHealth, add, kDamageColor);
   if (add) return;
