@@ -26,6 +26,11 @@ constexpr float kDamageDelay = 0.2f;
 constexpr float kBurnInterval = 1;
 // The ground that one flame stands for.
 constexpr Vec2 kFlameCell{0.28f, 0.38f};
+// Each flame on the ground is a little different, or they would look like wallpaper.
+constexpr float kFlameScatter = 0.1f;
+constexpr float kSmallestFlame = 0.8f;
+constexpr float kLargestFlame = 1.3f;
+constexpr float kFlickerSpread = 0.15f;
 
 // `share` is of the weapon's own attack.
 void Scorch(const HealtherPtr& shooter, const Ref<HealtherController>& zombie, float share) {
@@ -44,13 +49,12 @@ void ScorchCone(const HealtherPtr& shooter, const FlameCone& cone, float share) 
   }
 }
 
-// Each a little different, or they would look like wallpaper.
 void LightGroundFlame(Object& region, Vec2 cell) {
-  Object& flame = Instantiate(kFlameTemplate, region, cell + Random().InsideUnitCircle() * 0.1f);
-  flame.SetScale(Random().Range(0.8f, 1.3f));
+  Object& flame = Instantiate(kFlameTemplate, region, cell + Random().InsideUnitCircle() * kFlameScatter);
+  flame.SetScale(Random().Range(kSmallestFlame, kLargestFlame));
   Skeleton& skeleton = flame.Get<Skeleton>();
   skeleton.SetSortingOrder(0);
-  skeleton.Play("loop", true)->timeScale = Random().Range(0.85f, 1.15f);
+  skeleton.Play("loop", true)->timeScale = Random().Range(1 - kFlickerSpread, 1 + kFlickerSpread);
 }
 
 }  // namespace
