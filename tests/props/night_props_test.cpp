@@ -204,6 +204,36 @@ TEST_F(NightPropEffectsTest, TheRayShrinksAndWeakensAndASecondNeverLeavesAZombie
   }
 }
 
+TEST_F(NightPropEffectsTest, AShrunkZombieThatCheatsDeathStillGrowsBack) {
+  SetProp(kShrinkRay, "Param1", "1");
+  SetProp(kShrinkRay, "Param2", "0.5");
+  EnterStillNight();
+  const ZombiePtr threeHearts = SpawnZombie("30", kOutside);
+  threeHearts->Controller()->SetStop("test", true);
+  Use(kShrinkRay);
+  Wait(0.5f);
+  threeHearts->Controller()->Kill();
+  Wait(0.5f);
+  ASSERT_FALSE(threeHearts->IsDead());
+  EXPECT_EQ(ScaleOf(*threeHearts), 0.5f);
+  Wait(1);
+  EXPECT_EQ(ScaleOf(*threeHearts), 1);
+}
+
+TEST_F(NightPropEffectsTest, ARayThatShrankNothingDoesNotMakeTheNextOneEnlarge) {
+  SetProp(kShrinkRay, "Param1", "1");
+  SetProp(kShrinkRay, "Param2", "0.5");
+  EnterStillNight();
+  const ZombiePtr zombie = SpawnStill(kOutside);
+  // Each comes in the last moments of the one before.
+  for (int ray = 0; ray < 3; ++ray) {
+    Use(kShrinkRay);
+    Wait(1.2f);
+  }
+  Wait(1);
+  EXPECT_EQ(ScaleOf(*zombie), 1);
+}
+
 TEST_F(NightPropEffectsTest, DecoysCopyALivingSurvivorDrawBitesAndVanishWhenKilled) {
   EnterStillNight();
   Survivor().SetIsDead(true);

@@ -17,16 +17,20 @@ namespace {
 
 constexpr std::string_view kDefenseKey = "prop20";
 constexpr std::string_view kScaleKey = "prop20Scale";
+// A tally rather than an effect object, which a zombie loses when it cheats death.
+constexpr std::string_view kShrunkMark = "prop20Shrunk";
 
 const cfg::Prop& Ray() { return Tables().TbProp[kShrinkRay]; }
 float DefenseShare() { return ParseFloat(Ray().Param0); }
 float SecondsSmall() { return ParseFloat(Ray().Param1); }
 float SmallScale() { return ParseFloat(Ray().Param2); }
 
+bool IsShrunk(const HealtherController& figure) { return figure.UserDataInt(kShrunkMark) > 0; }
+
 void Shrink(const ZombieInst& zombie) {
   HealtherController& figure = *zombie.Controller();
-  if (figure.HasEffectComponent<Prop20EffectComponent>()) return;
-  figure.AddEffectComponent<Prop20EffectComponent>();
+  if (IsShrunk(figure)) return;
+  figure.AddUserDataInt(kShrunkMark, 1);
   KillTweens(figure.Self());
   const float fullScale = zombie.IsBoss() ? ZombieKinds::kBossScale : 1;
   TweenScale(figure.Self(), SmallScale() * fullScale, GlobalSeconds(kShrinkTime));
@@ -50,6 +54,8 @@ void Prop20::Weaken() {
   for (const ZombiePtr& zombie : _struck) {
     zombie->AddEffectModifier(kDefenseKey, std::make_shared<EffectReduceDefenseModifier>(DefenseShare()),
                               SecondsSmall() + regrowth);
+    // A ray that came just before the last one wore off has shrunk nothing.
+    if (!zombie->HasTransform() || !IsShrunk(*zombie->Controller())) continue;
     zombie->AddEffectModifier(kScaleKey, std::make_shared<Prop20ScaleEffect>(SmallScale(), regrowth),
                               SecondsSmall());
   }
@@ -57,10 +63,9 @@ void Prop20::Weaken() {
 }
 
 void Prop20ScaleEffect::OnRemoveEffect(const std::string&, HealtherController& unit) {
-  // A ray that came just before the last one wore off has shrunk nothing.
-  if (!unit.HasEffectComponent<Prop20EffectComponent>()) return;
+  if (unit.GetHealther()->IsDead()) return;
   TweenScale(unit.Self(), unit.Self().Scale() / _scalePct, _duration);
-  unit.RemoveEffectComponent<Prop20EffectComponent>();
+  unit.AddUserDataInt(kShrunkMark, -1);
 }
 
 }  // namespace velkaro

@@ -15,9 +15,6 @@ class Prop20 : public Behaviour {
   ZombieList _struck;
 };
 
-// Marks a zombie that is shrunk.
-class Prop20EffectComponent : public Behaviour {};
-
 // When it ends, the zombie grows back.
 class Prop20ScaleEffect final : public EffectModifier {
  public:
