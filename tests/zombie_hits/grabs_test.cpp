@@ -39,6 +39,21 @@ TEST_F(ZombieGrabTest, EveryHoldEndsWithItsTimeOrItsZombie) {
   }
 }
 
+TEST_F(ZombieGrabTest, AZombieThatWaitedBesideTheVictimStrikesOnceTheyAreLetGo) {
+  SetParam("29", 0, "1");
+  for (const std::string_view kind : {"9", "29"}) {
+    SCOPED_TRACE(kind);
+    const ZombiePtr holder = Put(kind, kBeside);
+    WaitUntilSeized();
+    const ZombiePtr bystander = Put("1", kField - Vec2(0.5f, 0), true);
+    Wait(0.3f);
+    holder->Controller()->Kill();
+    const int lost = Lost();
+    WaitUntil([&] { return Lost() > lost; }, 1.5f, "the bystander's blow");
+    Fight().RemoveZombie(*bystander);
+  }
+}
+
 TEST_F(ZombieGrabTest, TonguesReachTheVictimWhoIsFreeOnlyWhenTheLastLetsGo) {
   const ZombiePtr left = Put("6", kField - Vec2(2, 0)), boss = Put("6", kField + Vec2(2, 1), false, true);
   Wait(0.8f);

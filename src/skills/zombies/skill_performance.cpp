@@ -3,6 +3,7 @@
 #include "combat/healther_attack_ai.h"
 #include "engine/anim/skeleton.h"
 #include "night/fight_manager.h"
+#include "night/zombies/zombie_inst.h"
 
 namespace velkaro {
 
@@ -26,12 +27,12 @@ AnimationEntryPtr Perform(HealtherController& zombie, std::string_view animName,
   return animation;
 }
 
-void RejoinFight(HealtherController& zombie) {
-  zombie.GetHealther()->SetIsFight(true);
-  std::vector<HealtherPtr> units = Fight().ZombieTargets();
-  units.push_back(zombie.GetHealther());
-  for (const HealtherPtr& unit : units) {
-    const HealtherController* figure = unit->Controller();
+void RejoinFight(Healther& unit) {
+  unit.SetIsFight(true);
+  std::vector<HealtherPtr> fighters = Fight().ZombieTargets();
+  fighters.insert(fighters.end(), Fight().Zombies().begin(), Fight().Zombies().end());
+  for (const HealtherPtr& fighter : fighters) {
+    const HealtherController* figure = fighter->Controller();
     if (figure && figure->AttackAI()) figure->AttackAI()->CheckAttackSoon();
   }
 }

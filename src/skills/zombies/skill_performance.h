@@ -18,8 +18,8 @@ void WhenOver(HealtherController& zombie, const AnimationEntryPtr& animation, Ac
 AnimationEntryPtr Perform(HealtherController& zombie, std::string_view animName,
                           std::string_view stopKey = kSkillStop);
 
-// Puts a zombie back in the fight, and wakes the attacks that were held back while it was out: it is in their
+// Puts a unit back in the fight, and wakes the attacks that were held back while it was out: it is in their
 // circles already, so nothing else would.
-void RejoinFight(HealtherController& zombie);
+void RejoinFight(Healther& unit);
 
 }  // namespace velkaro

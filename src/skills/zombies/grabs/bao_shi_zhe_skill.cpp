@@ -12,7 +12,6 @@
 namespace velkaro {
 namespace {
 
-constexpr std::string_view kOwnStop = "skill";
 constexpr std::string_view kVictimStop = "baoshizhe";
 constexpr float kWaddlePace = 1.3f;
 constexpr float kBodyReach = 0.8f;
@@ -45,7 +44,7 @@ void BaoShiZheSkillComponent::OnInitTriggerAttack(ColliderTriggerAttacker& attac
 }
 
 void BaoShiZheSkillComponent::Seize(HealtherController& zombie, HealtherController& victim) {
-  zombie.SetStop(kOwnStop, true);
+  zombie.SetStop(kSkillStop, true);
   StrikePose(kHoldAnim);
   zombie.AttackRotateToTarget(victim.Position());
   _bite.Restart(kBiteSeconds, {this, &BaoShiZheSkillComponent::OnSkillKeyframe});
@@ -69,11 +68,11 @@ void BaoShiZheSkillComponent::OnSkillKeyframe() {
 
 void BaoShiZheSkillComponent::Release() {
   _bite.Cancel();
-  DropPose(kOwnStop);
+  DropPose(kSkillStop);
   const std::optional<Vec2> scale = std::exchange(_targetOriginScale, {});
   if (!scale) return;
   _victim->RemoveFightStatus(EffectFightStatusEnum::TunShi, _holder->Id());
-  _victim->SetIsFight(true);
+  RejoinFight(*_victim);
   if (!_victimFigure) return;
   _victimFigure->Self().SetScale(*scale);
   _victimFigure->RemoveEffectComponent<ReduceBloodEffectComponent>();

@@ -6,6 +6,7 @@
 #include "combat/healther_controller.h"
 #include "combat/skills/continue_skill_component.h"
 #include "rules/healther_skill_handler.h"
+#include "skills/zombies/skill_performance.h"
 
 namespace velkaro {
 
@@ -29,7 +30,6 @@ class GrabSkillComponent : public ContinueSkillComponent {
   // A skeletal effect of that name at the victim's feet, not yet playing.
   Skeleton& AttachEffect(std::string name, std::string_view skeleton);
 
-  static constexpr std::string_view kSkillAnim = "skill";
   static constexpr std::string_view kHoldAnim = "skill sustained";
 
   HealtherPtr _holder;

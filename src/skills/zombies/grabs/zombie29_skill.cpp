@@ -75,7 +75,7 @@ void Zombie29SkillComponent::Release() {
     _healtherController->PlayTempAnim(kWalkAnim);
     _healtherController->SetStop(kKey, false);
   }
-  _victim->SetIsFight(true);
+  RejoinFight(*_victim);
   if (!_victimFigure) return;
   _victimFigure->RemoveEffectObject(kKey);
   _victimFigure->SetStop(kKey, false);

@@ -84,7 +84,7 @@ Routine XiaoQiangCreator::Init(Ref<HealtherController> copy) {
   copy->SetStop(kHatchStop, true);
   copy->Self().SetScale(0);
   co_await Seconds(kHatchSeconds);
-  RejoinFight(*copy);
+  RejoinFight(*copy->GetHealther());
   copy->Self().SetScale(1);
   copy->SetStop(kHatchStop, false);
 }

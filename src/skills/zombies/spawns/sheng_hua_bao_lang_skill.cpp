@@ -26,7 +26,8 @@ void ShengHuaBaoLangComponent::TriggerSkill(HealtherController& zombie, const cf
   _healtherController = zombie;
   _zombieData = &zombieData;
   zombie.GetHealther()->SetIsFight(false);
-  WhenOver(zombie, zombie.PlayTempAnim(kWellUpAnim), {&zombie, [&zombie] { RejoinFight(zombie); }});
+  WhenOver(zombie, zombie.PlayTempAnim(kWellUpAnim),
+           {&zombie, [&zombie] { RejoinFight(*zombie.GetHealther()); }});
   After(ParseFloat(zombieData.SkillParam0), &ShengHuaBaoLangComponent::CheckTrigger);
 }
 

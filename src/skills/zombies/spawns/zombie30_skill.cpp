@@ -63,7 +63,7 @@ void Zombie30SkillHandler::Rise(HealtherController& zombie) {
   zombie.SetToIdle();
   // The burst may have been cut short before its event.
   BurstNextHeart(zombie);
-  RejoinFight(zombie);
+  RejoinFight(unit);
   zombie.SetStop(kRisingStop, false);
 }
 
