@@ -6,6 +6,9 @@
 #include "app/time_scale.h"
 #include "combat/healther_attack_ai.h"
 #include "combat/healther_move.h"
+#include "engine/scene/scene.h"
+#include "night/dogs/dog_controller.h"
+#include "night/dogs/dog_help_controller.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/zombie_fixture.h"
 #include "skills/props/prop_effects.h"
@@ -94,6 +97,7 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
     _heldSince.clear();
     BeginNight();
     StartFight();
+    _tally["dogs"] += static_cast<int>(Dogs().size());
     const float start = Time().Now();
     bool continued = false;
     while (wins() == 0 && Fight().DeadNum() < 2) {
@@ -141,7 +145,7 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
   // A hold that is never lifted need not keep the night from ending, so each is timed.
   bool WatchHolds() {
     std::map<std::pair<HealtherPtr, std::string>, float> heldSince;
-    for (const HealtherPtr& unit : Fight().ZombieTargets()) {
+    for (const HealtherPtr& unit : Units()) {
       for (const std::string& hold : Holds(*unit)) {
         const auto known = _heldSince.find({unit, hold});
         const float since = known == _heldSince.end() ? Time().Now() : known->second;
@@ -155,9 +159,26 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
     return true;
   }
 
+  static std::vector<HealtherPtr> Dogs() {
+    std::vector<HealtherPtr> dogs;
+    if (const auto dog = Scene().FindFirst<DogController>()) dogs.push_back(dog->GetHealther());
+    if (const auto dog = Scene().FindFirst<DogHelpController>()) dogs.push_back(dog->GetHealther());
+    return dogs;
+  }
+
+  static std::vector<HealtherPtr> Units() {
+    std::vector<HealtherPtr> units = Dogs();
+    std::ranges::copy(Fight().ZombieTargets(), std::back_inserter(units));
+    std::ranges::copy(Fight().Zombies(), std::back_inserter(units));
+    return units;
+  }
+
   static std::set<std::string> Holds(const Healther& unit) {
     const HealtherController* figure = unit.Controller();
     if (!figure || unit.IsDead()) return {};
+    // The dog mends a building for as long as zombies keep damaging it.
+    const auto* dog = dynamic_cast<const DogHelpController*>(figure);
+    if (dog && dog->Status() == DogHelpStatus::RepairBuild) return {};
     const auto stops = figure->StopMoveKeys();
     std::set<std::string> holds(stops.begin(), stops.end());
     holds.erase(std::string(kBetweenStepsStop));
@@ -167,8 +188,7 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
   }
 
   static bool IsEverybodyFree() {
-    return std::ranges::all_of(SurvivorManager::Instance().AllSurvivors(),
-                               [](const auto& actor) { return Holds(actor->Survivor()).empty(); });
+    return std::ranges::all_of(Units(), [](const HealtherPtr& unit) { return Holds(*unit).empty(); });
   }
 
   static std::string Describe(std::string_view name, const Healther& unit) {
@@ -186,6 +206,7 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
       text += Describe(fmt::format("Survivor (feature {}, mutation {})", feature, survivor.ShengHua().id),
                        survivor);
     }
+    for (const HealtherPtr& dog : Dogs()) text += Describe("Dog", *dog);
     return text;
   }
 
