@@ -29,6 +29,13 @@ bool IsDamaged(const HealtherPtr& building) {
   return building->Controller() && building->Health() < building->FinalInitHealth();
 }
 
+// With nobody left to kill the zombies, mending faster than they bite would keep the night from ever ending.
+bool HasDefenders() {
+  const FightManager* fight = FightManager::Instance();
+  return fight &&
+         std::ranges::any_of(fight->ZombieTargets(), [](const HealtherPtr& unit) { return !unit->IsDead(); });
+}
+
 }  // namespace
 
 void DogHelpController::OnStart() {
@@ -172,8 +179,10 @@ Routine DogHelpController::Repair(HealtherPtr building) {
   SetStop(kRepairStop, true);
   if (const float seconds = Unpack(); seconds > 0) co_await Seconds(seconds);
   while (!building->IsDead() && _status != DogHelpStatus::Idle && IsDamaged(building)) {
-    building->Controller()->AddHealth(
-        RoundToInt(static_cast<float>(building->FinalInitHealth()) * kRepairShare));
+    if (HasDefenders()) {
+      building->Controller()->AddHealth(
+          RoundToInt(static_cast<float>(building->FinalInitHealth()) * kRepairShare));
+    }
     co_await Seconds(1);
   }
   if (const float seconds = PackUp(); seconds > 0) co_await Seconds(seconds);
