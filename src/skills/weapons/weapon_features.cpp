@@ -1,6 +1,7 @@
 #include "skills/weapons/weapon_features.h"
 
 #include "rules/healther_skill_factory.h"
+#include "skills/weapons/bayonet.h"
 #include "skills/weapons/crowd_pleaser.h"
 #include "skills/weapons/delayed_regards.h"
 #include "skills/weapons/dragons_breath.h"
@@ -10,7 +11,6 @@
 #include "skills/weapons/hush_darts.h"
 #include "skills/weapons/quake_hammer.h"
 #include "skills/weapons/rail_beam.h"
-#include "skills/weapons/spec_ops_bayonet.h"
 #include "skills/weapons/stat_features.h"
 
 namespace velkaro {

@@ -71,7 +71,7 @@ const GalleryTour kNotices("widgets-notices", [](Tour& tour) {
   tour.Show("widgets-explanation");
   tour.Tap("TipDialog3/Content/Close");
   ProgressModal::Show(TextId{"tip.3"}, {});
-  tour.Show("widgets-progress");
+  tour.Show("widgets-progress", &tour.At("ProgressModal"));
 });
 
 const GalleryTour kStories("widgets-stories", [](Tour& tour) {

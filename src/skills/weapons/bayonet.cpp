@@ -1,4 +1,4 @@
-#include "skills/weapons/spec_ops_bayonet.h"
+#include "skills/weapons/bayonet.h"
 
 #include "app/audio_manager.h"
 #include "combat/healther_controller.h"
