@@ -15,6 +15,7 @@ void RegisterGameBehaviours() {
   RegisterCombatBehaviours();
   RegisterSurvivorBehaviours();
   RegisterResultBehaviours();
+  RegisterSurvivorSheetBehaviours();
 }
 
 }  // namespace velkaro

@@ -16,5 +16,6 @@ void RegisterNightScreenBehaviours();
 void RegisterCombatBehaviours();
 void RegisterSurvivorBehaviours();
 void RegisterResultBehaviours();
+void RegisterSurvivorSheetBehaviours();
 
 }  // namespace velkaro

@@ -9,6 +9,7 @@
 #include "night/survivors/survivor_manager.h"
 #include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -39,6 +40,9 @@ class CampScreens final : public FieldScreens {
   }
   void HidePileHint() override {
     if (const auto day = Canvas().FindPanel<DayPanel>()) day->HidePileHint();
+  }
+  void OpenSurvivor(const std::shared_ptr<SurvivorInst>& survivor) override {
+    SurvivorDetModal::Show(survivor, true);
   }
 };
 

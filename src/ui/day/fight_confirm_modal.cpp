@@ -14,6 +14,7 @@
 #include "ui/framework/lists/list_context.h"
 #include "ui/widgets/hints.h"
 #include "ui/widgets/survivors/energy_conts.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -155,7 +156,8 @@ void FightConfirmModal::RefreshItem(const SurvivorPtr& survivor, Object& item) {
   SetLabel(item.Child("Name"), survivor->NickNameLocalization());
   SetSkin(item.Get<Skeleton>("IconMask/Icon"), *survivor);
   item.Child("NoWeapon").SetActive(NeedsWeapon(*survivor) && !IsResting(*survivor));
-  AddEventListener(item).PlaySound(kRowSound);
+  AddEventListener(item).PlaySound(kRowSound).OnClick(this,
+                                                      [survivor] { SurvivorDetModal::Show(survivor, true); });
 }
 
 void FightConfirmModal::BindFighter(const SurvivorPtr& survivor, Object& item) {

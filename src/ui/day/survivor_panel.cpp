@@ -18,6 +18,7 @@
 #include "ui/framework/lists/list_context.h"
 #include "ui/framework/ui_geometry.h"
 #include "ui/widgets/hints.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -80,6 +81,7 @@ void SurvivorPanel::BindItem(const SurvivorPtr& survivor, Object& item) {
 void SurvivorPanel::OnItemClick(const SurvivorPtr& survivor, Object& item) {
   survivor->isNew = false;
   item.Child("IsNew").SetActive(false);
+  SurvivorDetModal::Show(survivor, true);
   FinishHintIfShown(Child("GuideGanRan"), SK_GuideGanRan);
 }
 

@@ -18,6 +18,9 @@ class TalnetTriggerModal : public BaseUi {
   // Only the teacher's talent, which reads the night's experience itself, is shown without getters.
   void SetOccupation(RoleId role);
   void SetOccupation(RoleId role, const ValueGetter& initValue, const ValueGetter& value);
+
+ private:
+  void OnCreate() override;
 };
 
 }  // namespace velkaro

@@ -1,0 +1,13 @@
+#include "engine/scene/template.h"
+#include "game/behaviours.h"
+#include "ui/widgets/survivors/quzhu_confirm_modal.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
+#include "ui/widgets/talnet_trigger_modal.h"
+
+namespace velkaro {
+
+void RegisterSurvivorSheetBehaviours() {
+  RegisterBehaviours<SurvivorDetModal, QuzhuConfirmModal, TalnetTriggerModal>();
+}
+
+}  // namespace velkaro

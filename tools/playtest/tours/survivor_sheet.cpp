@@ -1,0 +1,65 @@
+// The sheet of one survivor, with and without its actions, and the dialogs that start from it.
+#include "camp/camp_manager.h"
+#include "driver/prepared_runs.h"
+#include "playtest/gallery.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
+#include "ui/widgets/talnet_trigger_modal.h"
+
+namespace velkaro {
+namespace {
+
+void EnterLateDay(Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  StartLateRun();
+  tour.EnterDay();
+}
+
+// The busiest of the late run's survivors: a mutation, a weapon with a feature, supplies at work.
+SurvivorPtr Busiest() {
+  SurvivorPtr busiest = Camp().Survivors().front();
+  const auto score = [](const SurvivorInst& survivor) {
+    return (survivor.HasShengHua() ? 2 : 0) + (survivor.Weapon() && survivor.Weapon()->HasFeature() ? 2 : 0) +
+           static_cast<int>(survivor.SupplierEffects().size()) + (survivor.IsInHouse() ? 1 : 0);
+  };
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (!survivor->IsDead() && score(*survivor) > score(*busiest)) busiest = survivor;
+  }
+  return busiest;
+}
+
+const GalleryTour kSheet("survivor-sheet", [](Tour& tour) {
+  EnterLateDay(tour);
+  SurvivorDetModal::Show(Busiest(), true);
+  tour.Show("survivor-sheet", &tour.At("SurvivorDetModal"));
+  tour.Tap("SurvivorDetModal/Content/AttrInfo/NengLi/SwitchToBasic");
+  tour.Tap("SurvivorDetModal/Content/Head/Energy");
+  tour.Show("survivor-sheet-basic", &tour.At("SurvivorDetModal"));
+  Canvas().CloseModal();
+
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (survivor->IsInHouse()) continue;
+    SurvivorDetModal::Show(survivor, false);
+    tour.Show("survivor-sheet-away", &tour.At("SurvivorDetModal"));
+    Canvas().CloseModal();
+    break;
+  }
+  SurvivorDetModal::Show(Camp().DeadSurvivors().front(), false);
+  tour.Show("survivor-sheet-dead", &tour.At("SurvivorDetModal"));
+  Canvas().CloseModal();
+
+  SurvivorDetModal::Show(Recruit(kFarmerRole), true);
+  tour.Show("survivor-sheet-new", &tour.At("SurvivorDetModal"));
+  tour.Tap("SurvivorDetModal/Content/quZhu");
+  tour.Show("survivor-expel", &tour.At("QuzhuConfirmModal"));
+});
+
+const GalleryTour kTalentBonus("survivor-talent-bonus", [](Tour& tour) {
+  EnterLateDay(tour);
+  TalnetTriggerModal::Show(
+      kSoldierRole, [] { return std::string("41"); }, [] { return std::string("47"); });
+  tour.Show("survivor-talent-bonus", &tour.At("TalnetTriggerModal"));
+});
+
+}  // namespace
+}  // namespace velkaro
