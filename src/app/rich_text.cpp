@@ -71,4 +71,7 @@ std::string StripNestedColors(std::string_view text) {
 
 std::string WithNonBreakingSpaces(std::string_view text) { return ReplaceAll(text, " ", NonBreakingSpace); }
 
+// A word joiner after each "<" keeps it from opening a tag, and shows as nothing.
+std::string AsPlainText(std::string_view text) { return ReplaceAll(text, "<", "<\u2060"); }
+
 }  // namespace velkaro

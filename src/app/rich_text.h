@@ -16,5 +16,7 @@ std::string RemoveColor(std::string_view text);
 // Keeps only the first coloured span's tags, and closes one more in case that span was nested in another.
 std::string StripNestedColors(std::string_view text);
 std::string WithNonBreakingSpaces(std::string_view text);
+// Text from outside, such as a server's message, shown as it stands: no tag in it takes effect.
+std::string AsPlainText(std::string_view text);
 
 }  // namespace velkaro

@@ -22,6 +22,9 @@
 #include "engine/ui/widget.h"
 #include "entry/difficult_choose_modal.h"
 #include "entry/lan_modal.h"
+#include "entry/menus/leaderboard_modal.h"
+#include "entry/menus/li_bao_modal.h"
+#include "entry/menus/title_pages.h"
 #include "entry/setup/fa_zhe_config_modal.h"
 #include "night/field/ground.h"
 #include "rules/game_utils.h"
@@ -33,8 +36,12 @@
 namespace velkaro {
 namespace {
 
+constexpr TextId kBestScore{"2187"};
+constexpr TextId kLongestRun{"51"};
 constexpr TextId kDays{"52"};
+constexpr TextId kBestRescue{"53"};
 constexpr TextId kNotReached{"54"};
+constexpr TextId kBestCure{"55"};
 constexpr TextId kStoredRun{"900"};
 constexpr TextId kContinueQuestion{"901"};
 constexpr TextId kContinue{"902"};
@@ -98,18 +105,36 @@ void EnterPanel::OnCreate() {
 }
 
 void EnterPanel::BindMenus() {
-  AddEventListener("Screen/Info").PlaySound(kAboutSound);
+  AddEventListener("Screen/Info").PlaySound(kAboutSound).OnClick(this, [] {
+    Canvas().ShowModal(AboutPanel::kTemplate);
+  });
   AddEventListener("Screen/Language").PlaySound(kLanguageSound).OnClick(this, LanModal::Show);
   AddEventListener("Screen/Setup").OnClick(this, [] {
     Canvas().ShowModal("Prefabs/Enter/SetupMobileModal");
   });
-  AddEventListener("LongNightBtn").PlaySound(kLongNightSound);
+  AddEventListener("LongNightBtn").PlaySound(kLongNightSound).OnClick(this, [] {
+    Canvas().ShowPanel(LongNightPanel::kName);
+  });
+  AddEventListener("XinYuanBtn").PlaySound(kButtonSound).OnClick(this, [] {
+    Canvas().ShowModal(XinYuanModal::kTemplate);
+  });
+  AddEventListener("LiBaoBtn").PlaySound(kButtonSound).OnClick(this, [] {
+    Canvas().ShowModal(LiBaoModal::kTemplate);
+  });
   AddEventListener("FaZheBtn").PlaySound(kRulesSound).OnClick(this, [this] {
     FinishHint(Child("FaZheTip"), SK_GuideFaZhe);
   });
-  for (const Ref<Object>& record : Child("SmallScreen").Children()) {
-    AddEventListener(*record).PlaySound(kButtonSound);
-  }
+  BindRecord("SmallScreen/Text0Label", &StatData::lbScores, kBestScore, {});
+  BindRecord("SmallScreen/Text1Label", &StatData::lbDays, kLongestRun, kDays);
+  BindRecord("SmallScreen/Text2Label", &StatData::lbJiuYuans, kBestRescue, kDays);
+  BindRecord("SmallScreen/Text3Label", &StatData::lbKangTis, kBestCure, kDays);
+}
+
+// Each record opens its board as it stands at the tap.
+void EnterPanel::BindRecord(std::string_view path, Leaderboard StatData::*board, TextId title, TextId value) {
+  AddEventListener(path).PlaySound(kButtonSound).OnClick(this, [board, title, value] {
+    Canvas().ShowModal<LeaderboardModal>(LeaderboardModal::kTemplate).Set(Stats().*board, title, value);
+  });
 }
 
 void EnterPanel::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "camp/lifetime/stat_data.h"
 #include "ui/framework/base_ui.h"
 
 namespace velkaro {
@@ -19,6 +20,7 @@ class EnterPanel : public BaseUi {
   void OnStart() override;
   void OnDisable() override;
   void BindMenus();
+  void BindRecord(std::string_view path, Leaderboard StatData::*board, TextId title, TextId value);
 
   void UpdateContinueGameBtn() const;
   // The records.

@@ -16,6 +16,7 @@ void RegisterGameBehaviours() {
   RegisterSurvivorBehaviours();
   RegisterResultBehaviours();
   RegisterSurvivorSheetBehaviours();
+  RegisterMenuBehaviours();
 }
 
 }  // namespace velkaro

@@ -17,5 +17,6 @@ void RegisterCombatBehaviours();
 void RegisterSurvivorBehaviours();
 void RegisterResultBehaviours();
 void RegisterSurvivorSheetBehaviours();
+void RegisterMenuBehaviours();
 
 }  // namespace velkaro

@@ -1,0 +1,54 @@
+#include "camp/lifetime/stat_data.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text_field.h"
+#include "playtest/gallery.h"
+
+namespace velkaro {
+namespace {
+
+void FillBoards() {
+  StatData& stats = Stats();
+  const std::pair<int, int> scores[] = {{128450, 1}, {96210, 3}, {40500, 2}, {12800, 3}};
+  for (const auto& [value, difficulty] : scores) {
+    LeaderboardData row(value);
+    row.difficultId = difficulty;
+    StatData::AddLeaderboard(stats.lbScores, row, false);
+  }
+  for (const int days : {38, 27, 16}) StatData::AddLeaderboard(stats.lbDays, LeaderboardData(days), false);
+  StatData::AddLeaderboard(stats.lbDays, LeaderboardData(9, /*finished=*/false), false);
+}
+
+const GalleryTour kBoards("menus-boards", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  FillBoards();
+  tour.Tap("EnterPanel/SmallScreen/Text0Label");
+  tour.Show("menus-board-scores");
+  tour.Tap("LeaderboardModal/Content/Close");
+  tour.Tap("EnterPanel/SmallScreen/Text1Label");
+  tour.Show("menus-board-days");
+  tour.Tap("LeaderboardModal/Content/Close");
+  tour.Tap("EnterPanel/SmallScreen/Text2Label");
+  tour.Show("menus-board-empty");
+});
+
+const GalleryTour kTitlePages("menus-pages", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  tour.Tap("EnterPanel/Screen/Info");
+  tour.Show("menus-about");
+  tour.Tap("AboutPanel/Content/BackBtn");
+  tour.Tap("EnterPanel/XinYuanBtn");
+  tour.Show("menus-wishes");
+  tour.Tap("XinYuanModal/Content/Close");
+  tour.Tap("EnterPanel/LongNightBtn");
+  tour.Show("menus-long-night");
+  tour.Tap("LongNightPanel/BackBtn");
+  tour.Tap("EnterPanel/LiBaoBtn");
+  tour.At("LiBaoModal/Content/Input").Get<TextField>().SetText("CAMPFIRE-2026");
+  tour.Show("menus-gift-code");
+  tour.Tap("LiBaoModal/Content/Close");
+  Instantiate("Prefabs/Enter/AgreenmentPanel", tour.Canvas());
+  tour.Show("menus-agreement", nullptr, 1);
+});
+
+}  // namespace
+}  // namespace velkaro
