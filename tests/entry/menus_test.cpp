@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include "app/event_center.h"
 #include "app/persistent_data.h"
 #include "app/platform_login_manager.h"
 #include "camp/lifetime/stat_data.h"
@@ -14,7 +15,9 @@
 #include "engine/io/sha1.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
+#include "entry/menus/leaderboard_net_modal.h"
 #include "entry/menus/li_bao_modal.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
@@ -112,6 +115,33 @@ TEST_F(TitleMenusTest, TheAgreementCountsDownBeforeItCanBeAccepted) {
   EXPECT_EQ(yes(), "I agree");
   Tap("Agreement/Content/YesBtn");
   EXPECT_EQ(PersistentData::GetInt(kAgreementKey), 1);
+}
+
+TEST_F(TitleMenusTest, TheOnlineBoardLoadsAPageAtATimeAsItIsScrolled) {
+  BootToTitle();
+  std::vector<std::pair<int, int>> asked;
+  const Tracked listener;
+  Events().LoadLeaderboard.Connect(
+      listener, [&](const std::string& board, int offset, int count, const EventCenter::ScoresReply& reply) {
+        EXPECT_EQ(board, "Day3");
+        asked.emplace_back(offset, count);
+        std::vector<LeaderboardScore> page;
+        const int rows = offset == 0 ? count : 3;
+        for (int rank = offset + 1; rank <= offset + rows; ++rank) page.push_back({rank, 100 - rank, 0});
+        reply(page);
+      });
+  Canvas().Get<CanvasUi>().ShowModal(LeaderboardNetModal::kTemplate);
+  Frames(2);
+  const std::string rows = "LeaderboardNetModal/Content/List/Viewport/Content";
+  EXPECT_EQ(At(rows).Children().size(), 10);
+  EXPECT_FALSE(IsShown("LeaderboardNetModal/Content/List/Empty"));
+  auto& view = At("LeaderboardNetModal/Content/List").Get<ScrollView>();
+  view.SetNormalizedPosition({0, 0});
+  Frames(2);
+  view.SetNormalizedPosition({0, 0});
+  Frames(2);
+  EXPECT_THAT(asked, ElementsAre(std::pair(0, 10), std::pair(10, 10)));
+  EXPECT_EQ(At(rows).Children().size(), 13);
 }
 
 // The gift-code service, on the loopback interface. It takes a code once, and only with a good signature.

@@ -1,7 +1,10 @@
+#include "app/event_center.h"
 #include "camp/lifetime/stat_data.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text_field.h"
+#include "entry/menus/leaderboard_net_modal.h"
 #include "playtest/gallery.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
@@ -29,6 +32,20 @@ const GalleryTour kBoards("menus-boards", [](Tour& tour) {
   tour.Tap("LeaderboardModal/Content/Close");
   tour.Tap("EnterPanel/SmallScreen/Text2Label");
   tour.Show("menus-board-empty");
+  tour.Tap("LeaderboardModal/Content/Close");
+
+  // Nothing in the game answers for the online board: this stands in for a service.
+  const Tracked service;
+  Events().LoadLeaderboard.Connect(
+      service, [](const std::string&, int offset, int count, const EventCenter::ScoresReply& reply) {
+        std::vector<LeaderboardScore> page;
+        for (int rank = offset + 1; rank <= offset + count; ++rank) {
+          page.push_back({rank, 64 - 3 * rank, 1779000000 - 86400 * rank});
+        }
+        reply(page);
+      });
+  Canvas().ShowModal(LeaderboardNetModal::kTemplate);
+  tour.Show("menus-board-online");
 });
 
 const GalleryTour kTitlePages("menus-pages", [](Tour& tour) {
