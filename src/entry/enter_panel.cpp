@@ -26,6 +26,7 @@
 #include "entry/menus/li_bao_modal.h"
 #include "entry/menus/title_pages.h"
 #include "entry/setup/fa_zhe_config_modal.h"
+#include "entry/setup/fa_zhe_lock_modal.h"
 #include "night/field/ground.h"
 #include "rules/game_utils.h"
 #include "ui/framework/canvas_ui.h"
@@ -123,6 +124,7 @@ void EnterPanel::BindMenus() {
   });
   AddEventListener("FaZheBtn").PlaySound(kRulesSound).OnClick(this, [this] {
     FinishHint(Child("FaZheTip"), SK_GuideFaZhe);
+    Canvas().ShowModal(FaZheLockModal::kTemplate);
   });
   BindRecord("SmallScreen/Text0Label", &StatData::lbScores, kBestScore, {});
   BindRecord("SmallScreen/Text1Label", &StatData::lbDays, kLongestRun, kDays);

@@ -12,6 +12,8 @@
 #include "config/global_keys.h"
 #include "config/tables.h"
 #include "engine/ui/image.h"
+#include "entry/setup/fa_zhe_config_open_modal.h"
+#include "entry/setup/fa_zhe_list_modal.h"
 #include "entry/setup/fa_zhe_list_view.h"
 #include "rules/game_utils.h"
 #include "rules/run_rules.h"
@@ -76,7 +78,9 @@ void FaZheConfigModal::OnCreate() {
   AddEventListener("Back").PlaySound(kBackSound).OnClick(this, [] { Canvas().ClosePanel(); });
   AddEventListener("OkBtn").PlaySound(kStartSound).OnClick(this, &FaZheConfigModal::StartRun);
   AddEventListener("List/FaZhe/Ad/LookBtn").OnClick(this, &FaZheConfigModal::OfferVideo);
-  AddEventListener("List/FaZhe/Arrow").PlaySound(kEditSound);
+  AddEventListener("List/FaZhe/Arrow").PlaySound(kEditSound).OnClick(this, [] {
+    Canvas().ShowModal(FaZheListModal::kTemplate);
+  });
   AddEventListener("List/Occ/Arrow").PlaySound(kEditSound);
   AddEventListener("List/Weapon/Arrow").PlaySound(kEditSound);
   AddEventListener("List/Build").OnClick(this, [] {
@@ -116,7 +120,11 @@ void FaZheConfigModal::RefreshRules() {
   const Object& box = Child("List/FaZhe");
   const std::vector<int> rules = GameUtils::SortFaZheIds(RunSetup().OpenFaZheIds);
   if (!ShowContents(box, "FaZhe", !rules.empty())) return;
-  const auto bind = [](int /*ruleId*/, Object& entry) { AddEventListener(entry).PlaySound(kRuleSound); };
+  const auto bind = [this](int ruleId, Object& entry) {
+    AddEventListener(entry).PlaySound(kRuleSound).OnClick(this, [ruleId] {
+      Canvas().ShowModal<FaZheConfigOpenModal>(FaZheConfigOpenModal::kTemplate).Set(ruleId, false);
+    });
+  };
   box.Get<FaZheListView>("FaZhe/List/Viewport/Content").Set(rules, bind, false);
 }
 

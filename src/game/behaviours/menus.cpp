@@ -3,6 +3,9 @@
 #include "entry/menus/leaderboard_net_modal.h"
 #include "entry/menus/li_bao_modal.h"
 #include "entry/menus/title_pages.h"
+#include "entry/setup/fa_zhe_config_open_modal.h"
+#include "entry/setup/fa_zhe_list_modal.h"
+#include "entry/setup/fa_zhe_lock_modal.h"
 #include "game/behaviours.h"
 
 namespace velkaro {
@@ -10,6 +13,8 @@ namespace velkaro {
 void RegisterMenuBehaviours() {
   RegisterBehaviours<LeaderboardModal, LeaderboardNetModal, LiBaoModal>();
   RegisterBehaviours<AboutPanel, LongNightPanel, XinYuanModal, AgreenmentPanel>();
+  RegisterBehaviours<FaZheListModal, FaZheHelpModal, FaZheConfigOpenModal, FaZheLockModal,
+                     FaZheUnlockModal>();
 }
 
 }  // namespace velkaro

@@ -1,6 +1,7 @@
 #include "ui/day/exit_modal.h"
 
 #include "app/scenes.h"
+#include "entry/setup/fa_zhe_list_modal.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -20,7 +21,9 @@ void ExitModal::OnCreate() {
   BaseSetupModal::OnCreate();
   AddCloseListener("Content/Close");
   AddEventListener("Content/ExitBtn").PlaySound(kButtonSound).OnClick(this, &ExitModal::AskToLeave);
-  AddEventListener("Content/LookFaZheBtn").PlaySound(kButtonSound);
+  AddEventListener("Content/LookFaZheBtn").PlaySound(kButtonSound).OnClick(this, [] {
+    Canvas().ShowModal<FaZheListModal>(FaZheListModal::kTemplate).SetFromInGame();
+  });
 }
 
 void ExitModal::AskToLeave() {

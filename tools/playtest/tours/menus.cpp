@@ -1,4 +1,6 @@
 #include "app/event_center.h"
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "camp/lifetime/stat_data.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text_field.h"
@@ -65,6 +67,33 @@ const GalleryTour kTitlePages("menus-pages", [](Tour& tour) {
   tour.Tap("LiBaoModal/Content/Close");
   Instantiate("Prefabs/Enter/AgreenmentPanel", tour.Canvas());
   tour.Show("menus-agreement", nullptr, 1);
+});
+
+const GalleryTour kRules("menus-rules", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  StatData& stats = Stats();
+  stats.faZhePoint = 45;
+  stats.unlockFaZheIds = {1, 3, 8, 12, 19, 28};
+  stats.lastOpenFaZheIds = {3, 19};
+  stats.IsFaZheAdLooked = true;
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  tour.Tap("EnterPanel/FaZheBtn");
+  tour.Show("menus-rules-lock");
+  tour.Tap("FaZheLockModal/Content/LockList/List/Viewport/Content/#0/Buff");
+  tour.Show("menus-rules-unlock");
+  tour.Tap("FaZheUnlockModal/Content/CancelBtn");
+  tour.Tap("FaZheLockModal/Content/Help");
+  tour.Show("menus-rules-help");
+  tour.Key("escape");
+  tour.Key("escape");
+
+  tour.Tap("EnterPanel/Screen/NewGame");
+  tour.Tap("DifficultChooseModal/Content/OkBtn");
+  tour.Wait(2);
+  tour.Tap("FaZheConfigModal/List/FaZhe/Arrow");
+  tour.Show("menus-rules-list");
+  tour.Tap("FaZheListModal/Content/List/Viewport/Content/#0/Debuff");
+  tour.Show("menus-rules-one");
 });
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "camp/camp_manager.h"
+#include "camp/game_manager.h"
+#include "camp/lifetime/stat_data.h"
+#include "camp/setup/card_list_manage.h"
+#include "config/tables.h"
+#include "driver/prepared_runs.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "support/game_test.h"
+#include "ui/day/exit_modal.h"
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kNestEgg = 3;  // a boon: coins to start with
+
+class RulesTest : public GameTest {
+ protected:
+  RulesTest() {
+    BootToTitle();
+    PersistentData::SetBool(kDayGuideDoneKey, true);
+  }
+
+  // The entry of a rule in a two-column list, found by its name.
+  Object& Entry(const std::string& list, std::string_view name) const {
+    for (const Ref<Object>& row : At(list).Children()) {
+      for (const char* column : {"Buff", "Debuff"}) {
+        Object& entry = row->Child(column);
+        if (entry.IsActiveSelf() && Text(entry) == name) return entry;
+      }
+    }
+    throw Error("No rule {} in {}", name, list);
+  }
+  std::string FirstEntry(const std::string& list) const { return Text(At(list + "/#0/Buff")); }
+  std::string Text(const Object& entry) const { return entry.TryGetInChildren<Label>()->PlainText(); }
+  using GameTest::Text;
+
+  void OpenSetup() {
+    Tap("EnterPanel/Screen/NewGame");
+    Tap("DifficultChooseModal/Content/List/3");
+    Tap("DifficultChooseModal/Content/OkBtn");
+    Wait(2);
+  }
+};
+
+constexpr std::string_view kUnlocked = "FaZheLockModal/Content/UnlockList/List/Viewport/Content";
+constexpr std::string_view kLocked = "FaZheLockModal/Content/LockList/List/Viewport/Content";
+constexpr std::string_view kRuleList = "FaZheListModal/Content/List/Viewport/Content";
+
+TEST_F(RulesTest, PointsUnlockARuleThatTheNextRunCanTake) {
+  TablesUtil::SetCell("TbFaZhe", "3", "UnlockPoint", "12");
+  StatData& stats = Stats();
+  stats.faZhePoint = 10;
+  stats.unlockFaZheIds = stats.lastOpenFaZheIds = {1};
+  stats.IsFaZheAdLooked = true;
+  Tap("EnterPanel/FaZheBtn");
+  EXPECT_EQ(Text("FaZheLockModal/Content/Value"), "10 points");
+  EXPECT_THAT(Text("FaZheLockModal/Content/Title"), HasSubstr("1 of"));
+
+  Tap(Entry(std::string(kLocked), "Nest Egg"));
+  EXPECT_EQ(Text("FaZheUnlockModal/Content/Mask/List/Value"), "12");
+  Tap("FaZheUnlockModal/Content/OkBtn");
+  EXPECT_EQ(Text("UiTip"), "Not enough rule points");
+  EXPECT_EQ(stats.faZhePoint, 10);
+  EXPECT_TRUE(IsShown("FaZheUnlockModal"));
+
+  stats.faZhePoint = 12;
+  Tap("FaZheUnlockModal/Content/OkBtn");
+  WaitUntil([&] { return !Find("FaZheUnlockModal"); });
+  EXPECT_EQ(stats.faZhePoint, 0);
+  EXPECT_THAT(stats.unlockFaZheIds, ElementsAre(1, kNestEgg));
+  EXPECT_THAT(stats.lastOpenFaZheIds, ElementsAre(1, kNestEgg));
+  EXPECT_EQ(Text("EnterPanel/FaZheBtn/Value"), "0 pts");
+  EXPECT_EQ(FirstEntry(std::string(kUnlocked)), "Nest Egg");
+  // A second tap on a bought rule charges nothing.
+  Tap(Entry(std::string(kUnlocked), "Nest Egg"));
+  EXPECT_FALSE(IsShown("FaZheUnlockModal/Content/OkBtn"));
+  Key("escape");
+  Key("escape");
+
+  BootToTitle();
+  EXPECT_THAT(Stats().unlockFaZheIds, ElementsAre(1, kNestEgg));
+  OpenSetup();
+  Tap("FaZheConfigModal/List/FaZhe/Arrow");
+  Object& nestEgg = Entry(std::string(kRuleList), "Nest Egg");
+  EXPECT_TRUE(nestEgg.Get<Toggle>("Open").IsOn());
+  Key("escape");
+  Tap("FaZheConfigModal/OkBtn");
+  WaitFor("StartGamePanel/Start");
+  Tap("StartGamePanel/Start");
+  EXPECT_TRUE(Camp().OpenFaZhe(RuleId::kStartCoins));
+  EXPECT_GE(Camp().Coins().GetCurrentCoins(), 800);
+}
+
+TEST_F(RulesTest, TheListSwitchesRulesForTheRunAndShowsTheirFactor) {
+  TablesUtil::SetCell("TbDifficult", "3", "InitScoreFactor", "1.5");
+  TablesUtil::SetCell("TbFaZhe", "3", "Factor", "1.2");
+  TablesUtil::SetCell("TbFaZhe", "4", "Factor", "0.5");
+  Stats().unlockFaZheIds = {kNestEgg, 4};
+  Stats().lastOpenFaZheIds = {};
+  Stats().IsFaZheAdLooked = true;
+  OpenSetup();
+  Tap("FaZheConfigModal/List/FaZhe/Arrow");
+  EXPECT_EQ(Text("FaZheListModal/Content/Value"), "Score factor: 150%");
+
+  auto& nestEgg = Entry(std::string(kRuleList), "Nest Egg").Get<Toggle>("Open");
+  Tap(nestEgg.Self());
+  Tap(Entry(std::string(kRuleList), "Full Pantry").Child("Open"));
+  EXPECT_THAT(RunSetup().OpenFaZheIds, ElementsAre(kNestEgg, 4));
+  EXPECT_EQ(Text("FaZheListModal/Content/Value"), "Score factor: 90%");
+  Tap(nestEgg.Self());
+  EXPECT_THAT(RunSetup().OpenFaZheIds, ElementsAre(4));
+
+  // One rule on its own page turns it on once, however often it is asked.
+  Tap(Entry(std::string(kRuleList), "Nest Egg"));
+  Tap("FaZheConfigOpenModal/Content/OpenBtn");
+  WaitUntil([&] { return !Find("FaZheConfigOpenModal"); });
+  EXPECT_TRUE(Entry(std::string(kRuleList), "Nest Egg").Get<Toggle>("Open").IsOn());
+  Tap(Entry(std::string(kRuleList), "Nest Egg"));
+  EXPECT_FALSE(IsShown("FaZheConfigOpenModal/Content/OpenBtn"));
+  Tap("FaZheConfigOpenModal/Content/NoOpenBtn");
+  WaitUntil([&] { return !Find("FaZheConfigOpenModal"); });
+  EXPECT_THAT(RunSetup().OpenFaZheIds, ElementsAre(4));
+
+  Tap("FaZheListModal/Content/OkBtn");
+  WaitUntil([&] { return !Find("FaZheListModal"); });
+  EXPECT_EQ(Text("FaZheConfigModal/List/FaZhe/FaZhe/List/Viewport/Content/#0/Buff"), "Full Pantry");
+}
+
+TEST_F(RulesTest, AContinuedRunShowsItsOwnRulesToRead) {
+  StartNewRun({.difficultId = 3, .rules = {RuleId::kStartCoins}});
+  SaveAndLeaveRun();
+  Stats().unlockFaZheIds = {kNestEgg, 4, 8};
+  BootToTitle();
+  ASSERT_EQ(RunSetup().DifficultId, 0);
+  Tap("EnterPanel/Screen/ContinueGame");
+  Tap("Dialog/Content/OkBtn");
+  WaitForScene("Game");
+  WaitFor("StartGamePanel/Start");
+  Tap("StartGamePanel/Start");
+  ExitModal::Show();
+  Tap("ExitMobileModal/Content/LookFaZheBtn");
+  EXPECT_EQ(Text("FaZheListModal/Content/Title"), "Rules in force");
+  EXPECT_FALSE(IsShown("FaZheListModal/Content/OkBtn"));
+  Object& nestEgg = Entry(std::string(kRuleList), "Nest Egg (score 95%)");
+  EXPECT_FALSE(nestEgg.Child("Open").IsActiveSelf());
+  EXPECT_EQ(At(kRuleList).Children().size(), 1);
+  Tap(nestEgg);
+  EXPECT_FALSE(IsShown("FaZheConfigOpenModal/Content/OpenBtn"));
+  EXPECT_FALSE(IsShown("FaZheConfigOpenModal/Content/NoOpenBtn"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velkaro
