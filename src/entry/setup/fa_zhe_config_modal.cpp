@@ -15,6 +15,7 @@
 #include "entry/setup/fa_zhe_config_open_modal.h"
 #include "entry/setup/fa_zhe_list_modal.h"
 #include "entry/setup/fa_zhe_list_view.h"
+#include "entry/setup/start_choice_modals.h"
 #include "rules/game_utils.h"
 #include "rules/run_rules.h"
 #include "rules/table_helper.h"
@@ -81,8 +82,22 @@ void FaZheConfigModal::OnCreate() {
   AddEventListener("List/FaZhe/Arrow").PlaySound(kEditSound).OnClick(this, [] {
     Canvas().ShowModal(FaZheListModal::kTemplate);
   });
-  AddEventListener("List/Occ/Arrow").PlaySound(kEditSound);
-  AddEventListener("List/Weapon/Arrow").PlaySound(kEditSound);
+  AddEventListener("List/Occ/Arrow").PlaySound(kEditSound).OnClick(this, [] {
+    Canvas().ShowModal("Prefabs/Game/UIPanel/FaZheConfigOccModal");
+  });
+  AddEventListener("List/Weapon/Arrow").PlaySound(kEditSound).OnClick(this, [] {
+    Canvas().ShowModal("Prefabs/Game/UIPanel/FaZheConfigWeaponModal");
+  });
+  AddEventListener("List/Occ").OnClick(this, [] {
+    Canvas()
+        .ShowModal<FaZheConfigOccDetailModal>(FaZheConfigOccDetailModal::kTemplate)
+        .Set(RunSetup().StartRoleId);
+  });
+  AddEventListener("List/Weapon").OnClick(this, [] {
+    Canvas()
+        .ShowModal<FaZheConfigWeaponDetailModal>(FaZheConfigWeaponDetailModal::kTemplate)
+        .Set(RunSetup().StartWeaponId);
+  });
   AddEventListener("List/Build").OnClick(this, [] {
     if (!RunSetup().StartBuildId.empty()) PlayAudioEffect(kButtonSound);
   });

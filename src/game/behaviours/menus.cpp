@@ -6,6 +6,7 @@
 #include "entry/setup/fa_zhe_config_open_modal.h"
 #include "entry/setup/fa_zhe_list_modal.h"
 #include "entry/setup/fa_zhe_lock_modal.h"
+#include "entry/setup/start_choice_modals.h"
 #include "game/behaviours.h"
 
 namespace velkaro {
@@ -15,6 +16,8 @@ void RegisterMenuBehaviours() {
   RegisterBehaviours<AboutPanel, LongNightPanel, XinYuanModal, AgreenmentPanel>();
   RegisterBehaviours<FaZheListModal, FaZheHelpModal, FaZheConfigOpenModal, FaZheLockModal,
                      FaZheUnlockModal>();
+  RegisterBehaviours<FaZheConfigOccModal, FaZheConfigOccDetailModal, FaZheConfigWeaponModal,
+                     FaZheConfigWeaponDetailModal>();
 }
 
 }  // namespace velkaro

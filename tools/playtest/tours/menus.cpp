@@ -96,5 +96,26 @@ const GalleryTour kRules("menus-rules", [](Tour& tour) {
   tour.Show("menus-rules-one");
 });
 
+const GalleryTour kStartChoices("menus-start", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  Stats().unlockFaZheIds = Stats().lastOpenFaZheIds = {9, 12};
+  Stats().IsFaZheAdLooked = true;
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  tour.Tap("EnterPanel/Screen/NewGame");
+  tour.Tap("DifficultChooseModal/Content/OkBtn");
+  tour.Wait(2);
+  tour.Tap("FaZheConfigModal/List/Occ/Arrow");
+  tour.Show("menus-start-roles");
+  tour.Tap("FaZheConfigOccModal/Content/List/Viewport/Content/#3");
+  tour.Show("menus-start-role-locked");
+  tour.Key("escape");
+  tour.Key("escape");
+  tour.Tap("FaZheConfigModal/List/Weapon/Arrow");
+  tour.Show("menus-start-weapons");
+  tour.Key("escape");
+  tour.Tap("FaZheConfigModal/List/Weapon");
+  tour.Show("menus-start-weapon");
+});
+
 }  // namespace
 }  // namespace velkaro
