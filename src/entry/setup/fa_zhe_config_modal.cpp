@@ -16,6 +16,7 @@
 #include "entry/setup/fa_zhe_list_modal.h"
 #include "entry/setup/fa_zhe_list_view.h"
 #include "entry/setup/start_choice_modals.h"
+#include "entry/setup/start_item_modals.h"
 #include "rules/game_utils.h"
 #include "rules/run_rules.h"
 #include "rules/table_helper.h"
@@ -101,15 +102,19 @@ void FaZheConfigModal::OnCreate() {
   AddEventListener("List/Build").OnClick(this, [] {
     if (!RunSetup().StartBuildId.empty()) PlayAudioEffect(kButtonSound);
   });
-  BindRuleArrow("List/Build/Arrow", RuleId::kStartBuilding, kBuildingRuleName);
-  BindRuleArrow("List/Inventory/Arrow", RuleId::kStartItems, kItemsRuleName);
-  BindRuleArrow("List/PingBi/Arrow", RuleId::kForbiddenItems, kForbiddenRuleName);
+  BindRuleArrow("List/Build/Arrow", RuleId::kStartBuilding, kBuildingRuleName, {});
+  BindRuleArrow("List/Inventory/Arrow", RuleId::kStartItems, kItemsRuleName,
+                "Prefabs/Game/UIPanel/FaZheConfigInventoryModal");
+  BindRuleArrow("List/PingBi/Arrow", RuleId::kForbiddenItems, kForbiddenRuleName,
+                "Prefabs/Game/UIPanel/FaZheConfigForbidModal");
 }
 
-void FaZheConfigModal::BindRuleArrow(std::string_view path, RuleId rule, TextId ruleName) {
-  AddEventListener(path).OnClick(this, [rule, ruleName] {
+void FaZheConfigModal::BindRuleArrow(std::string_view path, RuleId rule, TextId ruleName,
+                                     std::string_view dialog) {
+  AddEventListener(path).OnClick(this, [rule, ruleName, dialog] {
     if (!RunSetup().IsFaZheOpen(rule)) return Canvas().ShowTip2({kNeedsRule, {Translate(ruleName)}});
     PlayAudioEffect(kEditSound);
+    if (!dialog.empty()) Canvas().ShowModal(dialog);
   });
 }
 
@@ -127,8 +132,10 @@ void FaZheConfigModal::Refresh() {
   RefreshRole();
   RefreshWeapon();
   RefreshBuilding();
-  RefreshItems("List/Inventory", RuleId::kStartItems, RunSetup().StartInventorys);
-  RefreshItems("List/PingBi", RuleId::kForbiddenItems, RunSetup().ForbidInventorys);
+  RefreshItems("List/Inventory", RuleId::kStartItems, RunSetup().StartInventorys,
+               FaZheConfigInventoryDetailModal::kTemplate);
+  RefreshItems("List/PingBi", RuleId::kForbiddenItems, RunSetup().ForbidInventorys,
+               FaZheConfigForbidDetailModal::kTemplate);
 }
 
 void FaZheConfigModal::RefreshRules() {
@@ -180,13 +187,16 @@ void FaZheConfigModal::RefreshBuilding() const {
   }
 }
 
-void FaZheConfigModal::RefreshItems(std::string_view path, RuleId rule, std::vector<ItemPtr> slots) const {
+void FaZheConfigModal::RefreshItems(std::string_view path, RuleId rule, std::vector<ItemPtr> slots,
+                                    std::string_view detail) const {
   const Object& box = Child(path);
   box.Child("Disable").SetActive(!RunSetup().IsFaZheOpen(rule));
   std::erase_if(slots, std::not_fn(IsItem));
   if (!ShowContents(box, "Inventory", !slots.empty())) return;
-  box.Get<ListContext>("Inventory").Refresh(slots, [](const ItemPtr& item, Object& slot) {
+  box.Get<ListContext>("Inventory").Refresh(slots, [this, detail](const ItemPtr& item, Object& slot) {
     SetImage(slot.Child("Icon"), TableHelper::InventoryIcon(item->Icon()));
+    AddEventListener(slot).OnClick(
+        this, [detail, item] { Canvas().ShowModal<StartItemDetailModal>(detail).Set({item}, item); });
   });
 }
 

@@ -31,10 +31,11 @@ class FaZheConfigModal : public ZoomingPanel {
   void RefreshRole() const;
   void RefreshWeapon() const;
   void RefreshBuilding() const;
-  void RefreshItems(std::string_view path, RuleId rule,
-                    std::vector<std::shared_ptr<InventoryItem>> slots) const;
+  void RefreshItems(std::string_view path, RuleId rule, std::vector<std::shared_ptr<InventoryItem>> slots,
+                    std::string_view detail) const;
 
-  void BindRuleArrow(std::string_view path, RuleId rule, TextId ruleName);
+  // Opens the dialog while the rule counts, and says which rule it needs while it does not.
+  void BindRuleArrow(std::string_view path, RuleId rule, TextId ruleName, std::string_view dialog);
   void OfferVideo();
   void RewardVideo();
   void StartRun() const;

@@ -7,6 +7,7 @@
 #include "entry/setup/fa_zhe_list_modal.h"
 #include "entry/setup/fa_zhe_lock_modal.h"
 #include "entry/setup/start_choice_modals.h"
+#include "entry/setup/start_item_modals.h"
 #include "game/behaviours.h"
 
 namespace velkaro {
@@ -18,6 +19,8 @@ void RegisterMenuBehaviours() {
                      FaZheUnlockModal>();
   RegisterBehaviours<FaZheConfigOccModal, FaZheConfigOccDetailModal, FaZheConfigWeaponModal,
                      FaZheConfigWeaponDetailModal>();
+  RegisterBehaviours<FaZheConfigInventoryModal, FaZheConfigInventoryDetailModal, FaZheConfigForbidModal,
+                     FaZheConfigForbidDetailModal>();
 }
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/setup/card_list_manage.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text_field.h"
 #include "entry/menus/leaderboard_net_modal.h"
@@ -115,6 +116,27 @@ const GalleryTour kStartChoices("menus-start", [](Tour& tour) {
   tour.Key("escape");
   tour.Tap("FaZheConfigModal/List/Weapon");
   tour.Show("menus-start-weapon");
+});
+
+const GalleryTour kStartItems("menus-items", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  Stats().unlockFaZheIds = Stats().lastOpenFaZheIds = {6, 7};
+  Stats().IsFaZheAdLooked = true;
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  tour.Tap("EnterPanel/Screen/NewGame");
+  tour.Tap("DifficultChooseModal/Content/OkBtn");
+  tour.Wait(2);
+  const std::vector<ItemPtr> choosable = CardListManage::StartChooseableInventorys();
+  RunSetup().AddStartInventory(choosable.at(0));
+  RunSetup().AddStartInventory(choosable.at(5));
+  tour.Tap("FaZheConfigModal/List/Inventory/Arrow");
+  tour.Show("menus-items-start");
+  tour.Tap("FaZheConfigInventoryModal/Content/List/Viewport/Content/#2");
+  tour.Show("menus-items-detail");
+  tour.Key("escape");
+  tour.Tap("FaZheConfigInventoryModal/Content/OkBtn");
+  tour.Tap("FaZheConfigModal/List/PingBi/Arrow");
+  tour.Show("menus-items-forbidden");
 });
 
 }  // namespace
