@@ -53,6 +53,8 @@ void LeaderboardNetModal::AddPage(std::span<const LeaderboardScore> scores) {
   _offset += static_cast<int>(scores.size());
   _hasMore = static_cast<int>(scores.size()) >= kPageSize;
   Get<ListContext>(kRows).Add(scores, ShowScore);
+  // Appending leaves the list's own marker alone.
+  SetShown("Content/List/Empty", _offset == 0);
 }
 
 }  // namespace velkaro

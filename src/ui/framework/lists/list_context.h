@@ -42,19 +42,16 @@ class ListContext : public BaseUi {
     Refresh(std::views::iota(0, count > 0 ? count : 0), bind);
   }
 
-  // Appends rows and leaves the others alone. The empty markers go once there is a row.
+  // Appends rows, and leaves the others and the empty markers alone.
   template <class Items, class Bind, class Skip = SkipNone>
   void Add(Items&& items, Bind bind, Skip skip = {}) {
     const Sequence entrance = BeginEntrance();
-    bool added = false;
     for (const auto& item : items) {
       if (skip(item)) continue;
       Object& row = MakeRow();
       bind(item, row);
-      added = true;
       if (_isEnterAnim) QueueEntrance(entrance, row);
     }
-    if (added) ShowEmptyMarkers(false);
   }
 
   // Replaces the rows by ones that are toggles of one group.
