@@ -17,6 +17,7 @@ void RegisterGameBehaviours() {
   RegisterResultBehaviours();
   RegisterSurvivorSheetBehaviours();
   RegisterMenuBehaviours();
+  RegisterBuildDialogBehaviours();
 }
 
 }  // namespace velkaro

@@ -18,5 +18,6 @@ void RegisterSurvivorBehaviours();
 void RegisterResultBehaviours();
 void RegisterSurvivorSheetBehaviours();
 void RegisterMenuBehaviours();
+void RegisterBuildDialogBehaviours();
 
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 #include "night/field/fight_data.h"
 #include "night/fight_manager.h"
 #include "night/survivors/survivor_manager.h"
+#include "ui/buildings/build_det_modal.h"
 #include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/survivors/survivor_det_modal.h"
@@ -35,6 +36,7 @@ class FieldStage final : public RunStage {
 
 class CampScreens final : public FieldScreens {
  public:
+  void OpenBuild(const std::shared_ptr<BuildInst>& build) override { BuildDetModal::Show(build, false); }
   void ShowPileHint(Vec2 screenPoint) override {
     if (const auto day = Canvas().FindPanel<DayPanel>()) day->ShowPileHint(screenPoint);
   }

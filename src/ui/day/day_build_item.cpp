@@ -6,6 +6,9 @@
 #include "engine/anim/tweens.h"
 #include "engine/ui/widget.h"
 #include "rules/my_helper.h"
+#include "camp/builds/build_handler_factory.h"
+#include "ui/buildings/build_det_modal.h"
+#include "ui/buildings/build_electric_use_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/states/disable_view.h"
 #include "ui/framework/ui_geometry.h"
@@ -13,7 +16,6 @@
 namespace velkaro {
 namespace {
 
-constexpr TextId kNoElectricity{"2280"};
 constexpr TextId kStillBeingBuilt{"2719"};
 
 constexpr float kNewsSeconds = 5;
@@ -120,14 +122,22 @@ void DayBuildItem::RetireRepairedNews() {
 }
 
 void DayBuildItem::OnElectricUse(Object& button) {
-  if (!HasElectricity()) Canvas().ShowTipAt(kNoElectricity, button, Vec2(0));
+  BuildElectricUseModal::Open(_build, ElectricUseType::Build, &button);
 }
 
 void DayBuildItem::OnClick() {
-  if (!_build->IsUnderConstruction()) return;
+  if (!_build->IsUnderConstruction()) return OpenBuilding();
   UITipParam tip({kStillBeingBuilt, {Translate(TextId{_build->buildData().Name})}});
   Canvas().ShowTip(
       tip.SetWorldPos().SetPos(MyHelper::RightPos(Self())).SetAnchorRight().SetOffset(kTipOffset));
+}
+
+// A project whose timed phase has run out opens its outcome over the sheet, which says nothing then.
+void DayBuildItem::OpenBuilding() {
+  const ExtFunData& job = _build->extFunData;
+  const bool outcomeDue = job.isStartRemainDay && job.remainDay == 0;
+  BuildDetModal::Show(_build, !outcomeDue);
+  if (outcomeDue) BuildHandlerFactory::CreateHandler(_build->Kind())->OnOpenExtFunRemainDayFinishModal(*_build);
 }
 
 }  // namespace velkaro

@@ -32,6 +32,7 @@ class DayBuildItem : public BaseUi {
 
   void OnElectricUse(Object& button);
   void OnClick();
+  void OpenBuilding();
 
   std::shared_ptr<BuildInst> _build;
   Action _rebuildList;

@@ -7,6 +7,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "ui/buildings/build_list_modal.h"
 #include "ui/day/day_build_item.h"
 #include "ui/day/day_panel.h"
 #include "ui/day/prop_use_item.h"
@@ -119,7 +120,10 @@ void DayPanel::UpdateBuildList() {
   AddEventListener(add).PlaySound(kAddBuildSound).OnClick(this, &DayPanel::OnAddBuild);
 }
 
-void DayPanel::OnAddBuild() { FinishHintIfShown(Child("GuideBuild"), SK_GuideBuild); }
+void DayPanel::OnAddBuild() {
+  FinishHintIfShown(Child("GuideBuild"), SK_GuideBuild);
+  Canvas().ShowModal<BuildListModal>();
+}
 
 void DayPanel::UpdatePropList() {
   const std::vector<PropUsePtr>& uses = Camp().PropUseInsts();
