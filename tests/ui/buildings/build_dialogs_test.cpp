@@ -1,0 +1,253 @@
+#include "buildings/build_controller.h"
+#include "buildings/builds.h"
+#include "camp/lifetime/stat_data.h"
+#include "config/global.h"
+#include "ui/buildings/build_det_modal.h"
+#include "ui/buildings/build_electric_use_modal.h"
+#include "ui/day/day_fixture.h"
+
+namespace velkaro {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kRows = "DayPanel/BuildList/Viewport/Content/";
+const std::string kSheet = "BuildDetModal/Content/";
+const std::string kPower = "BuildElectricUseModal/Content/";
+
+// Where the scene has the plot; a tap a little above it lands on the building.
+Vec2 PlotInScene(int pos) { return Builds::Instance().Self().Child(std::to_string(pos)).Position() + Vec2(0, 0.6f); }
+
+class BuildDialogsTest : public DayTest {
+ protected:
+  void SetCoins(int coins) { Camp().Coins().ModifyCoins(coins - Camp().Coins().GetCurrentCoins()); }
+
+  void PutUp(const std::string& kind, int pos) {
+    Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
+    Tap("BuildListModal/Content/List/Viewport/Content/" + kind + "/BuildBtn");
+    Tap("BuildChooseModal/List/" + std::to_string(pos));
+    Tap("BuildChooseModal/OkBtn");
+  }
+  // Spends all the electricity that the work can take.
+  void SpendAll(const std::string& button) {
+    Tap(button);
+    for (int presses = 0; presses < 10; ++presses) Tap(kPower + "Num/Add");
+    Tap(kPower + "OkBtn");
+  }
+};
+using BuildLifeTest = BuildDialogsTest;
+
+TEST_F(BuildLifeTest, ATurretIsBuiltUpgradedFellAndRepairedAcrossSaves) {
+  SetCoins(5000);
+  EnterDay();
+  const int slots = Camp().buildableNum;
+  const int64_t spentBefore = Stats().buildCostJinBi;
+
+  PutUp("2", 3);
+  BuildPtr turret = Camp().FindBuild(kTurret);
+  ASSERT_TRUE(turret);
+  EXPECT_EQ(turret->pos, 3);
+  EXPECT_EQ(turret->buildRemainDay, Global(kConstructionDays));
+  EXPECT_EQ(Camp().buildableNum, slots - 1);
+  EXPECT_EQ(Stats().buildCostJinBi - spentBefore, Tables().TbBuild[kTurret].BasicCost);
+  EXPECT_THAT(Text("UiTip"), HasSubstr("Turret"));
+  EXPECT_TRUE(IsShown("BuildListModal/Content/List/Viewport/Content/2/Building"));
+  // The plot that the map offered is the one that the camp shows it on.
+  EXPECT_EQ(Builds::Instance().Controller(*turret)->Self().Name(), "3");
+  Tap("BuildListModal/Content/Close");
+
+  for (int night = 0; night < Global(kConstructionDays); ++night) PassNight();
+  EnterDay();
+  turret = Camp().FindBuild(kTurret);
+  EXPECT_FALSE(turret->IsUnderConstruction());
+
+  // Upgrade, and hurry it with electricity: the level comes at once.
+  Camp().LevelUpBuild(kMainHouse);
+  Camp().SetElectric(10);
+  TapWorld(PlotInScene(3));
+  ASSERT_TRUE(IsShown("BuildDetModal"));
+  Tap(kSheet + "OkBtn");
+  Tap("BuildUpgradeModal/Content/OkBtn");
+  EXPECT_EQ(turret->levelUpRemainDay, Global(kBuildingUpgradeDays));
+  EXPECT_FALSE(IsShown(kSheet + "OkBtn"));
+  EXPECT_EQ(Text(kSheet + "LevelUpTip"), "Upgrading to Lv.2");
+  SpendAll(kSheet + "LevelUping/ElectricBtn");
+  EXPECT_EQ(turret->level, 2);
+  EXPECT_EQ(turret->levelUpRemainDay, 0);
+  EXPECT_EQ(Text(kSheet + "Lv"), "Lv.2");
+  Tap(kSheet + "Close");
+
+  // It falls in the night; the next morning it waits to be repaired.
+  turret->status = BuildStatus::Destroy;
+  EnterDay();
+  turret = Camp().FindBuild(kTurret);
+  Tap(kRows + "2");
+  EXPECT_TRUE(IsShown(kSheet + "Repair/Destroy"));
+  EXPECT_TRUE(IsShown(kSheet + "OkBtn"));
+  const int coins = Camp().Coins().GetCurrentCoins();
+  Tap(kSheet + "Repair/Destroy/OkBtn");
+  EXPECT_THAT(Text("Dialog/Content/Text"), HasSubstr("Turret"));
+  Tap("Dialog/Content/OkBtn");
+  EXPECT_EQ(turret->status, BuildStatus::Repairing);
+  EXPECT_EQ(turret->repairRemainDay, Global(kBuildingRepairDays));
+  EXPECT_EQ(coins - Camp().Coins().GetCurrentCoins(),
+            FloorToInt(Global(kRepairCostShare) * static_cast<float>(turret->levelUpCost())));
+  EXPECT_TRUE(IsShown(kSheet + "Repair/Repairing"));
+  SpendAll(kSheet + "Repair/Repairing/ElectricBtn");
+  EXPECT_EQ(turret->status, BuildStatus::Normal);
+  EXPECT_TRUE(turret->isRepairFinishTip);
+  EXPECT_FALSE(IsShown(kSheet + "Repair"));
+  Tap(kSheet + "Close");
+
+  EnterDay();
+  turret = Camp().FindBuild(kTurret);
+  EXPECT_EQ(turret->level, 2);
+  EXPECT_EQ(turret->status, BuildStatus::Normal);
+}
+
+TEST_F(BuildLifeTest, PlacingIsRefusedWithoutCoinsOrAPlot) {
+  SetCoins(Tables().TbBuild[kTurret].BasicCost - 1);
+  EnterDay();
+  PutUp("2", 3);
+  EXPECT_THAT(Text("UiTip"), HasSubstr("Not enough coins to build the Turret"));
+  EXPECT_FALSE(Camp().FindBuild(kTurret));
+  EXPECT_TRUE(IsShown("BuildChooseModal/OkBtn"));
+  Tap("BuildChooseModal/CancelBtn");
+  EXPECT_FALSE(Builds::Instance().Self().Child("3").IsActiveSelf());
+
+  Camp().buildableNum = 0;
+  Game().NotifyBuildChange();
+  Tap("BuildListModal/Content/List/Viewport/Content/4/BuildBtn");
+  EXPECT_THAT(Text("UiTip"), HasSubstr("No free plot"));
+  EXPECT_FALSE(Find("BuildChooseModal"));
+}
+
+TEST_F(BuildLifeTest, UpgradesWaitForTheMainHouse) {
+  SetCoins(5000);
+  Erect(kFarm);
+  EnterDay();
+  Tap(kRows + "8");
+  Tap(kSheet + "OkBtn");
+  Tap("BuildUpgradeModal/Content/OkBtn");
+  EXPECT_THAT(Text("UiTip"), HasSubstr("Main House first"));
+  EXPECT_EQ(Camp().FarmerBuild()->levelUpRemainDay, 0);
+}
+
+TEST_F(BuildDialogsTest, ElectricityShortensConstructionByWhatIsInStore) {
+  Erect(kFarm)->buildRemainDay = 5;
+  Camp().SetElectric(3.6f);
+  EnterDay();
+  Tap(kRows + "8/Building/ElectricUseBtn");
+  for (int presses = 0; presses < 4; ++presses) Tap(kPower + "Num/Add");
+  EXPECT_EQ(Text(kPower + "Num/Value"), "3");
+  Tap(kPower + "OkBtn");
+  EXPECT_NEAR(Camp().Electric(), 0.6f, 1e-5f);
+  EXPECT_EQ(Camp().FarmerBuild()->buildRemainDay, 2);
+  EXPECT_EQ(Text("UiTip"), "Used 3 electricity: 3 days off the Farm's construction, 2 to go.");
+  EXPECT_FALSE(Ui().HasModal());
+
+  Tap(kRows + "8/Building/ElectricUseBtn");
+  EXPECT_EQ(Text("UiTip"), "Not enough electricity");
+  EXPECT_FALSE(Ui().HasModal());
+}
+
+// A subject who died while the lab was out of use leaves its job behind.
+TEST_F(BuildDialogsTest, ElectricityDropsALabJobWhoseSubjectIsGone) {
+  StartLateRun();
+  Camp().SetElectric(5);
+  EnterDay();
+  BuildInst& lab = *Camp().ShengHuaBuild();
+  Tap(kRows + "5");
+  Camp().QuZhuSurvivor(Camp().FindSurvivor(lab.extFunData.survivorId));
+  const EventCount changes(Game().OnBuildChange);
+  Tap(kSheet + "ShengHua/Remaking/ElectricBtn");
+  Tap(kPower + "OkBtn");
+  EXPECT_FALSE(lab.extFunData.isBuild);
+  EXPECT_EQ(Camp().Electric(), 5);
+  EXPECT_EQ(changes(), 1);
+  EXPECT_FALSE(IsShown("BuildElectricUseModal"));
+  EXPECT_TRUE(IsShown(kSheet + "ShengHua/StartBtn"));
+}
+
+TEST_F(BuildDialogsTest, LabAndWorkshopJobsEndAtOnceWhenHurried) {
+  StartLateRun();
+  Camp().SetElectric(9);
+  EnterDay();
+  BuildInst& lab = *Camp().ShengHuaBuild();
+  const SurvivorPtr subject = Camp().FindSurvivor(lab.extFunData.survivorId);
+  Tap(kRows + "5");
+  SpendAll(kSheet + "ShengHua/Remaking/ElectricBtn");
+  EXPECT_FALSE(lab.extFunData.isBuild);
+  EXPECT_EQ(subject->ShengHua().id, lab.extFunData.shengHuaId);
+  EXPECT_THAT(Text("UiTip"), HasSubstr(subject->NickNameLocalization()));
+  Tap(kSheet + "Close");
+
+  const int weapons = Camp().Warehouse().Num(ItemType::Weapon, kPistol.Key());
+  Tap(kRows + "6");
+  SpendAll(kSheet + "Weapon/Remaking/ElectricBtn");
+  EXPECT_FALSE(Camp().WuQiBuild()->extFunData.isBuild);
+  EXPECT_EQ(Camp().Warehouse().Num(ItemType::Weapon, kPistol.Key()), weapons + 1);
+  EXPECT_TRUE(IsShown(kSheet + "Weapon/StartBtn"));
+}
+
+// The label promises the level that the job will give, which for another feature is a share of the old one.
+TEST_F(BuildDialogsTest, AFeatureJobIsLabelledWithTheLevelItWillGive) {
+  StartLateRun();
+  SetGlobal(kFeatureChangeLevelShare, "0.5");
+  ExtFunData& job = Camp().WuQiBuild()->extFunData;
+  job.weapon->FeatureInst = {.id = job.shengHuaId + 1, .level = 6};
+  EnterDay();
+  Tap(kRows + "6");
+  EXPECT_THAT(Text(kSheet + "Weapon/Remaking/Tip"), HasSubstr("(Lv.3)"));
+  EXPECT_EQ(Text(kSheet + "Weapon/Tip"), fmt::format("Under way: {} days left", Camp().WuQiBuild()->extFunData.remainDay));
+}
+
+TEST_F(BuildDialogsTest, TheSheetTellsWhatEachBuildingGives) {
+  StartLateRun();
+  EnterDay();
+  const struct {
+    BuildId kind;
+    std::string heading;
+    std::string text;
+  } cases[] = {
+      {kPowerRoom, "Output", "electricity every night"},
+      {kWaterTower, "Output", "water every night"},
+      {kDormitory, "Rest", "extra energy every night"},
+      {kFarm, "Output", "The crop is growing"},
+  };
+  for (const auto& [kind, heading, text] : cases) {
+    Tap(kRows + kind.String());
+    EXPECT_EQ(Text(kSheet + "SkillTipBg"), heading) << kind.String();
+    EXPECT_THAT(Text(kind == kFarm ? kSheet + "Farmer/Tip" : kSheet + "SkilDesc"), HasSubstr(text)) << kind.String();
+    Tap(kSheet + "Close");
+  }
+}
+
+TEST_F(BuildDialogsTest, AFallenBuildingRefusesItsProjectAndHidesItsWork) {
+  StartLateRun();
+  Camp().WuQiBuild()->status = BuildStatus::Destroy;
+  Camp().DiantaiBuild()->status = BuildStatus::Destroy;
+  EnterDay();
+  Tap(kRows + "6");
+  EXPECT_FALSE(IsShown(kSheet + "Weapon"));
+  EXPECT_TRUE(IsShown(kSheet + "OkBtn"));
+  Tap(kSheet + "Close");
+
+  Tap(kRows + "4");
+  Tap(kSheet + "ExtFunBtn");
+  EXPECT_EQ(Text("UiTip"), "Repair the building first.");
+}
+
+TEST_F(BuildDialogsTest, TheFieldOpensFinishedBuildingsByDayOnly) {
+  Erect(kFarm)->buildRemainDay = 2;
+  EnterDay();
+  const BuildPtr farm = Camp().FarmerBuild();
+  TapWorld(PlotInScene(farm->pos));
+  EXPECT_FALSE(Ui().HasModal());
+  TapWorld(PlotInScene(CampManager::kMainHousePlot));
+  EXPECT_TRUE(IsShown("BuildDetModal"));
+  EXPECT_EQ(Text(kSheet + "Title"), "Main House");
+}
+
+}  // namespace
+}  // namespace velkaro
