@@ -157,9 +157,8 @@ void BuildChooseModal::Build(Object& gb) {
   const int cost = TableHelper::BuildCost(*_build);
   const std::string name = Translate(TextId{_build->Name});
   if (!Camp().Coins().UseCoins(cost)) {
-    Canvas().ShowTip(UITipParam({kNotEnoughCoins, {name}})
-                         .SetWorldPos()
-                         .SetPos(MyHelper::CenterPos(gb) + kRefusalRise));
+    Canvas().ShowTip(
+        UITipParam({kNotEnoughCoins, {name}}).SetWorldPos().SetPos(MyHelper::CenterPos(gb) + kRefusalRise));
     return;
   }
   PlayAudioEffect(kBuildSound);

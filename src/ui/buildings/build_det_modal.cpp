@@ -62,7 +62,8 @@ void BuildDetModal::OnActiveModal() {
 
 void BuildDetModal::SetBuild(const BuildPtr& build, bool playAudio) {
   if (playAudio) {
-    if (const auto sound = kOpenSounds.find(build->id); sound != kOpenSounds.end()) PlayAudioEffect(sound->second);
+    if (const auto sound = kOpenSounds.find(build->id); sound != kOpenSounds.end())
+      PlayAudioEffect(sound->second);
   }
   _buildInst = build;
   _buildHandler = BuildHandlerFactory::CreateHandler(build->Kind());
@@ -177,9 +178,7 @@ void BuildDetModal::AddLevelUpProp(Object& listContent, const BuildLevelUpInfo& 
   SetLabel(row.Child("Value2"), levelUpInfo.value2);
 }
 
-void BuildDetModal::OnUpgrade() const {
-  Canvas().ShowModal<BuildUpgradeModal>().SetBuild(_buildInst);
-}
+void BuildDetModal::OnUpgrade() const { Canvas().ShowModal<BuildUpgradeModal>().SetBuild(_buildInst); }
 
 void BuildDetModal::OnTalent() const {
   const BuildPtr build = _buildInst;

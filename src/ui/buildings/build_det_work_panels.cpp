@@ -96,8 +96,8 @@ void BuildDetModal::ShowFarmer() const {
   const BuildInst& farm = *_buildInst;
   const ExtFunData& crop = farm.extFunData;
   SetShown("Content/Farmer", true);
-  for (const char* part : {"Content/SkillIcon", "Content/SkilDesc", "Content/SkilTit", "Content/Farmer/StartBtn",
-                           "Content/Farmer/TakeBtn", "Content/Farmer/TipBtn"})
+  for (const char* part : {"Content/SkillIcon", "Content/SkilDesc", "Content/SkilTit",
+                           "Content/Farmer/StartBtn", "Content/Farmer/TakeBtn", "Content/Farmer/TipBtn"})
     SetShown(part, false);
   SetLabel("Content/SkillTipBg", kYieldHeading);
 
@@ -126,8 +126,9 @@ void BuildDetModal::ShowShengHua() const {
   const BuildInst& lab = *_buildInst;
   const ExtFunData& job = lab.extFunData;
   SetShown("Content/ShengHua", true);
-  for (const char* part : {"Content/SkillIcon", "Content/SkilDesc", "Content/SkilTit", "Content/ShengHua/StartBtn",
-                           "Content/ShengHua/Remaking", "Content/ShengHua/Tip/Arrow"})
+  for (const char* part :
+       {"Content/SkillIcon", "Content/SkilDesc", "Content/SkilTit", "Content/ShengHua/StartBtn",
+        "Content/ShengHua/Remaking", "Content/ShengHua/Tip/Arrow"})
     SetShown(part, false);
   SetLabelArgs("Content/ShengHua/LevelUpDesc", {lab.level + 1});
   SetLabel("Content/SkillTipBg", kLabHeading);
@@ -155,8 +156,8 @@ void BuildDetModal::ShowWeapon() const {
   const BuildInst& workshop = *_buildInst;
   const ExtFunData& job = workshop.extFunData;
   SetShown("Content/Weapon", true);
-  for (const char* part : {"Content/SkillIcon", "Content/SkilDesc", "Content/SkilTit", "Content/Weapon/StartBtn",
-                           "Content/Weapon/Remaking", "Content/Weapon/Tip/Arrow"})
+  for (const char* part : {"Content/SkillIcon", "Content/SkilDesc", "Content/SkilTit",
+                           "Content/Weapon/StartBtn", "Content/Weapon/Remaking", "Content/Weapon/Tip/Arrow"})
     SetShown(part, false);
   SetLabelArgs("Content/Weapon/LevelUpDesc", {workshop.level + 1});
   SetLabel("Content/SkillTipBg", kWorkshopHeading);
@@ -195,7 +196,7 @@ void BuildDetModal::OnShengHuaSubject() const {
 
 void BuildDetModal::OnShengHuaElectric(Object&) const {
   const ExtFunData& job = _buildInst->extFunData;
-  const ElectricUseType kind = job.shengHuaId == 0      ? ElectricUseType::ShengHuaRemove
+  const ElectricUseType kind = job.shengHuaId == 0     ? ElectricUseType::ShengHuaRemove
                                : job.isShengHuaLevelUp ? ElectricUseType::ShengHuaLevelUp
                                                        : ElectricUseType::ShengHua;
   BuildElectricUseModal::Open(_buildInst, kind);

@@ -52,7 +52,9 @@ bool IsWorkshopJob(ElectricUseType type) {
 }
 
 // The titles of these name no building: only the days.
-bool NamesOnlyDays(ElectricUseType type) { return type == ElectricUseType::Farmer || IsLabJob(type) || IsWorkshopJob(type); }
+bool NamesOnlyDays(ElectricUseType type) {
+  return type == ElectricUseType::Farmer || IsLabJob(type) || IsWorkshopJob(type);
+}
 
 }  // namespace
 
@@ -87,9 +89,9 @@ void BuildElectricUseModal::Set(BuildPtr build, ElectricUseType type) {
 
   const int most = std::min(MyHelper::ToInt(Camp().Electric()), days);
   Get<AddReduceNumView>("Content/Num").Set(1, most, 1, {this, [this](int chosen) {
-                                                         _useElectric = chosen;
-                                                         SetLabelArgs("Content/Tip2", {chosen});
-                                                       }});
+                                                          _useElectric = chosen;
+                                                          SetLabelArgs("Content/Tip2", {chosen});
+                                                        }});
 }
 
 int& BuildElectricUseModal::Days() const {

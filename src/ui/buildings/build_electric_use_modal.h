@@ -28,7 +28,8 @@ class BuildElectricUseModal : public BaseUi {
  public:
   // What every electricity button does: with less than one unit in store it only says so, at `control` or,
   // with none, in mid-screen.
-  static void Open(const std::shared_ptr<BuildInst>& build, ElectricUseType type, const Object* control = nullptr);
+  static void Open(const std::shared_ptr<BuildInst>& build, ElectricUseType type,
+                   const Object* control = nullptr);
 
   void Set(std::shared_ptr<BuildInst> build, ElectricUseType type);
 

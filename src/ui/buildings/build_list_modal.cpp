@@ -56,24 +56,25 @@ void BuildListModal::UpdateList() {
   SetLabelArgs("Content/Remain", {Camp().buildableNum});
   SetLabelSuffix("Content/Remain", Translate(kSlotsSuffix));
 
-  Get<ListContext>("Content/List/Viewport/Content").Refresh(OfferedKinds(), [](const cfg::Build* kind, Object& row) {
-    row.SetName(kind->Id);
-    SetLabel(row.Child("Name"), TextId{kind->Name});
-    auto& icon = row.Get<Image>("Icon/Image");
-    icon.SetPicture("BuildIcon/" + kind->Id);
-    MyUtil::ImageFitParent(icon, kIconSide);
+  Get<ListContext>("Content/List/Viewport/Content")
+      .Refresh(OfferedKinds(), [](const cfg::Build* kind, Object& row) {
+        row.SetName(kind->Id);
+        SetLabel(row.Child("Name"), TextId{kind->Name});
+        auto& icon = row.Get<Image>("Icon/Image");
+        icon.SetPicture("BuildIcon/" + kind->Id);
+        MyUtil::ImageFitParent(icon, kIconSide);
 
-    const BuildPtr build = Camp().FindBuild(BuildId{kind->Id});
-    row.Child("BuildBtn").SetActive(!build);
-    row.Child("Building").SetActive(build && build->IsUnderConstruction());
-    row.Child("Level").SetActive(build && !build->IsUnderConstruction());
-    if (!build) {
-      AddEventListener(row.Child("BuildBtn")).OnClick(&row, [kind] { OnBuildButton(*kind); });
-    } else if (!build->IsUnderConstruction()) {
-      SetLabel(row.Child("Level"), fmt::format("Lv.{}", build->level));
-      AddEventListener(row).OnClick(&row, [build] { BuildDetModal::Show(build, true); });
-    }
-  });
+        const BuildPtr build = Camp().FindBuild(BuildId{kind->Id});
+        row.Child("BuildBtn").SetActive(!build);
+        row.Child("Building").SetActive(build && build->IsUnderConstruction());
+        row.Child("Level").SetActive(build && !build->IsUnderConstruction());
+        if (!build) {
+          AddEventListener(row.Child("BuildBtn")).OnClick(&row, [kind] { OnBuildButton(*kind); });
+        } else if (!build->IsUnderConstruction()) {
+          SetLabel(row.Child("Level"), fmt::format("Lv.{}", build->level));
+          AddEventListener(row).OnClick(&row, [build] { BuildDetModal::Show(build, true); });
+        }
+      });
 }
 
 }  // namespace velkaro

@@ -56,7 +56,9 @@ void BuildUpgradeModal::OnCreate() {
   AddCloseListener("Content/Close", kCloseSound);
   AddCloseListener("Content/CancelBtn", kCloseSound);
   AddEventListener("Content/OkBtn").OnClick(this, &BuildUpgradeModal::Confirm);
-  AddEventListener("Content/CostOccTrigger").PlaySound(kTalentSound).OnClick(this, &BuildUpgradeModal::OnTalent);
+  AddEventListener("Content/CostOccTrigger")
+      .PlaySound(kTalentSound)
+      .OnClick(this, &BuildUpgradeModal::OnTalent);
 }
 
 void BuildUpgradeModal::SetBuild(BuildPtr buildInst) {
@@ -126,7 +128,9 @@ void BuildLevelUpingView::OnElectric(Object& button) const {
 
 void BuildRepairView::OnCreate() {
   AddEventListener("Destroy/OkBtn").PlaySound(kRepairSound).OnClick(this, &BuildRepairView::OnRepair);
-  AddEventListener("Repairing/ElectricBtn").SetIgnoreButtonStatus().OnClick(this, &BuildRepairView::OnElectric);
+  AddEventListener("Repairing/ElectricBtn")
+      .SetIgnoreButtonStatus()
+      .OnClick(this, &BuildRepairView::OnElectric);
 }
 
 void BuildRepairView::Set(BuildPtr buildInst) {

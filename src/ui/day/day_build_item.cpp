@@ -1,12 +1,12 @@
 #include "ui/day/day_build_item.h"
 
 #include "app/translation.h"
+#include "camp/builds/build_handler_factory.h"
 #include "camp/camp_manager.h"
 #include "config/build_rows.h"
 #include "engine/anim/tweens.h"
 #include "engine/ui/widget.h"
 #include "rules/my_helper.h"
-#include "camp/builds/build_handler_factory.h"
 #include "ui/buildings/build_det_modal.h"
 #include "ui/buildings/build_electric_use_modal.h"
 #include "ui/framework/canvas_ui.h"
@@ -137,7 +137,8 @@ void DayBuildItem::OpenBuilding() {
   const ExtFunData& job = _build->extFunData;
   const bool outcomeDue = job.isStartRemainDay && job.remainDay == 0;
   BuildDetModal::Show(_build, !outcomeDue);
-  if (outcomeDue) BuildHandlerFactory::CreateHandler(_build->Kind())->OnOpenExtFunRemainDayFinishModal(*_build);
+  if (outcomeDue)
+    BuildHandlerFactory::CreateHandler(_build->Kind())->OnOpenExtFunRemainDayFinishModal(*_build);
 }
 
 }  // namespace velkaro

@@ -16,7 +16,9 @@ const std::string kSheet = "BuildDetModal/Content/";
 const std::string kPower = "BuildElectricUseModal/Content/";
 
 // Where the scene has the plot; a tap a little above it lands on the building.
-Vec2 PlotInScene(int pos) { return Builds::Instance().Self().Child(std::to_string(pos)).Position() + Vec2(0, 0.6f); }
+Vec2 PlotInScene(int pos) {
+  return Builds::Instance().Self().Child(std::to_string(pos)).Position() + Vec2(0, 0.6f);
+}
 
 class BuildDialogsTest : public DayTest {
  protected:
@@ -199,7 +201,8 @@ TEST_F(BuildDialogsTest, AFeatureJobIsLabelledWithTheLevelItWillGive) {
   EnterDay();
   Tap(kRows + "6");
   EXPECT_THAT(Text(kSheet + "Weapon/Remaking/Tip"), HasSubstr("(Lv.3)"));
-  EXPECT_EQ(Text(kSheet + "Weapon/Tip"), fmt::format("Under way: {} days left", Camp().WuQiBuild()->extFunData.remainDay));
+  EXPECT_EQ(Text(kSheet + "Weapon/Tip"),
+            fmt::format("Under way: {} days left", Camp().WuQiBuild()->extFunData.remainDay));
 }
 
 TEST_F(BuildDialogsTest, TheSheetTellsWhatEachBuildingGives) {
@@ -218,7 +221,8 @@ TEST_F(BuildDialogsTest, TheSheetTellsWhatEachBuildingGives) {
   for (const auto& [kind, heading, text] : cases) {
     Tap(kRows + kind.String());
     EXPECT_EQ(Text(kSheet + "SkillTipBg"), heading) << kind.String();
-    EXPECT_THAT(Text(kind == kFarm ? kSheet + "Farmer/Tip" : kSheet + "SkilDesc"), HasSubstr(text)) << kind.String();
+    EXPECT_THAT(Text(kind == kFarm ? kSheet + "Farmer/Tip" : kSheet + "SkilDesc"), HasSubstr(text))
+        << kind.String();
     Tap(kSheet + "Close");
   }
 }
