@@ -107,6 +107,52 @@ TEST_F(BuildLifeTest, ATurretIsBuiltUpgradedFellAndRepairedAcrossSaves) {
   EXPECT_EQ(turret->status, BuildStatus::Normal);
 }
 
+// Each kind but the main house, put up on its own plot, hurried, upgraded, fallen and mended, by taps alone.
+TEST_F(BuildLifeTest, EveryKindLivesThroughItsDialogs) {
+  const std::pair<BuildId, int> kinds[] = {{kTurret, 1},      {kInfirmary, 2},      {BuildId{"4"}, 3},
+                                           {kMutationLab, 4}, {kWeaponWorkshop, 5}, {kDormitory, 6},
+                                           {kFarm, 7},        {kPowerRoom, 8},      {kWaterTower, 10}};
+  SetCoins(100000);
+  Camp().buildableNum = 9;
+  Camp().LevelUpBuild(kMainHouse);
+  EnterDay();
+  Camp().SetElectric(1000);
+  for (const auto& [kind, pos] : kinds) {
+    const std::string row = kRows + kind.String();
+    PutUp(kind.String(), pos);
+    Tap("BuildListModal/Content/Close");
+    SpendAll(row + "/Building/ElectricUseBtn");
+    BuildInst& build = *Camp().FindBuild(kind);
+    ASSERT_FALSE(build.IsUnderConstruction()) << kind.String();
+    EXPECT_EQ(Builds::Instance().Controller(build)->Self().Name(), std::to_string(pos));
+
+    Tap(row);
+    Tap(kSheet + "OkBtn");
+    Tap("BuildUpgradeModal/Content/OkBtn");
+    SpendAll(kSheet + "LevelUping/ElectricBtn");
+    EXPECT_EQ(build.level, 2) << kind.String();
+    Tap(kSheet + "Close");
+
+    build.status = BuildStatus::Destroy;
+    Game().NotifyBuildChange();
+    Tap(row);
+    Tap(kSheet + "Repair/Destroy/OkBtn");
+    Tap("Dialog/Content/OkBtn");
+    SpendAll(kSheet + "Repair/Repairing/ElectricBtn");
+    EXPECT_EQ(build.status, BuildStatus::Normal) << kind.String();
+    Tap(kSheet + "Close");
+  }
+  EXPECT_FALSE(Find("DayPanel/BuildList/Viewport/Content/BuildAddBtn"));
+
+  EnterDay();
+  for (const auto& [kind, pos] : kinds) {
+    const BuildPtr build = Camp().FindBuild(kind);
+    EXPECT_EQ(build->pos, pos);
+    EXPECT_EQ(build->level, 2);
+    EXPECT_EQ(build->status, BuildStatus::Normal);
+  }
+}
+
 TEST_F(BuildLifeTest, PlacingIsRefusedWithoutCoinsOrAPlot) {
   SetCoins(Tables().TbBuild[kTurret].BasicCost - 1);
   EnterDay();
