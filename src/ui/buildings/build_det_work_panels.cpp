@@ -36,7 +36,7 @@ constexpr AudioId kHarvestSound{"479"};
 
 constexpr std::string_view kResultColor = "#FFF55D";
 
-constexpr int kSeedParam = 2;     // the least of the harvest
+constexpr int kLeastParam = 2;    // the least of the harvest
 constexpr int kHarvestParam = 3;  // the most, which it never reaches
 constexpr int kDaysParam = 4;
 
@@ -108,7 +108,7 @@ void BuildDetModal::ShowFarmer() const {
     return;
   }
   // The harvest is drawn between the bounds of the level that the farm had when it was sown.
-  values[kSeedParam] = farm.paramLevelValueInt(kSeedParam, crop.processVal);
+  values[kLeastParam] = farm.paramLevelValueInt(kLeastParam, crop.processVal);
   values[kHarvestParam] = RoundToInt(farm.paramLevelValue(kHarvestParam, crop.processVal));
   if (crop.remainDay < 1) {
     SetLabel("Content/Farmer/Tip", {kRipe, values});

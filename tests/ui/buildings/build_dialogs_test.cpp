@@ -273,6 +273,20 @@ TEST_F(BuildDialogsTest, TheSheetTellsWhatEachBuildingGives) {
   }
 }
 
+// The harvest is drawn between the bounds of the level at sowing, which the panel promises.
+TEST_F(BuildDialogsTest, TheCropPromisesWhatTheFarmCouldGiveWhenSown) {
+  StartLateRun();
+  Camp().FarmerBuild()->extFunData.processVal = 1;
+  EnterDay();
+  const BuildInst& farm = *Camp().FarmerBuild();
+  Tap(kRows + "8");
+  EXPECT_THAT(Text(kSheet + "Farmer/Tip"),
+              HasSubstr(fmt::format("at least {} food", farm.paramLevelValueInt(2, 1))));
+  EXPECT_NE(farm.paramLevelValueInt(2, 1), farm.paramLevelValueInt(2));
+  EXPECT_TRUE(IsShown(kSheet + "Farmer/TipBtn"));
+  EXPECT_FALSE(IsShown(kSheet + "Farmer/TakeBtn"));
+}
+
 TEST_F(BuildDialogsTest, AFallenBuildingRefusesItsProjectAndHidesItsWork) {
   StartLateRun();
   Camp().WuQiBuild()->status = BuildStatus::Destroy;
