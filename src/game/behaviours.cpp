@@ -18,6 +18,7 @@ void RegisterGameBehaviours() {
   RegisterSurvivorSheetBehaviours();
   RegisterMenuBehaviours();
   RegisterBuildDialogBehaviours();
+  RegisterRemakeBehaviours();
 }
 
 }  // namespace velkaro

@@ -19,5 +19,6 @@ void RegisterResultBehaviours();
 void RegisterSurvivorSheetBehaviours();
 void RegisterMenuBehaviours();
 void RegisterBuildDialogBehaviours();
+void RegisterRemakeBehaviours();
 
 }  // namespace velkaro
