@@ -3,6 +3,7 @@
 #include "ui/buildings/remake/build_sheng_hua_remake_modal.h"
 #include "ui/buildings/remake/build_weapon_remake_modal.h"
 #include "ui/buildings/remake/remake_catalogues.h"
+#include "ui/buildings/remake/remake_pickers.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -117,6 +118,13 @@ const GalleryTour kWorkshopTour("remake-workshop", [](Tour& tour) {
   ShowAndClose(tour, "remake-workshop-no-feature");
   BuildWeaponListModal::Show();
   ShowAndClose(tour, "remake-workshop-catalogue");
+  BuildWeaponLookModal::Show()
+      .Set(InventoryItem::GetNewWeaponItem("7", 12), {})
+      .SetTitle(TextId("2586"))
+      .HideChooseBtn();
+  ShowAndClose(tour, "remake-workshop-forge-result");
+  BuildWeaponDuanZaoChooseCaiLiaoModal::Show().SetEmptyTipId(TextId("2581")).Set(2, TextId("2579"), {});
+  ShowAndClose(tour, "remake-workshop-no-materials");
   BuildWeaponDetModal::Show().Set({.id = 9, .level = 4});
   ShowAndClose(tour, "remake-workshop-feature");
 });
