@@ -286,7 +286,7 @@ void BuildShengHuaRemakeModal::BackFromShengHuaList() {
 
 void BuildShengHuaRemakeModal::StartRemake() {
   if (!_chooseCaiLiao || !_chooseShengHua) return;
-  if (!Pay(RemakeMaterials::RecipeOf(*_chooseShengHua))) return;
+  if (!RemakeMaterials::Pay(RemakeMaterials::RecipeOf(*_chooseShengHua), *_chooseCaiLiao, kLacking)) return;
   PlayAudioEffect(kStartSound);
   ++Stats().shengHuaRemakeCounter;
   const bool change = _chooseSurvivor->HasShengHua();
@@ -303,7 +303,7 @@ void BuildShengHuaRemakeModal::StartLevelUp() {
     Canvas().ShowTip2(kLabTooLow);
     return;
   }
-  if (!Pay(RemakeMaterials::RecipeOf(mutation.Data()))) return;
+  if (!RemakeMaterials::Pay(RemakeMaterials::RecipeOf(mutation.Data()), *_chooseCaiLiao, kLacking)) return;
   PlayAudioEffect(kStartSound);
   ++Stats().shengHuaRemakeCounter;
   BeginJob({.isBuild = true,
@@ -317,16 +317,6 @@ void BuildShengHuaRemakeModal::StartLevelUp() {
 void BuildShengHuaRemakeModal::StartCancelRemake() {
   PlayAudioEffect(kStartSound);
   BeginJob({.isBuild = true, .remainDay = Global(kMutationEraseDays), .survivorId = _chooseSurvivor->Id()});
-}
-
-bool BuildShengHuaRemakeModal::Pay(const std::string& recipe) {
-  const std::string lacking = RemakeMaterials::Lacking(recipe, *_chooseCaiLiao);
-  if (!lacking.empty()) {
-    Canvas().ShowTip2({kLacking, {RemakeMaterials::NameOf(lacking)}});
-    return false;
-  }
-  RemakeMaterials::Consume(recipe, *_chooseCaiLiao);
-  return true;
 }
 
 // A new record each time: whatever held the last one must look again.

@@ -48,8 +48,6 @@ class BuildShengHuaRemakeModal : public BaseUi {
   void StartRemake();
   void StartLevelUp();
   void StartCancelRemake();
-  // Takes the materials, or says which is missing and takes nothing.
-  bool Pay(const std::string& recipe);
   void BeginJob(ExtFunData job);
 
   bool _isLockSurvivor = false;

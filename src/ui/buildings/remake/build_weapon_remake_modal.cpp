@@ -331,7 +331,7 @@ void BuildWeaponRemakeModal::BackFromFeatureList() {
 
 void BuildWeaponRemakeModal::StartRemake() {
   if (!_chooseCaiLiao || !_chooseFeature) return;
-  if (!Pay(RemakeMaterials::RecipeOf(*_chooseFeature))) return;
+  if (!RemakeMaterials::Pay(RemakeMaterials::RecipeOf(*_chooseFeature), *_chooseCaiLiao, kLacking)) return;
   PlayAudioEffect(kStartSound);
   ++Stats().weaponRemakeCounter;
   BeginJob({.isBuild = true,
@@ -347,7 +347,7 @@ void BuildWeaponRemakeModal::StartLevelUp() {
     Canvas().ShowTip2(kWorkshopTooLow);
     return;
   }
-  if (!Pay(RemakeMaterials::RecipeOf(feature.Data()))) return;
+  if (!RemakeMaterials::Pay(RemakeMaterials::RecipeOf(feature.Data()), *_chooseCaiLiao, kLacking)) return;
   PlayAudioEffect(kStartSound);
   ++Stats().weaponRemakeCounter;
   BeginJob({.isBuild = true,
@@ -355,16 +355,6 @@ void BuildWeaponRemakeModal::StartLevelUp() {
             .weapon = _chooseWeapon,
             .shengHuaId = feature.id,
             .isShengHuaLevelUp = true});
-}
-
-bool BuildWeaponRemakeModal::Pay(const std::string& recipe) {
-  const std::string lacking = RemakeMaterials::Lacking(recipe, *_chooseCaiLiao);
-  if (!lacking.empty()) {
-    Canvas().ShowTip2({kLacking, {RemakeMaterials::NameOf(lacking)}});
-    return false;
-  }
-  RemakeMaterials::Consume(recipe, *_chooseCaiLiao);
-  return true;
 }
 
 // A new record each time: whatever held the last one must look again.

@@ -47,7 +47,6 @@ class BuildWeaponRemakeModal : public BaseUi {
   void BackFromFeatureList();
   void StartRemake();
   void StartLevelUp();
-  bool Pay(const std::string& recipe);
   void BeginJob(ExtFunData job);
   // Off its carrier, and out of the warehouse.
   static void TakeWeapon(const ItemPtr& weapon);

@@ -7,6 +7,7 @@
 #include "config/unit_rows.h"
 #include "engine/core/error.h"
 #include "rules/table_helper.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro::RemakeMaterials {
 namespace {
@@ -43,9 +44,15 @@ std::string Lacking(std::string_view recipeId, const InventoryItem& extra) {
   return {};
 }
 
-void Consume(std::string_view recipeId, const InventoryItem& extra) {
+bool Pay(std::string_view recipeId, const InventoryItem& extra, TextId lackingTip) {
+  const std::string lacking = Lacking(recipeId, extra);
+  if (!lacking.empty()) {
+    Canvas().ShowTip2({lackingTip, {NameOf(lacking)}});
+    return false;
+  }
   Camp().Warehouse().ReduceItem(ItemType::CaiLiao, extra.ID, 1);
   Camp().Warehouse().ReduceItem(ItemType::CaiLiao, recipeId, 1);
+  return true;
 }
 
 }  // namespace velkaro::RemakeMaterials

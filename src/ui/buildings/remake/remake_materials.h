@@ -5,6 +5,7 @@
 
 #include "camp/items/inventory_item.h"
 #include "config/rows_fwd.h"
+#include "engine/core/id.h"
 
 namespace velkaro {
 
@@ -33,8 +34,9 @@ int Held(std::string_view materialId);
 // The material that the warehouse cannot supply for a job, or empty when it has all. When the picked
 // material is the recipe's as well, two units are needed.
 std::string Lacking(std::string_view recipeId, const InventoryItem& extra);
-// Takes the picked material and then the recipe's; the caller has checked with `Lacking`.
-void Consume(std::string_view recipeId, const InventoryItem& extra);
+// Takes the picked material and then the recipe's. When one is lacking it takes nothing and says which in the
+// toast `lackingTip`.
+bool Pay(std::string_view recipeId, const InventoryItem& extra, TextId lackingTip);
 
 }  // namespace RemakeMaterials
 }  // namespace velkaro
