@@ -124,6 +124,24 @@ TEST_F(WeaponWorkshopTest, AMaterialPickedTwiceNeedsTwoUnits) {
   EXPECT_FALSE(Workshop().extFunData.isBuild);
 }
 
+TEST_F(WeaponWorkshopTest, AChangedFeatureKeepsPartOfTheOldLevel) {
+  const ItemPtr pistol = Weapon(kPistol, 4, {kAccelerator, 5});
+  Camp().Warehouse().AddItem(pistol, 1);
+  AddMaterial(kSteel, 2);
+  EnterDay();
+  BuildWeaponRemakeModal::Show().Set(pistol);
+  Tap(kShop + "Choose/ChooseType/RemakeOtherBtn");
+  EXPECT_THROW(Row(kFeatures, FeatureName(kAccelerator)), Error);
+  Tap(Row(kFeatures, FeatureName(kHeavyHitter)) + "/ChooseBtn");
+  EXPECT_EQ(Text(kDet + "WeaponFeatureItem/Level"), "Lv.3");
+  EXPECT_EQ(Text(kDet + "Tip"), "Changing the feature takes 1 day(s).");
+  PickMaterial(kDet + "CaiLiao", "Steel Ingot");
+  Tap(kDet + "OkBtn");
+  EXPECT_EQ(Held(kSteel), 0);
+  PassTheNight();
+  EXPECT_EQ(StoredWeapon(kPistol)->Item()->FeatureInst, (WeaponFeatureInst{kHeavyHitter, 3}));
+}
+
 TEST_F(WeaponWorkshopTest, AFeatureIsRaisedOnlyBelowTheWorkshopsLevelAndTen) {
   const ItemPtr pistol = Weapon(kPistol, 4, {kAccelerator, kBuildingLevel});
   Camp().Warehouse().AddItem(pistol, 1);
