@@ -12,6 +12,10 @@
 #include "rules/table_helper.h"
 #include "ui/buildings/build_det_modal.h"
 #include "ui/buildings/build_electric_use_modal.h"
+#include "ui/buildings/remake/build_sheng_hua_remake_modal.h"
+#include "ui/buildings/remake/build_weapon_remake_modal.h"
+#include "ui/buildings/remake/remake_catalogues.h"
+#include "ui/buildings/remake/remake_pickers.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/states/disable_view.h"
 #include "ui/widgets/items/show_det_modal.h"
@@ -30,6 +34,7 @@ constexpr TextId kDaysLeft{"2331"};
 constexpr TextId kWorkshopHeading{"2384"};
 constexpr TextId kWorkshopIdle{"2380"};
 constexpr TextId kForging{"2583"};
+constexpr TextId kForgingResult{"2586"};
 
 constexpr AudioId kOpenSound{"468"};
 constexpr AudioId kHarvestSound{"479"};
@@ -62,10 +67,16 @@ void BuildDetModal::WireWorkPanels() {
   });
 
   AddEventListener("Content/ShengHua/StartBtn").PlaySound(kOpenSound).OnClick(this, [] {
-    OpenByPath("Prefabs/Game/UIPanel/ShengHua/BuildShengHuaRemakeModal");
+    BuildShengHuaRemakeModal::Show();
   });
   AddEventListener("Content/ShengHua/Tip").PlaySound(kOpenSound).OnClick(this, [] {
-    OpenByPath("Prefabs/Game/UIPanel/BuildShengHuaListModal");
+    BuildShengHuaListModal::Show();
+  });
+  AddEventListener("Content/ShengHua/Remaking/Tip").PlaySound(kOpenSound).OnClick(this, [this] {
+    const ExtFunData& job = _buildInst->extFunData;
+    if (const SurvivorPtr subject = Camp().FindSurvivor(job.survivorId)) {
+      BuildShengHuaDetModal::Show().Set(subject->NextShengHua(job.shengHuaId));
+    }
   });
   AddEventListener("Content/ShengHua/Remaking/Icon")
       .PlaySound(kOpenSound)
@@ -73,10 +84,22 @@ void BuildDetModal::WireWorkPanels() {
   AddEventListener("Content/ShengHua/Remaking/ElectricBtn").OnClick(this, &BuildDetModal::OnShengHuaElectric);
 
   AddEventListener("Content/Weapon/StartBtn").PlaySound(kOpenSound).OnClick(this, [] {
-    OpenByPath("Prefabs/Game/UIPanel/Weapon/BuildWeaponRemakeModal");
+    BuildWeaponRemakeModal::Show();
   });
   AddEventListener("Content/Weapon/Tip").PlaySound(kOpenSound).OnClick(this, [] {
-    OpenByPath("Prefabs/Game/UIPanel/BuildWeaponListModal");
+    BuildWeaponListModal::Show();
+  });
+  AddEventListener("Content/Weapon/Remaking/Tip").PlaySound(kOpenSound).OnClick(this, [this] {
+    const ExtFunData& job = _buildInst->extFunData;
+    if (!IsItem(job.weapon)) return;
+    if (job.isDuanZao && IsItem(job.weapon2)) {
+      BuildWeaponLookModal::Show()
+          .Set(job.weapon->DuanZaoItem(*job.weapon2))
+          .SetTitle(kForgingResult)
+          .HideChooseBtn();
+    } else {
+      BuildWeaponDetModal::Show().Set(job.weapon->NextWeaponFeature(job.shengHuaId));
+    }
   });
   AddEventListener("Content/Weapon/Remaking/Icon").PlaySound(kOpenSound).OnClick(this, [this] {
     if (IsItem(_buildInst->extFunData.weapon)) ShowDetModal(_buildInst->extFunData.weapon, false);

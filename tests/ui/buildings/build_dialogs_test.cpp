@@ -251,6 +251,19 @@ TEST_F(BuildDialogsTest, AFeatureJobIsLabelledWithTheLevelItWillGive) {
             fmt::format("Under way: {} days left", Camp().WuQiBuild()->extFunData.remainDay));
 }
 
+TEST_F(BuildDialogsTest, ARunningJobPreviewsWhatItWillGive) {
+  StartLateRun();
+  EnterDay();
+  Tap(kRows + "5");
+  Tap(kSheet + "ShengHua/Remaking/Tip");
+  EXPECT_TRUE(IsShown("BuildShengHuaDetModal"));
+  Key("escape");
+  Tap(kSheet + "Close");
+  Tap(kRows + "6");
+  Tap(kSheet + "Weapon/Remaking/Tip");
+  EXPECT_TRUE(Find("BuildWeaponDetModal") || Find("BuildWeaponLookModal"));
+}
+
 TEST_F(BuildDialogsTest, TheSheetTellsWhatEachBuildingGives) {
   StartLateRun();
   EnterDay();
