@@ -19,6 +19,7 @@ void RegisterGameBehaviours() {
   RegisterMenuBehaviours();
   RegisterBuildDialogBehaviours();
   RegisterRemakeBehaviours();
+  RegisterBuildingStaffBehaviours();
 }
 
 }  // namespace velkaro

@@ -20,5 +20,6 @@ void RegisterSurvivorSheetBehaviours();
 void RegisterMenuBehaviours();
 void RegisterBuildDialogBehaviours();
 void RegisterRemakeBehaviours();
+void RegisterBuildingStaffBehaviours();
 
 }  // namespace velkaro

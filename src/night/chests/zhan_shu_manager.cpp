@@ -17,7 +17,11 @@ constexpr AudioId kGivenSound{"517"};
 constexpr AudioId kTakenSound{"518"};
 constexpr float kGuardRadius = 2;
 
-Ref<HealingStation> FindStation() { return FightData::Instance().Self().TryGetInChildren<HealingStation>(); }
+// Null when the station has not opened yet, or has closed for the night.
+Ref<HealingStation> FindStation() {
+  const Ref<HealingStation> station = FightData::Instance().Self().TryGetInChildren<HealingStation>();
+  return station && !station->IsDoomed() ? station : nullptr;
+}
 
 // Null during the opening stroll, and for a survivor who has left the field.
 SurvivorBaseMove* FightMoveOf(const SurvivorInst& survivor) {
@@ -71,7 +75,12 @@ void ZhanShuManager::Give(SurvivorInst& survivor, int tacticId, bool executeComm
   } else if (tacticId == kOpenChestTactic && executeCommand) {
     SendToChest(survivor);
   } else if (tacticId == kInfirmaryTactic) {
-    if (const Ref<HealingStation> station = FindStation()) station->Enter(survivor);
+    // The station opens with the fight, but the tactic can be given during the countdown before it.
+    if (const Ref<HealingStation> station = FindStation()) {
+      station->Enter(survivor);
+    } else {
+      survivor.RemoveZhanShu(kInfirmaryTactic);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "config/global_keys.h"
 #include "engine/anim/skeleton.h"
 #include "night/survivors/survivor_skin.h"
+#include "ui/buildings/yields/farm_dialogs.h"
 #include "ui/day/energy_modals.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
@@ -65,7 +66,9 @@ void FightConfirmModal::OnCreate() {
       .OnClick(this, &FightConfirmModal::GuideEneryFinish)
       .PlaySound(kHelpSound)
       .OnClick(this, [] { Canvas().ShowModal<EnergyHelpModal>(); });
-  AddEventListener("Content/RestRecovery").PlaySound(kRecoverySound);
+  AddEventListener("Content/RestRecovery").PlaySound(kRecoverySound).OnClick(this, [] {
+    Canvas().ShowModal<BuildSuSheTipModal>();
+  });
 }
 
 void FightConfirmModal::OnStart() {
