@@ -64,10 +64,13 @@ struct Ward final : HealingStation {
 };
 
 TEST_F(TacticsTest, WithNowhereToGoATacticIsKeptAndAStationHearsOfItsOwn) {
-  for (const int tactic : {kInfirmaryTactic, kOpenChestTactic, kGuardChestTactic}) {
+  for (const int tactic : {kOpenChestTactic, kGuardChestTactic}) {
     Survivor(0).AddZhanShu(tactic, true);
     EXPECT_THAT(Survivor(0).ZhanShuIds(), ElementsAre(tactic));
   }
+  // Without a station the infirmary cannot take anybody in.
+  Survivor(0).AddZhanShu(kInfirmaryTactic, true);
+  EXPECT_THAT(Survivor(0).ZhanShuIds(), IsEmpty());
   const Ward& ward = FightData::Instance().Self().AddChild().Add<Ward>();
   Survivor(0).AddZhanShu(kInfirmaryTactic, true);
   EXPECT_EQ(ward.patient, &Survivor(0));
