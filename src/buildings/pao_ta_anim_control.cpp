@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "camp/builds/build_inst.h"
-#include "config/build_rows.h"
 #include "combat/field_utils.h"
 #include "combat/healther_controller.h"
+#include "config/build_rows.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
@@ -34,9 +34,8 @@ ZombieList Nearest(int count) {
   ZombieList near;
   std::ranges::copy_if(Fight().Zombies(), std::back_inserter(near),
                        [](const ZombiePtr& zombie) { return !zombie->IsBoss() && zombie->Controller(); });
-  std::ranges::stable_sort(near, {}, [](const ZombiePtr& zombie) {
-    return Distance(zombie->Controller()->Position(), Vec2(0));
-  });
+  std::ranges::stable_sort(
+      near, {}, [](const ZombiePtr& zombie) { return Distance(zombie->Controller()->Position(), Vec2(0)); });
   if (static_cast<int>(near.size()) > count) near.resize(static_cast<size_t>(std::max(count, 0)));
   return near;
 }
@@ -81,8 +80,8 @@ void PaoTaAnimControl::Damage() {
   for (const ZombiePtr& zombie : struck) {
     HealtherController* figure = zombie->Controller();
     if (!figure || !zombie->CheckIsFight()) continue;
-    figure->OnDamage(DamageContext(nullptr, zombie, static_cast<float>(
-                                                        GameUtils::PercentCal(zombie->FinalInitHealth(), share))));
+    figure->OnDamage(DamageContext(
+        nullptr, zombie, static_cast<float>(GameUtils::PercentCal(zombie->FinalInitHealth(), share))));
   }
 }
 

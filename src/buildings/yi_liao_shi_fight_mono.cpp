@@ -8,8 +8,8 @@
 #include "combat/healther_move.h"
 #include "config/global_keys.h"
 #include "config/tables.h"
-#include "engine/core/numbers.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/numbers.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -56,7 +56,8 @@ void YiLiaoShiFightMono::OnCreate() {
 
 void YiLiaoShiFightMono::OnStart() {
   _status = YiLiaoShiStatus::Empty;
-  if (const BuildPtr infirmary = Camp().YiLiaoShiBuild()) _buildController = Builds::Instance().Controller(*infirmary);
+  if (const BuildPtr infirmary = Camp().YiLiaoShiBuild())
+    _buildController = Builds::Instance().Controller(*infirmary);
   if (_buildController) {
     _buildController->Child("Canvas").SetActive(true);
     RefreshView();

@@ -75,10 +75,9 @@ void DianTaiBuildHandler::AddHelper(const BuildInst& radio, const SurvivorPtr& h
   const Vec2 post = figure.Self().LocalPosition();
   figure.Self().SetLocalPosition({post.x, AboveView()});
   figure.ForceMoveTo(post, true, kWalkKey);
-  EffectManager::Instance().AddEffect(fmt::format("{}{}", kStayPrefix, NewGuid()),
-                                      std::make_shared<SingleTargetProvider>(helper),
-                                      std::make_shared<DianTaiBuildHandler>(), radio.paramLevelValue(kStayParam),
-                                      radio.id);
+  EffectManager::Instance().AddEffect(
+      fmt::format("{}{}", kStayPrefix, NewGuid()), std::make_shared<SingleTargetProvider>(helper),
+      std::make_shared<DianTaiBuildHandler>(), radio.paramLevelValue(kStayParam), radio.id);
 }
 
 void DianTaiBuildHandler::OnRemoveEffect(const EffectTag& tag, HealtherController& helper) {
@@ -122,7 +121,9 @@ void DianTaiBuildHandler::OnClickExtFunBtn(BuildInst& build) {
   PlayAudioEffect(kOpenSound);
   const BuildPtr radio = Camp().FindBuild(build.Kind());
   if (build.extFunData.isBuild) {
-    Canvas().ShowModal<BuildExtFunProcessModal>("Prefabs/Game/UIPanel/BuildBaohuajiProcessModal").SetBuildInst(radio);
+    Canvas()
+        .ShowModal<BuildExtFunProcessModal>("Prefabs/Game/UIPanel/BuildBaohuajiProcessModal")
+        .SetBuildInst(radio);
   } else {
     Canvas()
         .ShowModal<BuildExtFunConfirmModal>("Prefabs/Game/UIPanel/BuildBaohuajiConfirmModal")

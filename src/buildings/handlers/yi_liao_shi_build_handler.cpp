@@ -78,8 +78,8 @@ void YiLiaoShiBuildHandler::OnNightUse(BuildInst& build) {
   for (const Ref<SurvivorController>& figure : SurvivorManager::Instance().AllSurvivors()) {
     if (!figure) continue;
     figure->AddHealth(GameUtils::PercentCal(figure->GetHealther()->FinalInitHealth(), share));
-    Object& effect = GameUtils::PlaySkeletonEffect(kTreatmentEffect, figure->Position() + kTreatmentOffset, "on",
-                                                   kTreatmentPasses);
+    Object& effect = GameUtils::PlaySkeletonEffect(kTreatmentEffect, figure->Position() + kTreatmentOffset,
+                                                   "on", kTreatmentPasses);
     figure->SetEffectObjectParent(effect);
   }
 }
@@ -159,8 +159,8 @@ void YiLiaoShiBuildHandler::OnOpenExtFunRemainDayFinishModal(BuildInst& build) {
   TipDialog2::Show()
       .SetOkAudioId(kSuccessOkSound)
       .SetTitle(kTrialSucceededTitle)
-      .SetContent({kTrialSucceeded, {subject->NickNameLocalization(), Percent(before),
-                                     Percent(research.processVal)}});
+      .SetContent({kTrialSucceeded,
+                   {subject->NickNameLocalization(), Percent(before), Percent(research.processVal)}});
 }
 
 }  // namespace velkaro

@@ -2,10 +2,12 @@
 #include "camp/builds/build_handler_factory.h"
 #include "camp/lifetime/stat_data.h"
 #include "engine/core/numbers.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "ui/buildings/staff/build_gly_modal.h"
+#include "ui/buildings/staff/build_gly_view.h"
 #include "ui/buildings/yields/farm_dialogs.h"
 #include "ui/day/day_fixture.h"
 #include "ui/framework/states/disable_view.h"
@@ -130,6 +132,28 @@ TEST_F(AdministratorsTest, OneWhoLeavesTheCampWhileChosenIsNoLongerChosen) {
   EXPECT_EQ(Candidates().size(), 2u);
 }
 
+TEST_F(AdministratorsTest, TheSlotOnASheetShowsTheLockTheOfferOrTheAdministrator) {
+  EnterDay();
+  Object& sheet = Instantiate("Prefabs/Game/Day/Build/BuildGlyView", Ui().Self());
+  auto& slot = sheet.Get<BuildGlyView>();
+  BuildInst& dormitory = Build(kDormitory);
+  dormitory.level = Global(kAdministratorUnlockLevel) - 1;
+  slot.Set(Camp().SuSheBuild());
+  EXPECT_TRUE(sheet.Child("Lock").IsActive() && !sheet.Child("AddBtn").IsActive());
+  Tap(sheet);
+  EXPECT_EQ(Toast(), Translate(TextId("2209"), {Global(kAdministratorUnlockLevel)}));
+  EXPECT_FALSE(Ui().HasModal());
+
+  dormitory.level += 1;
+  slot.Set(Camp().SuSheBuild());
+  EXPECT_TRUE(sheet.Child("AddBtn").IsActive() && !sheet.Child("Lock").IsActive());
+  dormitory.glyId = Survivor(2).Id();
+  slot.Set(Camp().SuSheBuild());
+  EXPECT_EQ(sheet.Get<Label>("Icon/Name").Text(), Survivor(2).NickNameLocalization());
+  Tap(sheet);
+  EXPECT_TRUE(Ui().HasModal<BuildGlyModal>());
+}
+
 // --- Projects and trials ---
 
 class ProjectsTest : public BuildingDialogsTest {
@@ -162,8 +186,9 @@ TEST_F(ProjectsTest, TheTransmitterIsBoughtWithCoinsAndStartsWithTheScientistsHe
   EXPECT_TRUE(Build(kRadioStation).extFunData.isBuild);
   EXPECT_EQ(Build(kRadioStation).extFunData.processVal, headStart);
   EXPECT_TRUE(Camp().HasLogInst(LogTypeEnum::BaoHuajiStartBuild));
-  EXPECT_EQ(Text("BuildBaohuajiProcessModal/Content/Process/Box/Ext/Text"),
-            Translate(TextId("1408"), {fmt::format("{}%", Build(kRadioStation).extFunData.ProcessWithTalent())}));
+  EXPECT_EQ(
+      Text("BuildBaohuajiProcessModal/Content/Process/Box/Ext/Text"),
+      Translate(TextId("1408"), {fmt::format("{}%", Build(kRadioStation).extFunData.ProcessWithTalent())}));
   EXPECT_TRUE(IsShown("BuildBaohuajiProcessModal/Content/OccTrigger"));
 }
 

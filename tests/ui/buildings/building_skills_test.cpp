@@ -26,8 +26,12 @@ class BuildingSkillsTest : public NightScreenTest {
     TapAndSettle(On(fmt::format("BuildList/{}", kind.Key())));
     Tap(On("BuildUse/Mask/Content/UseBtn"));
   }
-  static void Staff(BuildId kind, const SurvivorInst& survivor) { Camp().FindBuild(kind)->glyId = survivor.Id(); }
-  static int Share(const Healther& unit, float share) { return GameUtils::PercentCal(unit.FinalInitHealth(), share); }
+  static void Staff(BuildId kind, const SurvivorInst& survivor) {
+    Camp().FindBuild(kind)->glyId = survivor.Id();
+  }
+  static int Share(const Healther& unit, float share) {
+    return GameUtils::PercentCal(unit.FinalInitHealth(), share);
+  }
   static float Param(BuildId kind, int index) { return Camp().FindBuild(kind)->paramLevelValue(index); }
 };
 
@@ -86,7 +90,8 @@ TEST_F(BuildingSkillsTest, TheInfirmaryHealsEveryoneOnTheField) {
   SurvivorInst& survivor = Survivor();
   survivor.Controller()->SetHealth(10);
   Fire(kInfirmary);
-  EXPECT_EQ(survivor.Health(), std::min(survivor.FinalInitHealth(), 10 + Share(survivor, Param(kInfirmary, 1))));
+  EXPECT_EQ(survivor.Health(),
+            std::min(survivor.FinalInitHealth(), 10 + Share(survivor, Param(kInfirmary, 1))));
   EXPECT_EQ(Stats().useYiLiaoShiCounter, 1);
 }
 
@@ -129,8 +134,9 @@ TEST_F(HealingStationTest, ATapSendsTheWeakestOfTheLivingInAndAnotherBringsThemO
   EXPECT_TRUE(Plot(kInfirmary).Child("Canvas/YiLiaoShi/Has").IsActive());
   const int before = Survivor(0).Health();
   Wait(1.05f);
-  EXPECT_EQ(Survivor(0).Health(), std::min(Survivor(0).FinalInitHealth(),
-                                           before + Share(Survivor(0), ParseFloat(Tables().TbBuildGly[kInfirmary.Key()].Param0))));
+  EXPECT_EQ(Survivor(0).Health(),
+            std::min(Survivor(0).FinalInitHealth(),
+                     before + Share(Survivor(0), ParseFloat(Tables().TbBuildGly[kInfirmary.Key()].Param0))));
 
   TapInfirmary();
   EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Empty);

@@ -34,7 +34,8 @@ const GalleryTour kAdministrators("buildings-staff", [](Tour& tour) {
   dormitory->glyId.clear();
   Canvas().ShowModal<BuildGlyModal>().Set(dormitory);
   tour.Show("buildings-staff-empty", &*Canvas().ActiveModal());
-  tour.Tap("BuildGlyModal/Content/SurvivorList/Viewport/Content/" + Camp().Survivors().front()->Id() + "/AddBtn");
+  tour.Tap("BuildGlyModal/Content/SurvivorList/Viewport/Content/" + Camp().Survivors().front()->Id() +
+           "/AddBtn");
   tour.Show("buildings-staff-chosen", &*Canvas().ActiveModal());
   Camp().AdLookedBuildGlyIds.push_back(dormitory->id);
   tour.Tap("BuildGlyModal/Content/Right/Now/OkBtn");

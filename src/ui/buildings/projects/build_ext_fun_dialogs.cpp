@@ -70,7 +70,8 @@ void BuildExtFunConfirmModal::Confirm() {
   const std::shared_ptr<BuildInst> build = _buildInst;
   Canvas().CloseModal();
   Canvas()
-      .ShowModal<BuildExtFunProcessModal>(fmt::format("Prefabs/Game/UIPanel/{}", offer.ProgressModalPrefabName))
+      .ShowModal<BuildExtFunProcessModal>(
+          fmt::format("Prefabs/Game/UIPanel/{}", offer.ProgressModalPrefabName))
       .SetBuildInst(build);
   handler->OnExtFunStartBuild(*build);
 }
@@ -92,8 +93,9 @@ void BuildExtFunProcessModal::SetBuildInst(std::shared_ptr<BuildInst> build) {
   const float width = static_cast<float>(_buildInst->extFunData.ProcessWithTalent()) / 100 * kBarWidth;
   Get<Widget>("Content/Process/Box/Val").SetSize({width, kBarHeight});
   Child("Content/Process/Box/Ext").SetAnchoredPosition({width, 0});
-  const std::string_view line =
-      BuildHandlerFactory::CreateHandler(_buildInst->Kind())->GetExtFunIsOpen(*_buildInst).TipTextComponentType;
+  const std::string_view line = BuildHandlerFactory::CreateHandler(_buildInst->Kind())
+                                    ->GetExtFunIsOpen(*_buildInst)
+                                    .TipTextComponentType;
   ExtFunTipText::Ensure(Child("Content/Process/Box/Ext/Text"), line).SetBuildInst(_buildInst);
   SetShown("Content/OccTrigger", Scientists().IsActive());
 }

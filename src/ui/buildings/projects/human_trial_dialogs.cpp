@@ -97,10 +97,9 @@ void BuildRenTiShiYanModal::RefreshUser() const {
 void BuildRenTiShiYanModal::RefreshDesc() const {
   const float rate = Research().successRate;
   SetLabel("Content/DescBg/DeadValue", {kFailureRate, {MyUtil::ToPercentShow(1 - rate)}});
-  SetLabelArgs("Content/DescBg/Desc",
-               {GlobalText(kHumanTrialDays), MyUtil::ToPercentShow(rate),
-                MyUtil::ToPercentShow(Global(kHumanTrialProgress)),
-                MyUtil::ToPercentShow(Global(kHumanTrialInfection))});
+  SetLabelArgs("Content/DescBg/Desc", {GlobalText(kHumanTrialDays), MyUtil::ToPercentShow(rate),
+                                       MyUtil::ToPercentShow(Global(kHumanTrialProgress)),
+                                       MyUtil::ToPercentShow(Global(kHumanTrialInfection))});
 }
 
 void BuildRenTiShiYanModal::Start() {
@@ -122,7 +121,11 @@ void BuildRenTiShiYanModal::Start() {
 void BuildRenTiShiYanModal::OfferSafety() {
   PlayAudioEffect(kSafetySound);
   Canvas()
-      .ShowDialog(kSafetyQuestion, kWatch, {this, [this] { SelAdShowModal::Show({this, &BuildRenTiShiYanModal::OnSafetyAd}); }})
+      .ShowDialog(kSafetyQuestion, kWatch,
+                  {this,
+                   [this] {
+                     SelAdShowModal::Show({this, &BuildRenTiShiYanModal::OnSafetyAd});
+                   }})
       .SetAdOk();
 }
 

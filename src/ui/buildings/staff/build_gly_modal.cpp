@@ -53,9 +53,15 @@ std::string Lv(int level) { return fmt::format("Lv.{}", level); }
 void BuildGlyModal::OnCreate() {
   AddCloseListener("Content/Close", kCloseSound);
   AddEventListener(kAppointButton).OnClick(this, &BuildGlyModal::Appoint);
-  AddEventListener("Content/Right/Now/DownBtn").PlaySound(kDismissSound).OnClick(this, &BuildGlyModal::Dismiss);
-  AddEventListener("Content/Right/Now/CancelBtn").PlaySound(kUnchooseSound).OnClick(this, &BuildGlyModal::Unchoose);
-  AddEventListener("Content/Right/Switch/OkBtn").PlaySound(kReplaceSound).OnClick(this, &BuildGlyModal::Replace);
+  AddEventListener("Content/Right/Now/DownBtn")
+      .PlaySound(kDismissSound)
+      .OnClick(this, &BuildGlyModal::Dismiss);
+  AddEventListener("Content/Right/Now/CancelBtn")
+      .PlaySound(kUnchooseSound)
+      .OnClick(this, &BuildGlyModal::Unchoose);
+  AddEventListener("Content/Right/Switch/OkBtn")
+      .PlaySound(kReplaceSound)
+      .OnClick(this, &BuildGlyModal::Replace);
   AddEventListener("Content/Right/Switch/ReChooseBtn")
       .PlaySound(kRechooseSound)
       .OnClick(this, &BuildGlyModal::Unchoose);
@@ -90,9 +96,11 @@ void BuildGlyModal::Refresh() {
     return survivor != _chooseSurvivor && !survivor->IsGly() && survivor->Energy() >= cost;
   });
   std::ranges::stable_sort(candidates, std::greater{}, &SurvivorInst::Energy);
-  Get<ListContext>("Content/SurvivorList/Viewport/Content").Refresh(candidates, this, &BuildGlyModal::BindCandidate);
+  Get<ListContext>("Content/SurvivorList/Viewport/Content")
+      .Refresh(candidates, this, &BuildGlyModal::BindCandidate);
 
-  for (const char* state : {"Switch", "Now", "Empty", "Now/CancelBtn"}) SetShown(fmt::format("Content/Right/{}", state), false);
+  for (const char* state : {"Switch", "Now", "Empty", "Now/CancelBtn"})
+    SetShown(fmt::format("Content/Right/{}", state), false);
   const SurvivorPtr administrator = _buildInst->Gly();
   if (!administrator && !_chooseSurvivor) {
     SetShown("Content/Right/Empty", true);
@@ -122,7 +130,8 @@ void BuildGlyModal::BindCandidate(const SurvivorPtr& survivor, Object& row) {
   SetLabel(row.Child("JingLi/Num"), survivor->Energy());
   SetLabel(row.Child("Name"), survivor->NickNameLocalization());
   SetLabel(row.Child("Level"), Lv(survivor->Level()));
-  AddEventListener(row).PlaySound(kRowSound).OnClick(this, [survivor] { SurvivorDetModal::Show(survivor, true); });
+  AddEventListener(row).PlaySound(kRowSound).OnClick(this,
+                                                     [survivor] { SurvivorDetModal::Show(survivor, true); });
   AddEventListener(row.Child("AddBtn")).PlaySound(kChooseSound).OnClick(this, [this, survivor] {
     _chooseSurvivor = survivor;
     Refresh();
@@ -141,10 +150,10 @@ void BuildGlyModal::Appoint(Object& button) {
   if (!_chooseSurvivor) return;
   if (!IsAdPaid()) {
     DialogAd::Show().Set({kAdOffer, {BuildName()}}, {this, [this, button = Ref(button)] {
-      Canvas().ShowTip2({kUnlockedForTheRun, {BuildName()}});
-      Camp().AdLookedBuildGlyIds.push_back(_buildInst->id);
-      if (button) button->Get<DisableView>().Enable(true);
-    }});
+                                                       Canvas().ShowTip2({kUnlockedForTheRun, {BuildName()}});
+                                                       Camp().AdLookedBuildGlyIds.push_back(_buildInst->id);
+                                                       if (button) button->Get<DisableView>().Enable(true);
+                                                     }});
     return;
   }
   PlayAudioEffect(kAppointSound);
@@ -172,7 +181,8 @@ void BuildGlyModal::Replace() {
   const SurvivorPtr administrator = _buildInst->Gly();
   if (!administrator || !_chooseSurvivor) return;
   Canvas().ShowTip2(
-      {kReplaced, {BuildName(), administrator->NickNameLocalization(), _chooseSurvivor->NickNameLocalization()}});
+      {kReplaced,
+       {BuildName(), administrator->NickNameLocalization(), _chooseSurvivor->NickNameLocalization()}});
   TakeAppointment();
 }
 

@@ -48,9 +48,8 @@ void BuildFarmerConfirmModal::Sow() {
   PlayAudioEffect(kSowSound);
   farm.num = Random().Range(farm.paramLevelValueInt(kLeastYieldParam, level),
                             farm.paramLevelValueInt(kYieldBoundParam, level));
-  farm.extFunData = {.isBuild = true,
-                     .processVal = level,
-                     .remainDay = farm.paramLevelValueInt(kDaysParam, level)};
+  farm.extFunData = {
+      .isBuild = true, .processVal = level, .remainDay = farm.paramLevelValueInt(kDaysParam, level)};
   Canvas().CloseModal();
   Game().NotifyBuildChange();
 }
