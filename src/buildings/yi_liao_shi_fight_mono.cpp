@@ -70,7 +70,7 @@ void YiLiaoShiFightMono::OnStart() {
 
 void YiLiaoShiFightMono::OnDestroy() {
   // A lost night clears the field with somebody still inside, who must not stay hidden for the retry's sake.
-  if (_status != YiLiaoShiStatus::Empty && !Scene().IsTearingDown()) Interrupt();
+  if (_status != YiLiaoShiStatus::Empty && _buildController && !Scene().IsTearingDown()) Interrupt();
 }
 
 bool YiLiaoShiFightMono::IsInfirmaryStanding() const {

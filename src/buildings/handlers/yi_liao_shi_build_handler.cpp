@@ -78,8 +78,9 @@ void YiLiaoShiBuildHandler::OnNightUse(BuildInst& build) {
   for (const Ref<SurvivorController>& figure : SurvivorManager::Instance().AllSurvivors()) {
     if (!figure) continue;
     figure->AddHealth(GameUtils::PercentCal(figure->GetHealther()->FinalInitHealth(), share));
-    Object& effect = GameUtils::PlaySkeletonEffect(kTreatmentEffect, figure->Position() + kTreatmentOffset,
-                                                   "on", kTreatmentPasses);
+    // It follows the survivor, from where it stands on them.
+    Object& effect =
+        GameUtils::PlaySkeletonEffect(kTreatmentEffect, kTreatmentOffset, "on", kTreatmentPasses);
     figure->SetEffectObjectParent(effect);
   }
 }

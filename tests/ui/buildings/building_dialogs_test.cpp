@@ -231,6 +231,19 @@ TEST_F(TrialsTest, AVolunteerPickedByTapsGoesAwayAndTheProgressDialogFollows) {
   EXPECT_EQ(Text("BuildRenTiShiYanTipModal/Content/List/1/ValueBg/Value"), volunteer.NickNameLocalization());
 }
 
+TEST_F(TrialsTest, AVideoMakesTheTrialSafe) {
+  EnterDay();
+  ClickProject(kInfirmary);
+  Tap("BuildKangTiProcessModal/Content/ShiYanBtn");
+  Tap("BuildRenTiShiYanModal/Content/DescBg/SafeBtn");
+  Tap("Dialog/Content/OkAdBtn");
+  WatchAd();
+  EXPECT_EQ(Research().successRate, 1);
+  EXPECT_EQ(Text("BuildRenTiShiYanModal/Content/DescBg/DeadValue"), Translate(TextId("1853"), {"0%"}));
+  EXPECT_TRUE(IsShown("BuildRenTiShiYanModal/Content/DescBg/Safe"));
+  EXPECT_FALSE(IsShown("BuildRenTiShiYanModal/Content/DescBg/SafeBtn"));
+}
+
 TEST_F(TrialsTest, TheOnlySurvivorAtHomeCannotVolunteer) {
   for (size_t index = 1; index < Camp().Survivors().size(); ++index) {
     Survivor(index).WorkState = SurvivorWorkStateEnum::REST;

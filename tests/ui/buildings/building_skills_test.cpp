@@ -3,6 +3,7 @@
 #include "combat/healther_move.h"
 #include "config/build_rows.h"
 #include "config/tables.h"
+#include "engine/anim/skeleton.h"
 #include "engine/core/numbers.h"
 #include "night/chests/zhan_shu_manager.h"
 #include "night/field/fight_data.h"
@@ -93,6 +94,9 @@ TEST_F(BuildingSkillsTest, TheInfirmaryHealsEveryoneOnTheField) {
   EXPECT_EQ(survivor.Health(),
             std::min(survivor.FinalInitHealth(), 10 + Share(survivor, Param(kInfirmary, 1))));
   EXPECT_EQ(Stats().useYiLiaoShiCounter, 1);
+  const Ref<Object> effect = survivor.Controller()->Child("Effect").Children().back();
+  EXPECT_TRUE(effect->Has<Skeleton>());
+  EXPECT_EQ(effect->LocalPosition(), Vec2(0, -0.5f));
 }
 
 // The healing station of an infirmary with an administrator.
