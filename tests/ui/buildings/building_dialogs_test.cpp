@@ -190,6 +190,12 @@ TEST_F(ProjectsTest, TheTransmitterIsBoughtWithCoinsAndStartsWithTheScientistsHe
       Text("BuildBaohuajiProcessModal/Content/Process/Box/Ext/Text"),
       Translate(TextId("1408"), {fmt::format("{}%", Build(kRadioStation).extFunData.ProcessWithTalent())}));
   EXPECT_TRUE(IsShown("BuildBaohuajiProcessModal/Content/OccTrigger"));
+
+  // It comes on every night, and is kept with the run.
+  PassNight();
+  ReloadRun();
+  EXPECT_EQ(Build(kRadioStation).extFunData.processVal,
+            std::min(100, headStart + RoundToInt(Global(kRadioDailyProgress) * 100)));
 }
 
 class TrialsTest : public ProjectsTest {
