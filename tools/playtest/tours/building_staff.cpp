@@ -1,4 +1,7 @@
+#include "buildings/yi_liao_shi_fight_mono.h"
 #include "camp/builds/build_handler_factory.h"
+#include "config/global_keys.h"
+#include "night/chests/zhan_shu_manager.h"
 #include "playtest/gallery.h"
 #include "rules/ids.h"
 #include "ui/buildings/projects/build_ext_fun_dialogs.h"
@@ -87,6 +90,30 @@ const GalleryTour kYields("buildings-yields", [](Tour& tour) {
   ShowAndClose(tour, "buildings-farm-harvest");
   Canvas().ShowModal<BuildSuSheTipModal>();
   ShowAndClose(tour, "buildings-dormitory");
+});
+
+const GalleryTour kHealingStation("buildings-station", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  StartLateRun();
+  const SurvivorPtr administrator = Camp().InHouseSurvivors().front();
+  Camp().YiLiaoShiBuild()->glyId = administrator->Id();
+  tour.EnterCamp();
+  // A night that nobody comes to.
+  SetGlobal(kZombieBatchMin, "0");
+  SetGlobal(kZombieBatchLimit, "0");
+  tour.BeginNight();
+  tour.StartFight();
+  tour.Wait(GlobalSeconds(kStrollIntoFightTime) + 0.1f);
+  Camp().InHouseSurvivors().back()->AddZhanShu(kInfirmaryTactic, true);
+  tour.Wait(0.5f);
+  tour.Show("buildings-station-moving");
+  tour.WaitUntil(
+      [] {
+        const YiLiaoShiFightMono* station = YiLiaoShiFightMono::Instance();
+        return station && station->Status() == YiLiaoShiStatus::ZhiLiao;
+      },
+      30, "the patient to arrive");
+  tour.Show("buildings-station-inside");
 });
 
 }  // namespace
