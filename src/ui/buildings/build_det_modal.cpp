@@ -10,7 +10,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/widget.h"
 #include "ui/buildings/build_attr_view.h"
-#include "ui/buildings/build_tip_text.h"
+#include "ui/buildings/projects/progress_lines.h"
+#include "ui/buildings/staff/build_gly_view.h"
 #include "ui/buildings/build_upgrade_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/ui_geometry.h"
@@ -34,7 +35,7 @@ constexpr AudioId kUpgradeSound{"130"};
 constexpr AudioId kTalentSound{"2000014"};
 
 // The description shrinks to make room for the project's button.
-constexpr Vec2 kDescBesideExtFun{472, 271};
+constexpr Vec2 kDescBesideExtFun{472, 206};
 
 const std::map<std::string, AudioId, std::less<>> kOpenSounds{
     {"1", AudioId{"126"}}, {"2", AudioId{"127"}}, {"3", AudioId{"128"}}, {"4", AudioId{"129"}},
@@ -61,6 +62,7 @@ void BuildDetModal::OnActiveModal() {
 }
 
 void BuildDetModal::SetBuild(const BuildPtr& build, bool playAudio) {
+  Get<BuildGlyView>("Content/Gly").Set(build);
   if (playAudio) {
     if (const auto sound = kOpenSounds.find(build->id); sound != kOpenSounds.end())
       PlayAudioEffect(sound->second);
@@ -140,9 +142,7 @@ void BuildDetModal::ShowExtFun() const {
   SetShown("Content/ExtFunBtn/Disable", !offer.Open);
   SetShown("Content/BtnTipText", offer.IsShowTipText);
   if (offer.IsShowTipText) {
-    if (BuildTipText* line = BuildTipTexts::Attach(Child("Content/BtnTipText"), offer.TipTextComponentType)) {
-      line->SetBuildInst(_buildInst);
-    }
+    ExtFunTipText::Ensure(Child("Content/BtnTipText"), offer.TipTextComponentType).SetBuildInst(_buildInst);
   }
   const ExtFunData& job = build.extFunData;
   const bool daysShown = offer.IsShowRemainTip && job.isBuild && job.isStartRemainDay;
