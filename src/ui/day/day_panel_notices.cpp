@@ -11,6 +11,7 @@
 #include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/hints.h"
+#include "ui/widgets/talent_modal.h"
 
 namespace velkaro {
 namespace {
@@ -55,7 +56,9 @@ void WarnOfOutbreak() {
 }  // namespace
 
 void DayPanel::WireNotices() {
-  AddEventListener("TalentBtn").PlaySound(kTalentsSound);
+  AddEventListener("TalentBtn").PlaySound(kTalentsSound).OnClick(this, [] {
+    Canvas().ShowModal<TalentModal>();
+  });
   AddEventListener("NewSurvivorBtn").PlaySound(kVisitorsSound).OnClick(this, &DayPanel::OnNewSurvivorClick);
   AddEventListener("TradeBtn").PlaySound(kTraderSound);
   AddEventListener("ZombieInfoBtn").PlaySound(kZombieInfoSound).OnClick(this, &DayPanel::OnZombieInfoClick);

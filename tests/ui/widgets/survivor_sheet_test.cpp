@@ -1,17 +1,21 @@
 #include "app/translation.h"
 #include "camp/game_manager.h"
 #include "camp/rewards/reward_manager.h"
+#include "config/global.h"
 #include "config/global_keys.h"
 #include "driver/prepared_runs.h"
 #include "engine/core/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "rules/my_util.h"
 #include "support/sounds.h"
 #include "support/ui_test.h"
 #include "ui/framework/states/disable_view.h"
 #include "ui/widgets/survivors/quzhu_confirm_modal.h"
 #include "ui/widgets/survivors/survivor_det_modal.h"
+#include "ui/widgets/talent_det_modal.h"
+#include "ui/widgets/talent_modal.h"
 #include "ui/widgets/talnet_trigger_modal.h"
 
 namespace velkaro {
@@ -285,6 +289,39 @@ TEST_F(SurvivorSheetTest, TheTeachersBonusIsTheNightsExperience) {
   EXPECT_EQ(Text("TalnetTriggerModal/Content/Gain"), Say("851"));
   EXPECT_EQ(Text("TalnetTriggerModal/Content/Num"), std::to_string(Game().Rewards().Experience()));
   EXPECT_EQ(Text("TalnetTriggerModal/Content/Level"), "Lv.2");
+}
+
+TEST_F(SurvivorSheetTest, TalentsAddUpToTheCapAndAnOccupationWithNobodyIsGreyed) {
+  SetGlobal(kCampTalentLevelCap, "5");
+  for (const int level : {3, 4}) Recruit(kPoliceRole)->OccupationLevel = level;
+  Ui().ShowModal<TalentModal>();
+  Frames();
+  const std::string list = "TalentModal/Content/List/Viewport/Content/";
+  EXPECT_EQ(Text(list + kPoliceRole.String() + "/Count"), "x2");
+  EXPECT_EQ(At(list + kPoliceRole.String() + "/Level").Get<Label>().GetColor(), (Color{1, 0, 0, 1}));
+  EXPECT_FALSE(IsShown(list + kPoliceRole.String() + "/No"));
+  EXPECT_TRUE(IsShown(list + kAuctioneerRole.String() + "/No"));
+  EXPECT_EQ(Text(list + kAuctioneerRole.String() + "/No/Level"), "Lv.0");
+
+  Tap(list + kAuctioneerRole.String());
+  EXPECT_TRUE(IsPlaying(AudioId("194")));
+  EXPECT_EQ(Text("TalentDetModal/Content/Tip"), Say("846"));
+  EXPECT_TRUE(IsShown("TalentDetModal/Content/SurvivorList/EmptyTip"));
+  EXPECT_TRUE(At("TalentDetModal/Content/SurvivorList/Viewport/Content").Children().empty());
+  Tap("TalentDetModal/Content/Close");
+
+  Tap(list + kPoliceRole.String());
+  Frames();
+  EXPECT_EQ(Text("TalentDetModal/Content/Level"), "Lv.5 " + Say("843"));
+  EXPECT_EQ(Text("TalentDetModal/Content/Tip"), Say("845"));
+  const std::string rows = "TalentDetModal/Content/SurvivorList/Viewport/Content/";
+  EXPECT_EQ(Text(rows + "#1/Level"), "lv.4");
+  EXPECT_FALSE(At(rows + "#0/Bg2").IsActive());
+  EXPECT_TRUE(At(rows + "#1/Bg2").IsActive());
+  Tap(rows + "#1");
+  Frames();
+  EXPECT_EQ(Text(kSheet + "ZhiyeInfo/Level"), "Lv.4");
+  EXPECT_EQ(TipAfterTapping("quZhu"), "");
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ const GalleryTour kSheet("survivor-sheet", [](Tour& tour) {
   tour.Show("survivor-expel", &tour.At("QuzhuConfirmModal"));
 });
 
+const GalleryTour kTalents("survivor-talents", [](Tour& tour) {
+  EnterLateDay(tour);
+  tour.Tap("DayPanel/TalentBtn");
+  tour.Show("survivor-talents", &tour.At("TalentModal"));
+  tour.Tap("TalentModal/Content/List/Viewport/Content/" + Camp().Survivors().front()->RoleId().String());
+  tour.Show("survivor-talent", &tour.At("TalentDetModal"));
+  tour.Tap("TalentDetModal/Content/Close");
+  tour.Tap("TalentModal/Content/List/Viewport/Content/" + kAuctioneerRole.String());
+  tour.Show("survivor-talent-unused", &tour.At("TalentDetModal"));
+});
+
 const GalleryTour kTalentBonus("survivor-talent-bonus", [](Tour& tour) {
   EnterLateDay(tour);
   TalnetTriggerModal::Show(

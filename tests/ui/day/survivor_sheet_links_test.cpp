@@ -1,0 +1,50 @@
+#include "day_fixture.h"
+#include "night/survivors/survivor_controller.h"
+#include "ui/widgets/survivors/quzhu_confirm_modal.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
+#include "ui/widgets/talent_modal.h"
+
+namespace velkaro {
+namespace {
+
+// The places of the day from which a survivor's sheet opens, always with its actions.
+class SurvivorSheetLinksTest : public DayTest {
+ protected:
+  void ExpectSheetOf(const SurvivorInst& survivor) {
+    Frames();
+    ASSERT_TRUE(Ui().HasModal<SurvivorDetModal>());
+    EXPECT_EQ(Text("SurvivorDetModal/Content/Head/Txt1"), survivor.NickNameLocalization());
+    // With actions, an idle survivor may be expelled.
+    Tap("SurvivorDetModal/Content/quZhu");
+    EXPECT_TRUE(Ui().HasModal<QuzhuConfirmModal>());
+    while (Ui().HasModal()) Ui().CloseModal();
+    Frames();
+  }
+};
+
+TEST_F(SurvivorSheetLinksTest, TheStripTheFigureAndTheWatchListOpenTheSheet) {
+  Recruit(kDoctorRole)->isNew = true;
+  EnterDay();
+  Tap("DayPanel/Bottom/SurvivorPanel/SurvivorList/Viewport/Content/" + Survivor(1).Id());
+  EXPECT_FALSE(Survivor(1).isNew);
+  ExpectSheetOf(Survivor(1));
+
+  SurvivorController& figure = *SurvivorController::Of(Survivor(0));
+  figure.SetStopMove("posing", true);
+  TapWorld(figure.Self().Position());
+  ExpectSheetOf(Survivor(0));
+
+  Tap("DayPanel/EndButton");
+  Tap("FightConfirmModal/Content/FightList/Viewport/Content/" + Survivor(1).Id());
+  ExpectSheetOf(Survivor(1));
+}
+
+TEST_F(SurvivorSheetLinksTest, TheTalentButtonListsEveryOccupation) {
+  EnterDay();
+  Tap("DayPanel/TalentBtn");
+  ASSERT_TRUE(Ui().HasModal<TalentModal>());
+  EXPECT_EQ(RowNames("TalentModal/Content/List").size(), Tables().TbRole.DataList().size());
+}
+
+}  // namespace
+}  // namespace velkaro
