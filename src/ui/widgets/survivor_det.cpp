@@ -2,6 +2,7 @@
 
 #include "camp/survivors/survivor_inst.h"
 #include "engine/anim/skeleton.h"
+#include "engine/ui/image.h"
 #include "night/survivors/survivor_skin.h"
 #include "rules/game_utils.h"
 #include "ui/framework/ui_geometry.h"
@@ -12,6 +13,7 @@ namespace velkaro {
 namespace {
 
 constexpr Vec2 kWeaponSheetShift{10, -50};
+constexpr float kOccupationIconSize = 80;
 
 std::string WithGrowth(const FormatArg& value, int growth) {
   return fmt::format("{}(<color=#A4DC77>+{}</color>)", value.Text(), growth);
@@ -24,7 +26,9 @@ void SurvivorDet::SetSurvivor(const SurvivorPtr& survivor, Vec2 weaponOffset) {
   _weaponOffset = weaponOffset;
   SetLabel("Name", _survivor->NickNameLocalization());
   SetLabel("Top/Level", _survivor->Level());
-  SetImage("Top/IconBg/OccIcon", GameUtils::RoleIcon(_survivor->RoleId().Key()));
+  auto& occupation = Get<Image>("Top/IconBg/OccIcon");
+  occupation.SetPicture(GameUtils::RoleIcon(_survivor->RoleId().Key()));
+  MyUtil::ImageFitParent(occupation, kOccupationIconSize);
   SetLabel("TalentLevel", fmt::format("Lv.{}", _survivor->FinalOccupationLevel()));
   SetSkin(Get<Skeleton>("Icon"), *_survivor);
   ShowStats();

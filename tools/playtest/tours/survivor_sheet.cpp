@@ -48,6 +48,15 @@ const GalleryTour kSheet("survivor-sheet", [](Tour& tour) {
   tour.Show("survivor-sheet-dead", &tour.At("SurvivorDetModal"));
   Canvas().CloseModal();
 
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (!survivor->IsGly()) continue;
+    survivor->ganRanDu = 1;
+    SurvivorDetModal::Show(survivor, true);
+    tour.Tap("SurvivorDetModal/Content/Gly");
+    tour.Show("survivor-sheet-administrator", &tour.At("SurvivorDetModal"));
+    Canvas().CloseModal();
+    break;
+  }
   SurvivorDetModal::Show(Recruit(kFarmerRole), true);
   tour.Show("survivor-sheet-new", &tour.At("SurvivorDetModal"));
   tour.Tap("SurvivorDetModal/Content/quZhu");
@@ -63,6 +72,27 @@ const GalleryTour kTalents("survivor-talents", [](Tour& tour) {
   tour.Tap("TalentDetModal/Content/Close");
   tour.Tap("TalentModal/Content/List/Viewport/Content/" + kAuctioneerRole.String());
   tour.Show("survivor-talent-unused", &tour.At("TalentDetModal"));
+});
+
+// The day with the founder alone, and with a crowd of twenty who mostly share one occupation.
+const GalleryTour kCounts("survivor-counts", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  StartNewRun();
+  tour.EnterDay();
+  tour.Show("survivor-counts-one");
+  tour.Tap("DayPanel/Bottom/SurvivorPanel/SurvivorList/Viewport/Content/#0");
+  tour.Show("survivor-counts-one-sheet", &tour.At("SurvivorDetModal"));
+  Canvas().CloseModal();
+
+  while (Camp().Survivors().size() < 20)
+    Recruit(Camp().Survivors().size() % 4 == 0 ? kDoctorRole : kSoldierRole, 6);
+  tour.Frames(2);
+  tour.Show("survivor-counts-twenty");
+  tour.Tap("DayPanel/TalentBtn");
+  tour.Tap("TalentModal/Content/List/Viewport/Content/" + kSoldierRole.String());
+  tour.Show("survivor-counts-twenty-talent", &tour.At("TalentDetModal"));
+  tour.Tap("TalentDetModal/Content/SurvivorList/Viewport/Content/#14");
+  tour.Show("survivor-counts-twenty-sheet", &tour.At("SurvivorDetModal"));
 });
 
 const GalleryTour kTalentBonus("survivor-talent-bonus", [](Tour& tour) {
