@@ -39,6 +39,18 @@ TEST_F(SurvivorSheetLinksTest, TheStripTheFigureAndTheWatchListOpenTheSheet) {
   ExpectSheetOf(Survivor(1));
 }
 
+TEST_F(SurvivorSheetLinksTest, AnExpelledSurvivorLeavesTheStripAndTheField) {
+  const SurvivorPtr leaver = Recruit(kDoctorRole);
+  EnterDay();
+  Tap("DayPanel/Bottom/SurvivorPanel/SurvivorList/Viewport/Content/" + leaver->Id());
+  Tap("SurvivorDetModal/Content/quZhu");
+  Tap("QuzhuConfirmModal/Content/OkBtn");
+  Frames(2);
+  EXPECT_FALSE(Ui().HasModal());
+  EXPECT_EQ(RowNames("DayPanel/Bottom/SurvivorPanel/SurvivorList"), std::vector{Survivor(0).Id()});
+  EXPECT_EQ(SurvivorController::Of(*leaver), nullptr);
+}
+
 TEST_F(SurvivorSheetLinksTest, TheTalentButtonListsEveryOccupation) {
   EnterDay();
   Tap("DayPanel/TalentBtn");

@@ -51,6 +51,7 @@ const GalleryTour kSheet("survivor-sheet", [](Tour& tour) {
   for (const SurvivorPtr& survivor : Camp().Survivors()) {
     if (!survivor->IsGly()) continue;
     survivor->ganRanDu = 1;
+    survivor->WorkState = SurvivorWorkStateEnum::ZhiLiao;
     SurvivorDetModal::Show(survivor, true);
     tour.Tap("SurvivorDetModal/Content/Gly");
     tour.Show("survivor-sheet-administrator", &tour.At("SurvivorDetModal"));

@@ -236,18 +236,17 @@ void SurvivorDetModal::ShowOccupation() const {
   const Talent talent = _survivor->Talent();
   SetLabel("Content/ZhiyeInfo/Desc/Viewport/Content", {talent.Desc(), talent.ParamShow()});
   if (talent.Desc() == kLongestTalent && talent.level >= kLongTalentLevel) {
-    Get<Widget>("Content/ZhiyeInfo/Desc").SetHeight(kLongTalentHeight);
+    Get<Widget>("Content/ZhiyeInfo/Desc/Viewport/Content").SetHeight(kLongTalentHeight);
   }
 }
 
-void SurvivorDetModal::ShowSupplies() {
+void SurvivorDetModal::ShowSupplies() const {
   Get<ListContext>("Content/StatusInfo/List/Viewport/Content")
-      .Refresh(_survivor->SupplierEffects(), [this](const SupplierEffectPtr& effect, Object& item) {
+      .Refresh(_survivor->SupplierEffects(), [](const SupplierEffectPtr& effect, Object& item) {
         auto& icon = item.Get<Image>("Icon");
         icon.SetPicture(TableHelper::InventoryIcon(effect->SupplierData().Icon));
         MyUtil::ImageFitParent(icon, kSupplyIconSize);
         SetLabel(item.Child("Day"), effect->RemainNum());
-        AddEventListener(item).OnClick(this, [] {});
       });
 }
 
@@ -355,7 +354,9 @@ void SurvivorDetModal::AddActionListeners() {
   AddGatedListener(kEquipBtn, kEquipSound, &SurvivorDetModal::OpenEquips);
   AddGatedListener(kFeatureBtn, {}, &SurvivorDetModal::OpenWorkshop);
   AddGatedListener("Content/WuqiInfo/Feature", {}, &SurvivorDetModal::OpenFeature);
-  AddEventListener("Content/WuqiInfo/Icon").OnClick(this, &SurvivorDetModal::OpenWeapon);
+  AddEventListener("Content/WuqiInfo/Icon")
+      .PlaySound(kWeaponSound)
+      .OnClick(this, &SurvivorDetModal::OpenWeapon);
   AddEventListener("Content/WuqiInfo/JinZhanTip").OnClick(this, [] {
     Canvas().ShowModal<WeaponJinZhanTipModal>("Prefabs/Game/UIPanel/WeaponJinZhanTipModal");
   });
@@ -438,10 +439,7 @@ void SurvivorDetModal::OpenWorkshop(Object& button) {
 void SurvivorDetModal::OpenFeature(Object&) {}
 
 void SurvivorDetModal::OpenWeapon() const {
-  if (_survivor->HasWeapon()) {
-    PlayAudioEffect(kWeaponSound);
-    Canvas().ShowModal<WeaponDetModal>().SetFromSurvivor(*_survivor);
-  }
+  if (_survivor->HasWeapon()) Canvas().ShowModal<WeaponDetModal>().SetFromSurvivor(*_survivor);
 }
 
 void SurvivorDetModal::OpenInfirmary(Object& button) {

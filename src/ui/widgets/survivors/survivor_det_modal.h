@@ -33,7 +33,7 @@ class SurvivorDetModal : public BaseUi {
   void ShowHead() const;
   void ShowAttributes() const;
   void ShowOccupation() const;
-  void ShowSupplies();
+  void ShowSupplies() const;
   void ShowWeapon() const;
   void ShowMutation() const;
   void ShowInfection() const;
