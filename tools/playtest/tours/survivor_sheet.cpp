@@ -58,7 +58,10 @@ const GalleryTour kSheet("survivor-sheet", [](Tour& tour) {
     Canvas().CloseModal();
     break;
   }
-  SurvivorDetModal::Show(Recruit(kFarmerRole), true);
+  // The farmer's talent has the longest description, and a high level makes it longer.
+  const SurvivorPtr farmer = Recruit(kFarmerRole);
+  farmer->OccupationLevel = 10;
+  SurvivorDetModal::Show(farmer, true);
   tour.Show("survivor-sheet-new", &tour.At("SurvivorDetModal"));
   tour.Tap("SurvivorDetModal/Content/quZhu");
   tour.Show("survivor-expel", &tour.At("QuzhuConfirmModal"));

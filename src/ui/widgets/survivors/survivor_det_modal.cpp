@@ -120,11 +120,6 @@ constexpr float kSupplyIconSize = 80;
 constexpr int kInfectionSteps = 25;
 constexpr int kPointsPerStep = 4;
 
-// The one occupation whose talent outgrows its box at a high level.
-constexpr TextId kLongestTalent{"role.1.desc"};
-constexpr int kLongTalentLevel = 10;
-constexpr float kLongTalentHeight = 180;
-
 std::string BuildName(BuildId id) { return Translate(TextId(Tables().TbBuild[id.Key()].Name)); }
 
 // The fight's flag is not kept in a save, but the camp's list of the dead is.
@@ -235,9 +230,6 @@ void SurvivorDetModal::ShowOccupation() const {
 
   const Talent talent = _survivor->Talent();
   SetLabel("Content/ZhiyeInfo/Desc/Viewport/Content", {talent.Desc(), talent.ParamShow()});
-  if (talent.Desc() == kLongestTalent && talent.level >= kLongTalentLevel) {
-    Get<Widget>("Content/ZhiyeInfo/Desc/Viewport/Content").SetHeight(kLongTalentHeight);
-  }
 }
 
 void SurvivorDetModal::ShowSupplies() const {
