@@ -303,6 +303,10 @@ TEST_F(SurvivorSheetTest, TalentsAddUpToTheCapAndAnOccupationWithNobodyIsGreyed)
   EXPECT_TRUE(IsShown(list + kAuctioneerRole.String() + "/No"));
   EXPECT_EQ(Text(list + kAuctioneerRole.String() + "/No/Level"), "Lv.0");
 
+  Tap("TalentModal/Content/Help");
+  EXPECT_EQ(Text("InfoTip/Content"), Say("840", {Global(kOccupationLevelCap), 5}));
+  Tap("InfoTip/Content");
+  Wait(0.5f);
   Tap(list + kAuctioneerRole.String());
   EXPECT_TRUE(IsPlaying(AudioId("194")));
   EXPECT_EQ(Text("TalentDetModal/Content/Tip"), Say("846"));
