@@ -20,6 +20,7 @@ void RegisterGameBehaviours() {
   RegisterBuildDialogBehaviours();
   RegisterRemakeBehaviours();
   RegisterBuildingStaffBehaviours();
+  RegisterWarehouseBehaviours();
 }
 
 }  // namespace velkaro

@@ -21,5 +21,6 @@ void RegisterMenuBehaviours();
 void RegisterBuildDialogBehaviours();
 void RegisterRemakeBehaviours();
 void RegisterBuildingStaffBehaviours();
+void RegisterWarehouseBehaviours();
 
 }  // namespace velkaro

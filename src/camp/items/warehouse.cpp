@@ -90,6 +90,11 @@ void Warehouse::Store(const ItemPtr& item, int num, bool setNew) {
   }
 }
 
+bool Warehouse::HasRoomFor(const InventoryItem& item) const {
+  return std::ssize(_itemSlots) < _maxSlots ||
+         std::ranges::any_of(_itemSlots, [&](const SlotPtr& slot) { return slot->CanAddItem(item); });
+}
+
 void Warehouse::RemoveItem(const InventoryItem& item) { ReduceItem(item.UniqueId, 1); }
 
 bool Warehouse::ReduceItem(std::string_view uniqueId, int num) {

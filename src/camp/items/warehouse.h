@@ -29,6 +29,9 @@ class Warehouse {
   // Coins go to the balance, and each further unit of a weapon is a copy. What finds no room is lost.
   void AddItem(ItemPtr item, int num, bool setNew = true);
 
+  // Whether one more unit of it would find a stack.
+  bool HasRoomFor(const InventoryItem& item) const;
+
   // Takes one unit, if there is any.
   void RemoveItem(const InventoryItem& item);
   // These take all or nothing: from every stack of the item, from one stack, and from the item's first stack.

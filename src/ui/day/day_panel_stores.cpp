@@ -15,6 +15,8 @@
 #include "ui/framework/lists/list_context.h"
 #include "ui/framework/ui_geometry.h"
 #include "ui/widgets/hints.h"
+#include "ui/widgets/items/inventory_list_modal.h"
+#include "ui/widgets/items/weapon_modal.h"
 
 namespace velkaro {
 namespace {
@@ -136,10 +138,14 @@ void DayPanel::UpdatePropList() {
 // The warehouse (CangKu) and the expeditions
 
 void DayPanel::WireRightButtons() {
-  AddEventListener("Right/CangkuBtn").PlaySound(kSuppliesSound);
+  AddEventListener("Right/CangkuBtn").PlaySound(kSuppliesSound).OnClick(this, [] {
+    Canvas().ShowModal<InventoryListModal>().SetItemType(ItemType::Supplies);
+  });
   AddEventListener("Right/PropBtn").PlaySound(kPropsSound);
-  AddEventListener("Right/WeaponBtn").PlaySound(kWeaponsSound);
-  AddEventListener("Right/CaiLiaoBtn").PlaySound(kMaterialsSound);
+  AddEventListener("Right/WeaponBtn").PlaySound(kWeaponsSound).OnClick(this, [] { Canvas().ShowModal<WeaponModal>(); });
+  AddEventListener("Right/CaiLiaoBtn").PlaySound(kMaterialsSound).OnClick(this, [] {
+    Canvas().ShowModal<InventoryListModal>().SetItemType(ItemType::CaiLiao);
+  });
   AddEventListener("Right/TanSuoBtn")
       .OnClick(this, &DayPanel::FinishGuideTanSuo)
       .PlaySound(kExpeditionsSound)

@@ -19,13 +19,19 @@ class WeaponDetModal : public BaseUi {
   void SetData(std::shared_ptr<InventoryItem> weapon, bool canEquip = false);
   // The survivor must be armed.
   void SetFromSurvivor(const SurvivorInst& survivor);
+  void SetFromSurvivor(std::shared_ptr<const SurvivorInst> survivor);
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
   void OnActiveModal() override;
   void FillCard() const;
+  void Equip();
+  void Remake();
 
   std::shared_ptr<InventoryItem> _weapon;
+  // Who carries it, when it was opened from their sheet.
+  std::shared_ptr<const SurvivorInst> _fromSurvivorInst;
 };
 
 // Explains what a melee (JinZhan) weapon does besides damage.
