@@ -54,9 +54,13 @@ const GalleryTour kLists("warehouse-lists", [](Tour& tour) {
   ShowAndClose(tour, "warehouse-materials");
   Canvas().ShowModal<InventoryUseAskModal>().SetOkTextId(TextId("690")).Set(FirstSlot(ItemType::Supplies));
   ShowAndClose(tour, "warehouse-use-ask");
-  Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kSignalFlare.Key()), 1);
-  Canvas().ShowModal<InventoryUseAskModal>().Set(FirstSlot(ItemType::Prop));
-  ShowAndClose(tour, "warehouse-use-ask-night-prop");
+  for (const PropId prop : {kSignalFlare, kFlashFreezer}) {
+    Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(prop.Key()), 1);
+    for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
+      if (slot->Item()->Is(ItemType::Prop, prop.Key())) Canvas().ShowModal<InventoryUseAskModal>().Set(slot);
+    }
+    ShowAndClose(tour, fmt::format("warehouse-use-ask-prop-{}", prop.Key()));
+  }
 });
 
 void GiveSupplies(Tour& tour, int survivors) {
