@@ -142,7 +142,9 @@ void DayPanel::WireRightButtons() {
     Canvas().ShowModal<InventoryListModal>().SetItemType(ItemType::Supplies);
   });
   AddEventListener("Right/PropBtn").PlaySound(kPropsSound);
-  AddEventListener("Right/WeaponBtn").PlaySound(kWeaponsSound).OnClick(this, [] { Canvas().ShowModal<WeaponModal>(); });
+  AddEventListener("Right/WeaponBtn").PlaySound(kWeaponsSound).OnClick(this, [] {
+    Canvas().ShowModal<WeaponModal>();
+  });
   AddEventListener("Right/CaiLiaoBtn").PlaySound(kMaterialsSound).OnClick(this, [] {
     Canvas().ShowModal<InventoryListModal>().SetItemType(ItemType::CaiLiao);
   });

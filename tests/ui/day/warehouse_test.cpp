@@ -1,8 +1,8 @@
 #include "app/translation.h"
 #include "camp/builds/build_inst.h"
 #include "day_fixture.h"
-#include "support/sounds.h"
 #include "engine/core/numbers.h"
+#include "support/sounds.h"
 #include "ui/widgets/items/inventory_item_sur_use_modal.h"
 #include "ui/widgets/items/survivor_equips_modal.h"
 #include "ui/widgets/items/weapon_det_modal.h"
@@ -36,7 +36,9 @@ class WarehouseTest : public DayTest {
   }
   static int Antivirals() { return Camp().Warehouse().Num(ItemType::Supplies, kAntiviralId); }
   static float Dose() { return ParseFloat(Tables().TbSupplies[kAntiviralId].Param0); }
-  static int WeaponsInStore(const ItemPtr& weapon) { return Camp().Warehouse().findNumByIdVal(weapon->UniqueId); }
+  static int WeaponsInStore(const ItemPtr& weapon) {
+    return Camp().Warehouse().findNumByIdVal(weapon->UniqueId);
+  }
   static void ClearWeapons() {
     for (const SlotPtr& slot : std::vector(Camp().Warehouse().ItemSlots())) {
       if (slot->Item()->Type == ItemType::Weapon) Camp().Warehouse().ReduceItem(slot, 1);

@@ -23,9 +23,12 @@ void EnterDay(Tour& tour, int survivors) {
   tour.BootToTitle(tour.Options());
   CampManager& camp = StartNewRun();
   while (std::ssize(camp.Survivors()) > survivors) camp.QuZhuSurvivor(camp.Survivors().back());
-  for (int i = std::ssize(camp.Survivors()); i < survivors; ++i) Recruit(kRoles[i % std::size(kRoles)], 1 + i % 9);
-  for (const char* supply : {"3", "4", "9", "14"}) camp.Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(supply), 3);
-  for (const char* kind : {"1", "3", "4", "6"}) camp.Warehouse().AddItem(InventoryItem::GetNewWeaponItem(kind, 4), 1);
+  for (int i = std::ssize(camp.Survivors()); i < survivors; ++i)
+    Recruit(kRoles[i % std::size(kRoles)], 1 + i % 9);
+  for (const char* supply : {"3", "4", "9", "14"})
+    camp.Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(supply), 3);
+  for (const char* kind : {"1", "3", "4", "6"})
+    camp.Warehouse().AddItem(InventoryItem::GetNewWeaponItem(kind, 4), 1);
   tour.EnterDay();
 }
 

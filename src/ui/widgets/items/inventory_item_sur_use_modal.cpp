@@ -68,8 +68,11 @@ void InventoryItemSurUseModal::ShowItemList() {
   std::erase_if(supplies, [](const SlotPtr& slot) { return slot->Item()->Type != ItemType::Supplies; });
   SetShown("Content/ItemPanel/ScrollView", !supplies.empty());
   SetShown("Content/ItemPanel/NoTip", supplies.empty());
-  const auto isChosen = [this](const SlotPtr& slot) { return std::ranges::find(_useItemSlots, slot) != _useItemSlots.end(); };
-  Get<ListContext>(kSupplies).Refresh(supplies, std::bind_front(&InventoryItemSurUseModal::BindSupply, this), isChosen);
+  const auto isChosen = [this](const SlotPtr& slot) {
+    return std::ranges::find(_useItemSlots, slot) != _useItemSlots.end();
+  };
+  Get<ListContext>(kSupplies).Refresh(supplies, std::bind_front(&InventoryItemSurUseModal::BindSupply, this),
+                                      isChosen);
 }
 
 void InventoryItemSurUseModal::BindSupply(const SlotPtr& slot, Object& card) {
@@ -84,7 +87,9 @@ void InventoryItemSurUseModal::BindSupply(const SlotPtr& slot, Object& card) {
                       if (use) Choose(slot, card);
                     }});
   });
-  AddEventListener(card.Child("Add")).PlaySound(kAddSound).OnClick(this, [this, slot, &card] { Choose(slot, card); });
+  AddEventListener(card.Child("Add")).PlaySound(kAddSound).OnClick(this, [this, slot, &card] {
+    Choose(slot, card);
+  });
 }
 
 void InventoryItemSurUseModal::Choose(const SlotPtr& slot, Object& card) {
@@ -97,7 +102,8 @@ void InventoryItemSurUseModal::Choose(const SlotPtr& slot, Object& card) {
 
 void InventoryItemSurUseModal::ShowUseItemList() {
   SetShown("Content/SelPanel/ScrollView", !_useItemSlots.empty());
-  Get<ListContext>(kChosen).Refresh(_useItemSlots, std::bind_front(&InventoryItemSurUseModal::BindChosen, this));
+  Get<ListContext>(kChosen).Refresh(_useItemSlots,
+                                    std::bind_front(&InventoryItemSurUseModal::BindChosen, this));
 }
 
 int InventoryItemSurUseModal::Count(const SlotPtr& slot) const {
@@ -110,7 +116,9 @@ void InventoryItemSurUseModal::BindChosen(const SlotPtr& slot, Object& card) {
   cell.Get<ItemSlotItemCont>().SetItemSlot(*slot);
   SetLabel(card.Child("Num"), Count(slot));
   ShowPlus(card, Count(slot), *slot);
-  AddEventListener(cell).PlaySound(kChosenTapSound).OnClick(this, [this, slot, &card] { AskToRemove(slot, card); });
+  AddEventListener(cell).PlaySound(kChosenTapSound).OnClick(this, [this, slot, &card] {
+    AskToRemove(slot, card);
+  });
   AddEventListener(card.Child("Plus")).OnClick(this, [this, slot, &card] { AddOne(slot, card); });
   AddEventListener(card.Child("Jian")).PlaySound(kMinusSound).OnClick(this, [this, slot, &card] {
     RemoveOne(slot, card);
@@ -171,7 +179,8 @@ void InventoryItemSurUseModal::Give() {
   for (const SlotPtr& slot : _useItemSlots) {
     const int count = Count(slot);
     const ItemPtr item = slot->Item();
-    given += Translate(kGiven, {name, WrapColor(std::to_string(count), kCountColour), Translate(TextId(item->Name))});
+    given += Translate(kGiven,
+                       {name, WrapColor(std::to_string(count), kCountColour), Translate(TextId(item->Name))});
     _survivor->AddSupplierEffect(SupplierEffect::CreateEffect(SupplyId(item->ID)), count);
     Camp().Warehouse().ReduceItem(item->UniqueId, count);
   }

@@ -33,7 +33,8 @@ void InventoryListModal::SetItemType(ItemType itemType) {
 void InventoryListModal::ShowList() {
   std::vector<SlotPtr> slots = Camp().Warehouse().ItemSlots();
   std::erase_if(slots, [this](const SlotPtr& slot) { return slot->Item()->Type != _itemType; });
-  Get<ItemSlotListCont>("Content/ScrollBox").SetInventorys(std::move(slots), Get<TimeSort>("Content/Text2Panel").SortDown());
+  Get<ItemSlotListCont>("Content/ScrollBox")
+      .SetInventorys(std::move(slots), Get<TimeSort>("Content/Text2Panel").SortDown());
 }
 
 void InventoryListModal::OnCreate() {

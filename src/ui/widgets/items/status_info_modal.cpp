@@ -32,8 +32,9 @@ void StatusInfoModal::SetStatus(const SupplierEffect& effect) {
     SetLabelArgs("Content/TimeBg/Time", {remain});
   }
   const bool percent = GameUtils::IsParam0Percent(ItemType::Supplies, row.Id);
-  SetLabel("Content/Txt1", {TextId(row.Intro), {Green(GameUtils::ParamShow(row.Param0, percent)),
-                                                Green(GameUtils::ParamShow(row.Param1))}});
+  SetLabel("Content/Txt1",
+           {TextId(row.Intro),
+            {Green(GameUtils::ParamShow(row.Param0, percent)), Green(GameUtils::ParamShow(row.Param1))}});
 }
 
 void StatusInfoModal::OnCreate() { AddCloseListener("Content/Close", /*sound=*/{}); }

@@ -63,7 +63,9 @@ void SupplierUseModal::SetData(SlotPtr itemSlot) {
 void SupplierUseModal::OnCreate() {
   AddCloseListener("Content/Close", kCloseSound);
   AddCloseListener("Content/CancelButton", kCancelSound);
-  AddEventListener("Content/SurvivorTip/Help").PlaySound(kHelpSound).OnClick(this, &SupplierUseModal::ShowHelp);
+  AddEventListener("Content/SurvivorTip/Help")
+      .PlaySound(kHelpSound)
+      .OnClick(this, &SupplierUseModal::ShowHelp);
   AddEventListener("Content/OkButton").OnClick(this, &SupplierUseModal::Give);
 }
 
@@ -76,8 +78,12 @@ void SupplierUseModal::OnEnable() {
 }
 
 void SupplierUseModal::ShowSuvs() {
-  const auto isChosen = [this](const SurvivorPtr& survivor) { return _useNumDictionary.contains(survivor->Id()); };
-  Get<ListContext>(kCandidates).Refresh(Camp().InHouseSurvivorsDefSort(), std::bind_front(&SupplierUseModal::BindCandidate, this), isChosen);
+  const auto isChosen = [this](const SurvivorPtr& survivor) {
+    return _useNumDictionary.contains(survivor->Id());
+  };
+  Get<ListContext>(kCandidates)
+      .Refresh(Camp().InHouseSurvivorsDefSort(), std::bind_front(&SupplierUseModal::BindCandidate, this),
+               isChosen);
 }
 
 void SupplierUseModal::BindCandidate(const SurvivorPtr& survivor, Object& card) {
@@ -163,7 +169,8 @@ void SupplierUseModal::Give() {
   std::string given;
   for (const SurvivorPtr& survivor : _useSurvivors) {
     const int count = _useNumDictionary[survivor->Id()];
-    given += Translate(kGiven, {survivor->NickNameLocalization(), WrapColor(std::to_string(count), kCountColour), itemName});
+    given += Translate(
+        kGiven, {survivor->NickNameLocalization(), WrapColor(std::to_string(count), kCountColour), itemName});
     survivor->AddSupplierEffect(SupplierEffect::CreateEffect(SupplyId(item.ID)), count);
   }
   const ItemPtr keep = _itemSlot->Item();

@@ -37,7 +37,8 @@ void SurvivorEquipModal::SetData(ItemPtr weapon, Action okAction) {
   });
   Get<ListContext>(kList).RefreshWithToggle(candidates, [this](const SurvivorPtr& survivor, Object& cell) {
     cell.Get<SurvivorEquipChooseItem>().Set(survivor, /*hasInteractive=*/false);
-    cell.Child("Toggle").Get<Toggle>().OnChanged.Connect(this, [this, survivor](bool on) { OnToggle(survivor, on); });
+    cell.Child("Toggle").Get<Toggle>().OnChanged.Connect(
+        this, [this, survivor](bool on) { OnToggle(survivor, on); });
   });
 }
 
@@ -91,8 +92,10 @@ void SurvivorEquipModal::Equip() {
   survivor->SetWeapon(weapon);
   Canvas().CloseModal();
   okAction();
-  Canvas().ShowTip2({kEquipped, {survivor->NickNameLocalization(), WrapColor(Translate(TextId(weapon->Name)), kNameColour),
-                                 WrapColor(std::to_string(weapon->Level), kNameColour)}});
+  Canvas().ShowTip2(
+      {kEquipped,
+       {survivor->NickNameLocalization(), WrapColor(Translate(TextId(weapon->Name)), kNameColour),
+        WrapColor(std::to_string(weapon->Level), kNameColour)}});
 }
 
 }  // namespace velkaro

@@ -56,7 +56,8 @@ void SurvivorEquipsModal::OnCreate() {
   AddEventListener("Content/Right/WeaponDet/RechooseBtn")
       .PlaySound(kRechooseSound)
       .OnClick(this, &SurvivorEquipsModal::Rechoose);
-  Get<WeaponListCont>("Content/Right/WeaponListContent").OnWeaponClick.Connect(this, &SurvivorEquipsModal::Pick);
+  Get<WeaponListCont>("Content/Right/WeaponListContent")
+      .OnWeaponClick.Connect(this, &SurvivorEquipsModal::Pick);
 }
 
 void SurvivorEquipsModal::OnEnable() {
@@ -83,7 +84,8 @@ void SurvivorEquipsModal::Rechoose() {
 }
 
 void SurvivorEquipsModal::Equip() {
-  if (!_chooseItem) return Canvas().ShowTipAt(kNothingPicked, Child("Content/EquipBtn"), kNothingPickedOffset);
+  if (!_chooseItem)
+    return Canvas().ShowTipAt(kNothingPicked, Child("Content/EquipBtn"), kNothingPickedOffset);
   PlayAudioEffect(kEquipSound);
   const ItemPtr weapon = _chooseItem;
   _survivor->SetWeapon(weapon);
@@ -94,7 +96,8 @@ void SurvivorEquipsModal::Equip() {
 void SurvivorEquipsModal::AskToUnEquip() {
   const std::vector<std::string>& party = Camp().TanSuo().TanSuoPrepareSurvivorIds;
   if (std::ranges::find(party, _survivor->Id()) != party.end()) {
-    return Canvas().ShowTipAt(kInTheParty, Child("Content/UnEquipBtn"), kInThePartyOffset, CanvasUi::kInfoTipSeconds);
+    return Canvas().ShowTipAt(kInTheParty, Child("Content/UnEquipBtn"), kInThePartyOffset,
+                              CanvasUi::kInfoTipSeconds);
   }
   PlayAudioEffect(kUnEquipSound);
   Canvas().ShowDialog(kAskUnEquip, kUnEquipOk, kCancel, {this, &SurvivorEquipsModal::UnEquip});

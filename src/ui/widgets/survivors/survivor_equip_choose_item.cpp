@@ -21,9 +21,8 @@ void SurvivorEquipChooseItem::Set(const SurvivorInst& survivor) {
 
 void SurvivorEquipChooseItem::Set(const std::shared_ptr<SurvivorInst>& survivor, bool hasInteractive) {
   Set(*survivor);
-  AddEventListener("Click").OnClick(this, [survivor, hasInteractive] {
-    SurvivorDetModal::Show(survivor, hasInteractive);
-  });
+  AddEventListener("Click").OnClick(
+      this, [survivor, hasInteractive] { SurvivorDetModal::Show(survivor, hasInteractive); });
 }
 
 }  // namespace velkaro
