@@ -14,6 +14,8 @@ namespace {
 constexpr TextId kMaterialsTip{"2344"};
 constexpr TextId kNoMaterials{"2345"};
 constexpr TextId kGiveSupply{"690"};
+constexpr TextId kSuppliesTitle{"warehouse.supplies_title"};
+constexpr TextId kMaterialsTitle{"warehouse.materials_title"};
 constexpr AudioId kCloseSound{"65"};
 constexpr AudioId kAskOkSound{"87"};
 constexpr AudioId kAskCancelSound{"68"};
@@ -22,6 +24,7 @@ constexpr AudioId kAskCancelSound{"68"};
 
 void InventoryListModal::SetItemType(ItemType itemType) {
   _itemType = itemType;
+  SetLabel("Content/Title", itemType == ItemType::CaiLiao ? kMaterialsTitle : kSuppliesTitle);
   if (itemType == ItemType::CaiLiao) {
     SetLabel("Content/Tip/Text", kMaterialsTip);
     SetLabel("Content/ScrollBox/NoTip", kNoMaterials);
