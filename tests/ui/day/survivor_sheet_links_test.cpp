@@ -58,5 +58,31 @@ TEST_F(SurvivorSheetLinksTest, TheTalentButtonListsEveryOccupation) {
   EXPECT_EQ(RowNames("TalentModal/Content/List").size(), Tables().TbRole.DataList().size());
 }
 
+// Each of the sheet's actions leads to the dialog that does it.
+TEST_F(SurvivorSheetLinksTest, TheSheetsActionsOpenTheirDialogs) {
+  const SurvivorPtr survivor = Recruit(kDoctorRole);
+  survivor->Weapon()->FeatureInst = {};
+  Erect(kMutationLab);
+  Erect(kWeaponWorkshop);
+  EnterDay();
+  const auto openSheet = [&] {
+    while (Ui().HasModal()) Ui().CloseModal();
+    Frames();
+    Tap("DayPanel/Bottom/SurvivorPanel/SurvivorList/Viewport/Content/" + survivor->Id());
+  };
+  const std::pair<std::string, std::string> actions[] = {
+      {"Content/StatusInfo/Button", "InventoryItemSurUseModal"},
+      {"Content/WuqiInfo/EquipBtn", "SurvivorEquipsModal"},
+      {"Content/NengliInfo/Button", "BuildShengHuaRemakeModal"},
+      {"Content/WuqiInfo/FeatureBtn", "BuildWeaponRemakeModal"},
+  };
+  for (const auto& [control, dialog] : actions) {
+    openSheet();
+    Tap("SurvivorDetModal/" + control);
+    Frames();
+    EXPECT_TRUE(Find(dialog)) << control;
+  }
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -7,7 +7,6 @@
 #include "ui/widgets/items/survivor_equips_modal.h"
 #include "ui/widgets/items/weapon_det_modal.h"
 #include "ui/widgets/items/weapon_feature_modal.h"
-#include "ui/widgets/items/weapon_remake.h"
 
 namespace velkaro {
 namespace {
@@ -293,8 +292,6 @@ TEST_F(WarehouseTest, AWeaponFromTheListGoesToAChosenSurvivorAndThePlayerIsBackA
 }
 
 TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished) {
-  int opened = 0;
-  SetWeaponRemakeOpener([&](const ItemPtr&) { ++opened; });
   EnterDay();
   const BuildPtr workshop = Erect(kWeaponWorkshop);
   workshop->buildRemainDay = 2;
@@ -309,12 +306,13 @@ TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished)
   Ui().CloseModal();
   Ui().ShowModal<WeaponFeatureModal>().Set(rifle);
   Tap("WeaponFeatureModal/Content/RemakeBtn");
-  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(IsShown("BuildWeaponRemakeModal"));
+  Key("escape");
 
   workshop->extFunData.remainDay = 3;
   Tap("WeaponFeatureModal/Content/RemakeBtn");
   EXPECT_EQ(Toast(), Translate(TextId("2727"), {name}));
-  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(Find("BuildWeaponRemakeModal"));
 
   // Back from the workshop with a new feature, the feature's sheet has had its say.
   rifle->FeatureInst.level = 2;
@@ -322,7 +320,6 @@ TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished)
   Ui().CloseModal();
   Frames();
   EXPECT_FALSE(Find("WeaponFeatureModal"));
-  SetWeaponRemakeOpener({});
 }
 
 }  // namespace

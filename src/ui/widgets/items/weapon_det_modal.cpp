@@ -4,11 +4,11 @@
 #include "config/global_keys.h"
 #include "rules/my_util.h"
 #include "rules/table_helper.h"
+#include "ui/buildings/remake/build_weapon_remake_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/items/survivor_equip_modal.h"
 #include "ui/widgets/items/weapon_det_cont.h"
 #include "ui/widgets/items/weapon_modal.h"
-#include "ui/widgets/items/weapon_remake.h"
 
 namespace velkaro {
 namespace {
@@ -67,7 +67,7 @@ void WeaponDetModal::Remake() {
   }
   const ItemPtr weapon = _weapon;
   Canvas().CloseModal();
-  ShowWeaponRemake(weapon);
+  BuildWeaponRemakeModal::Show().Set(weapon);
 }
 
 void WeaponDetModal::FillCard() const { Get<WeaponDetCont>("Content").SetData(*_weapon); }

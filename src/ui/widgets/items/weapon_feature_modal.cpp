@@ -4,10 +4,10 @@
 #include "camp/camp_manager.h"
 #include "config/item_rows.h"
 #include "rules/table_helper.h"
+#include "ui/buildings/remake/build_weapon_remake_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/states/disable_view.h"
 #include "ui/widgets/items/weapon_modal.h"
-#include "ui/widgets/items/weapon_remake.h"
 
 namespace velkaro {
 namespace {
@@ -44,7 +44,7 @@ void WeaponFeatureModal::Remake() {
   if (const std::optional<UiText> refusal = WorkshopRefusal(/*mindsConstruction=*/false)) {
     return Canvas().ShowTip2(*refusal);
   }
-  ShowWeaponRemake(_weaponInst);
+  BuildWeaponRemakeModal::Show().Set(_weaponInst);
 }
 
 }  // namespace velkaro

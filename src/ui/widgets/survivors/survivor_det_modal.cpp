@@ -20,13 +20,19 @@
 #include "rules/my_helper.h"
 #include "rules/my_util.h"
 #include "rules/table_helper.h"
+#include "ui/buildings/remake/build_sheng_hua_remake_modal.h"
+#include "ui/buildings/remake/build_weapon_remake_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
 #include "ui/framework/states/disable_view.h"
 #include "ui/framework/ui_geometry.h"
 #include "ui/framework/views/health.h"
 #include "ui/framework/views/tip_dialog3.h"
+#include "ui/widgets/items/inventory_item_sur_use_modal.h"
+#include "ui/widgets/items/status_info_modal.h"
+#include "ui/widgets/items/survivor_equips_modal.h"
 #include "ui/widgets/items/weapon_det_modal.h"
+#include "ui/widgets/items/weapon_feature_modal.h"
 #include "ui/widgets/survivors/energy_conts.h"
 #include "ui/widgets/survivors/quzhu_confirm_modal.h"
 #include "ui/widgets/talnet_trigger_modal.h"
@@ -234,11 +240,13 @@ void SurvivorDetModal::ShowOccupation() const {
 
 void SurvivorDetModal::ShowSupplies() const {
   Get<ListContext>("Content/StatusInfo/List/Viewport/Content")
-      .Refresh(_survivor->SupplierEffects(), [](const SupplierEffectPtr& effect, Object& item) {
+      .Refresh(_survivor->SupplierEffects(), [this](const SupplierEffectPtr& effect, Object& item) {
         auto& icon = item.Get<Image>("Icon");
         icon.SetPicture(TableHelper::InventoryIcon(effect->SupplierData().Icon));
         MyUtil::ImageFitParent(icon, kSupplyIconSize);
         SetLabel(item.Child("Day"), effect->RemainNum());
+        AddEventListener(item).OnClick(
+            this, [effect] { Canvas().ShowModal<StatusInfoModal>().SetStatus(*effect); });
       });
 }
 
@@ -395,7 +403,9 @@ void SurvivorDetModal::Expel(Object&) {
   Canvas().ShowModal<QuzhuConfirmModal>().SetData(_survivor, {this, [] { Canvas().CloseModal(); }});
 }
 
-void SurvivorDetModal::OpenSupplies(Object&) {}
+void SurvivorDetModal::OpenSupplies(Object&) {
+  Canvas().ShowModal<InventoryItemSurUseModal>().SetData(_survivor);
+}
 
 void SurvivorDetModal::OpenMutationLab(Object& button) {
   PlayAudioEffect(kLabSound);
@@ -406,13 +416,17 @@ void SurvivorDetModal::OpenMutationLab(Object& button) {
     Canvas().ShowInfoTip({kLabOutOfOrder, {BuildName(kMutationLab)}}, button, kTipOffset);
   } else if (lab->extFunData.isBuild) {
     Canvas().ShowInfoTip({kLabAtWork, {BuildName(kMutationLab)}}, button, kTipOffset);
+  } else {
+    BuildShengHuaRemakeModal::Show().Set(_survivor);
   }
 }
 
 void SurvivorDetModal::OpenEquips(Object& button) {
   if (_survivor->ShengHua().Is(MutationId::kJuggernaut)) {
     Canvas().ShowInfoTip(kJuggernautCannotEquip, button, kTipOffset);
+    return;
   }
+  Canvas().ShowModal<SurvivorEquipsModal>().SetData(_survivor);
 }
 
 void SurvivorDetModal::OpenWorkshop(Object& button) {
@@ -425,10 +439,13 @@ void SurvivorDetModal::OpenWorkshop(Object& button) {
     Canvas().ShowTip2({kWorkshopAtWork, {BuildName(kWeaponWorkshop)}});
   } else {
     PlayAudioEffect(kWorkshopSound);
+    BuildWeaponRemakeModal::Show().Set(_survivor->Weapon());
   }
 }
 
-void SurvivorDetModal::OpenFeature(Object&) {}
+void SurvivorDetModal::OpenFeature(Object&) {
+  if (_survivor->HasWeapon()) Canvas().ShowModal<WeaponFeatureModal>().Set(_survivor->Weapon());
+}
 
 void SurvivorDetModal::OpenWeapon() const {
   if (_survivor->HasWeapon()) Canvas().ShowModal<WeaponDetModal>().SetFromSurvivor(*_survivor);
