@@ -27,6 +27,7 @@
 #include "entry/menus/title_pages.h"
 #include "entry/setup/fa_zhe_config_modal.h"
 #include "entry/setup/fa_zhe_lock_modal.h"
+#include "entry/tu_jian_modal.h"
 #include "night/field/ground.h"
 #include "rules/game_utils.h"
 #include "ui/framework/canvas_ui.h"
@@ -113,6 +114,7 @@ void EnterPanel::BindMenus() {
   AddEventListener("Screen/Setup").OnClick(this, [] {
     Canvas().ShowModal("Prefabs/Enter/SetupMobileModal");
   });
+  AddEventListener("TuJianBtn").OnClick(this, [] { Canvas().ShowModal("Prefabs/Enter/TuJianModal"); });
   AddEventListener("LongNightBtn").PlaySound(kLongNightSound).OnClick(this, [] {
     Canvas().ShowPanel(LongNightPanel::kName);
   });
@@ -156,7 +158,7 @@ void EnterPanel::OnDisable() {
 }
 
 void EnterPanel::OnActivePanel() {
-  SetShown("TuJianBtn/New", Stats().HasNew());
+  SetShown("TuJianBtn/New", TuJianModal::HasNew());
   RefreshFaZhePoint();
   SetShown("MaskClick", false);
 }

@@ -21,6 +21,7 @@ void RegisterGameBehaviours() {
   RegisterRemakeBehaviours();
   RegisterBuildingStaffBehaviours();
   RegisterWarehouseBehaviours();
+  RegisterGateBehaviours();
 }
 
 }  // namespace velkaro

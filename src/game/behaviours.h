@@ -22,5 +22,6 @@ void RegisterBuildDialogBehaviours();
 void RegisterRemakeBehaviours();
 void RegisterBuildingStaffBehaviours();
 void RegisterWarehouseBehaviours();
+void RegisterGateBehaviours();
 
 }  // namespace velkaro

@@ -18,7 +18,11 @@ namespace {
 class FieldStage final : public RunStage {
  public:
   void ShowDay() override { Canvas().ShowPanel("DayPanel"); }
-  void ShowEnding(Ending) override { SurvivorManager::Instance().Clear(); }
+  void ShowEnding(Ending ending) override {
+    SurvivorManager::Instance().Clear();
+    Canvas().ShowModal(ending == Ending::kPerfect ? "Prefabs/Game/UIPanel/GameCompletionPerfectModal"
+                                                  : "Prefabs/Game/UIPanel/GameCompletionNormalModal");
+  }
   void ShowTip(TextId tip) override { Canvas().ShowTip2(tip); }
 
   void BeginBattle() override { FightData::Instance().Self().AddChild("FightManager").Add<FightManager>(); }

@@ -9,6 +9,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/ui/widget.h"
 #include "ui/day/day_panel.h"
+#include "ui/day/visitors/survivor_new_two_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/hints.h"
 #include "ui/widgets/talent_modal.h"
@@ -67,7 +68,10 @@ void DayPanel::WireNotices() {
 
 // People
 
-void DayPanel::OnNewSurvivorClick() { FinishHint(Child("GuideNewSurvivor"), SK_GuideNewSurvivor); }
+void DayPanel::OnNewSurvivorClick() {
+  FinishHint(Child("GuideNewSurvivor"), SK_GuideNewSurvivor);
+  Canvas().ShowModal<SurvivorNewTwoModal>();
+}
 
 void DayPanel::UpdateNewSurvivorTip() {
   const bool hasVisitors = !Camp().NewSurvivors().empty();

@@ -19,6 +19,7 @@
 #include "ui/framework/ui_geometry.h"
 #include "ui/widgets/hints.h"
 #include "ui/widgets/survivors/survivor_det_modal.h"
+#include "ui/widgets/survivors/survivor_list_modal.h"
 
 namespace velkaro {
 namespace {
@@ -45,7 +46,9 @@ bool IsDead(const SurvivorPtr& survivor) { return survivor->IsDead(); }
 }  // namespace
 
 void SurvivorPanel::OnCreate() {
-  AddEventListener("MoreButton").PlaySound(kMoreSound);
+  AddEventListener("MoreButton").PlaySound(kMoreSound).OnClick(this, [] {
+    Canvas().ShowModal<SurvivorListModal>();
+  });
   Game().OnSurvivorChange.Connect(this, &SurvivorPanel::ShowSurvivor);
   Game().OnSurvivorWeaponChange.Connect(this, &SurvivorPanel::ShowSurvivor);
   Game().OnSurvivorShengHuaChange.Connect(this, &SurvivorPanel::ShowSurvivor);
