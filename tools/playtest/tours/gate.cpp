@@ -144,8 +144,7 @@ const GalleryTour kCure("gate-ending-cure", [](Tour& tour) {
   Stage().ShowEnding(Ending::kPerfect);
   for (int scene = 1; scene <= 4; ++scene) {
     const std::string path = fmt::format("GameCompletionPerfectModal/Scene{}/OkBtn", scene);
-    tour.WaitFor(path, 60);
-    Story(tour, fmt::format("gate-ending-cure-{}", scene), 1.5f);
+    Story(tour, fmt::format("gate-ending-cure-{}", scene), scene == 1 ? 12 : 11);
     tour.Tap(path);
   }
   Epilogue(tour, "gate-ending-cure");
