@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "day_fixture.h"
+#include "ui/day/visitors/survivor_new_one_modal.h"
+#include "ui/day/visitors/survivor_new_two_modal.h"
+#include "ui/framework/states/disable_view.h"
+
+namespace velkaro {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr std::string_view kTwo = "SurvivorNewTwoModal/Content/";
+constexpr std::string_view kOne = "SurvivorNewOneModal/Content/";
+
+class VisitorsTest : public DayTest {
+ protected:
+  // Two visitors wait at the gate; the second is an elite unless told otherwise.
+  void EnterWithVisitors(bool elite) {
+    StartLateRun();
+    Camp().IsAdLookedNewSurvivor = false;
+    EnterDay();
+    visitors = Camp().NewSurvivors();
+    ASSERT_EQ(visitors.size(), 2u);
+    visitors[0]->isJingYing = false;
+    visitors[1]->isJingYing = elite;
+    Tap("DayPanel/NewSurvivorBtn");
+  }
+  static std::string Two(std::string_view part) { return std::string(kTwo) + std::string(part); }
+  bool IsGreyed(std::string_view button) const { return !At(Two(button)).Get<DisableView>().IsEnable(); }
+  bool Joined(const SurvivorPtr& visitor) const { return Camp().FindSurvivor(visitor->Id()) != nullptr; }
+
+  SurvivorList visitors;
+};
+
+TEST_F(VisitorsTest, TakingOneOfTwoNamesTheOneWhoLeavesAndKeepsOnlyTheChosen) {
+  EnterWithVisitors(/*elite=*/false);
+  EXPECT_FALSE(IsGreyed("Receive1Btn") || IsGreyed("Receive2Btn"));
+
+  Tap(Two("Receive2Btn"));
+  const std::string question = Text("Dialog/Content/Text");
+  EXPECT_LT(question.find(visitors[1]->NickNameLocalization()), question.find(visitors[0]->NickNameLocalization()));
+  Tap("Dialog/Content/CancelBtn");
+  EXPECT_EQ(Camp().NewSurvivors().size(), 2u);
+  EXPECT_FALSE(Joined(visitors[1]));
+
+  Tap(Two("Receive2Btn"));
+  Tap("Dialog/Content/OkBtn");
+  EXPECT_TRUE(Joined(visitors[1]) && visitors[1]->isNew);
+  EXPECT_FALSE(Joined(visitors[0]));
+  EXPECT_TRUE(Camp().NewSurvivors().empty());
+  EXPECT_EQ(Camp().NewSurvivorState, 1);
+  EXPECT_FALSE(Ui().HasModal<SurvivorNewTwoModal>());
+  EXPECT_FALSE(IsOn("NewSurvivorBtn"));
+}
+
+TEST_F(VisitorsTest, AnEliteWaitsBehindAVideoAndThenForASecondTap) {
+  EnterWithVisitors(/*elite=*/true);
+  EXPECT_TRUE(IsGreyed("Receive2Btn"));
+  Tap(Two("Receive2Btn"));
+  EXPECT_FALSE(Find("Dialog") && IsShown("Dialog"));
+  Tap("DialogAd/Content/OkBtn");
+  WatchAd();
+  EXPECT_TRUE(Camp().IsAdLookedNewSurvivor);
+  EXPECT_FALSE(IsGreyed("Receive2Btn"));
+  EXPECT_THAT(Text(Two("Receive2Btn")), HasSubstr(visitors[1]->NickNameLocalization()));
+  EXPECT_FALSE(Joined(visitors[1]));
+
+  Tap(Two("Receive2Btn"));
+  Tap("Dialog/Content/OkBtn");
+  EXPECT_TRUE(Joined(visitors[1]));
+  // Taking one in spends the video.
+  EXPECT_FALSE(Camp().IsAdLookedNewSurvivor);
+}
+
+TEST_F(VisitorsTest, TurningBothAwayOrPuttingItOffLeavesTheCampAsItWas) {
+  EnterWithVisitors(/*elite=*/false);
+  const size_t people = Camp().Survivors().size();
+  Tap(Two("CancelBtn"));
+  EXPECT_EQ(Camp().NewSurvivors().size(), 2u);
+  EXPECT_TRUE(IsOn("NewSurvivorBtn"));
+
+  Tap("DayPanel/NewSurvivorBtn");
+  Tap(Two("RejectBtn"));
+  Tap("Dialog/Content/OkBtn");
+  EXPECT_TRUE(Camp().NewSurvivors().empty());
+  EXPECT_EQ(Camp().NewSurvivorState, 2);
+  EXPECT_EQ(Camp().Survivors().size(), people);
+}
+
+TEST_F(VisitorsTest, BothComeInForAWholeVideoAndNoneForAnAbandonedOne) {
+  EnterWithVisitors(/*elite=*/true);
+  Tap(Two("AllReceiveBtn"));
+  Tap("Dialog/Content/OkAdBtn");
+  SkipAd();
+  EXPECT_EQ(Camp().NewSurvivors().size(), 2u);
+  EXPECT_TRUE(IsShown("Dialog/Content/OkAdBtn"));
+
+  Tap("Dialog/Content/OkAdBtn");
+  WatchAd();
+  EXPECT_TRUE(Joined(visitors[0]) && Joined(visitors[1]));
+  EXPECT_TRUE(Camp().NewSurvivors().empty());
+  EXPECT_FALSE(Ui().HasModal<SurvivorNewTwoModal>());
+}
+
+TEST_F(VisitorsTest, TheLoneVisitorCannotBeDismissedAndResetsTheNightlyCount) {
+  EnterDay();
+  Camp().newSurvivorP = 4;
+  const SurvivorPtr stranger = Camp().GenNewSurvivor();
+  Ui().ShowModal<SurvivorNewOneModal>().SetSurvivor(stranger);
+  EXPECT_EQ(Camp().newSurvivorP, 0);
+  EXPECT_THAT(Text(std::string(kOne) + "ReceiveBtn"), HasSubstr(stranger->NickNameLocalization()));
+
+  Key("escape");
+  TapAt({20, 20});
+  EXPECT_TRUE(Ui().HasModal<SurvivorNewOneModal>());
+  Tap(std::string(kOne) + "ReceiveBtn");
+  EXPECT_TRUE(Camp().FindSurvivor(stranger->Id()));
+  EXPECT_FALSE(Ui().HasModal<SurvivorNewOneModal>());
+
+  const SurvivorPtr another = Camp().GenNewSurvivor();
+  Ui().ShowModal<SurvivorNewOneModal>().SetSurvivor(another);
+  Tap(std::string(kOne) + "RejectBtn");
+  EXPECT_FALSE(Camp().FindSurvivor(another->Id()));
+  EXPECT_FALSE(Ui().HasModal<SurvivorNewOneModal>());
+}
+
+}  // namespace
+}  // namespace velkaro
