@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "app/persistent_data.h"
+#include "camp/lifetime/stat_data.h"
+#include "support/field_test.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/night/endings/game_completion_normal_modal.h"
+#include "ui/night/endings/game_completion_perfect_modal.h"
+#include "ui/night/endings/game_pass_modal.h"
+#include "ui/night/morning/zi_mu_fen_pei_modal.h"
+#include "ui/night/morning/zi_mu_modal.h"
+#include "ui/night/results/fail_end_modal.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::string_view kNormal = "GameCompletionNormalModal/";
+constexpr std::string_view kPerfect = "GameCompletionPerfectModal/";
+constexpr std::string_view kRecapOk = "GamePassModal/Scene2/List/Viewport/Content/End/Content/OkBtn";
+constexpr std::string_view kWinOk = "GamePassModal/Scene3/OkBtn";
+constexpr Vec2 kWall{100, 1000};
+
+class EndingTest : public FieldTest {
+ protected:
+  EndingTest() { PersistentData::SetBool(kDayGuideDoneKey, true); }
+
+  // The research is done, and the camp will learn it from the morning news.
+  static void Complete(BuildId kind) {
+    BuildPtr building = Camp().FindBuild(kind);
+    if (!building) building = Erect(kind, 5);
+    building->extFunData.processVal = ExtFunData::kComplete;
+  }
+  void ConfirmTheNews() {
+    Camp().DayState().SetDayState(CampDayStateEnum::Night);
+    velkaro::Canvas().ShowModal<ZiMuModal>();
+    Frames(3);
+    TapAt(kWall);
+    Tap("ZiMuModal/EnterBtn");
+    Wait(1.5f);
+  }
+  // Twice, as an impatient player does while the scene fades out.
+  void TapTwice(std::string_view path) {
+    const Vec2 point = At(path).Position();
+    Tap(path);
+    Frames(3);
+    TapAt(point);
+  }
+  void WaitToTap(std::string_view path, float timeout = 120) {
+    Frames(2);
+    WaitUntil([this, path] { return IsShown(path) && At(path).Get<Widget>().ShownOpacity() > 0.5f; }, timeout, path);
+    Wait(1);
+    TapTwice(path);
+  }
+  int Count(std::string_view name) const {
+    return static_cast<int>(std::ranges::count_if(
+        Canvas().Children(), [name](const Ref<Object>& child) { return child->Name() == name && !child->IsDoomed(); }));
+  }
+  // Through the recap and the win to the score, and from there to the title.
+  void PlayEpilogue() {
+    EXPECT_EQ(Count("GamePassModal"), 1);
+    WaitToTap(kRecapOk, 300);
+    WaitToTap(kWinOk);
+    EXPECT_TRUE(velkaro::Canvas().HasPanel<FailEndModal>());
+    EXPECT_EQ(Count("FailEndModal"), 1);
+    Wait(8);
+    Tap("FailEndModal/OkBtn");
+    WaitForScene("Enter");
+  }
+};
+
+TEST_F(EndingTest, TheRescuePlaysUnderTheRationsAndOnToTheScoreAndTheTitle) {
+  Complete(kRadioStation);
+  EnterCamp();
+  ConfirmTheNews();
+  EXPECT_TRUE(velkaro::Canvas().HasModal<GameCompletionNormalModal>());
+  EXPECT_TRUE(velkaro::Canvas().ActiveModal()->Has<ZiMuFenPeiModal>());
+  EXPECT_TRUE(Camp().IsNight());
+  EXPECT_TRUE(Camp().HasLogInst(LogTypeEnum::BaoHuajiEndBuild));
+  Tap("ZiMuFenPeiModal/Content/OkBtn");
+  EXPECT_TRUE(velkaro::Canvas().ActiveModal()->Has<GameCompletionNormalModal>());
+
+  const std::string normal(kNormal);
+  Key("escape");
+  EXPECT_TRUE(velkaro::Canvas().HasModal<GameCompletionNormalModal>());
+  WaitToTap(normal + "Scene1/OkBtn");
+  Wait(4.5f);
+  Tap(normal + "Scene2/Skip");
+  Wait(0.3f);
+  for (int tip = 1; tip <= GameCompletionNormalModal::kTipCount; ++tip)
+    EXPECT_TRUE(IsShown(fmt::format("{}Scene2/Tip{}", normal, tip)));
+  Wait(1);
+  TapTwice(normal + "Scene2/OkBtn");
+  Wait(12);
+  EXPECT_FALSE(IsShown(normal + "Scene2/Tip1"));
+
+  // Skipping types the line at once; the next comes a second later.
+  WaitUntil([&] { return !Text(normal + "Scene3/Chat1/Text").empty(); }, 20);
+  Tap(normal + "Scene3/Skip");
+  EXPECT_EQ(Text(normal + "Scene3/Chat1/Text"), Translate(TextId("1436")));
+  WaitToTap(normal + "Scene4/OkBtn");
+  Wait(2);
+  PlayEpilogue();
+  EXPECT_TRUE(Stats().IsPassed());
+  EXPECT_FALSE(Stats().IsPassedPerfect());
+  EXPECT_EQ(Stats().lbJiuYuans.size(), 1u);
+}
+
+TEST_F(EndingTest, AnAntibodyMadeByDayPlaysEachSceneOnceAndRecordsAPerfectWin) {
+  EnterDay();
+  Complete(kInfirmary);
+  ASSERT_TRUE(Camp().CheckGameCompletionPerfect());
+  const std::string perfect(kPerfect);
+  for (int scene = 1; scene <= GameCompletionPerfectModal::kSceneCount; ++scene) {
+    SCOPED_TRACE(scene);
+    WaitToTap(fmt::format("{}Scene{}/OkBtn", perfect, scene), 30);
+    if (scene < GameCompletionPerfectModal::kSceneCount - 1) {
+      Wait(2);
+      EXPECT_FALSE(At(fmt::format("{}Scene{}", perfect, scene + 2)).IsActive());
+    }
+  }
+  Wait(2);
+  EXPECT_EQ(Text("GamePassModal/Scene1/Text1"), Translate(TextId("1688")));
+  PlayEpilogue();
+  EXPECT_TRUE(Stats().IsPassedPerfect());
+  EXPECT_FALSE(Stats().IsPassed());
+}
+
+TEST_F(EndingTest, BothResearchesOnOneNightGiveThePerfectEndingOnly) {
+  Complete(kRadioStation);
+  Complete(kInfirmary);
+  EnterCamp();
+  ConfirmTheNews();
+  EXPECT_TRUE(velkaro::Canvas().HasModal<GameCompletionPerfectModal>());
+  EXPECT_FALSE(velkaro::Canvas().HasModal<GameCompletionNormalModal>());
+}
+
+TEST_F(EndingTest, TheRecapListsTheLivingTheDeadTheKindsMetAndTheMilestones) {
+  StartLateRun();
+  EnterDay();
+  Camp().AddLogInst(LogTypeEnum::FirstSurvivorTanSuoDead, "Nobody");
+  velkaro::Canvas().ShowModal("Prefabs/Game/UIPanel/GamePassModal");
+  Wait(12);
+  const std::string content = "GamePassModal/Scene2/List/Viewport/Content/";
+  const auto shown = [&](std::string_view list) {
+    return static_cast<int>(std::ranges::count_if(At(content + std::string(list)).Children(),
+                                                  [](const Ref<Object>& item) { return !item->IsDoomed(); }));
+  };
+  EXPECT_EQ(shown("Survivors"), static_cast<int>(Camp().Survivors().size()));
+  EXPECT_EQ(shown("SurvivorsDead"), static_cast<int>(Camp().DeadSurvivors().size()));
+  EXPECT_THAT(Text(content + "ZombieTitle"), testing::HasSubstr(std::to_string(Camp().ZombieStorage().size() + 1)));
+  const int skipped = static_cast<int>(std::ranges::count_if(Camp().LogInsts(), [](const LogInst& log) {
+    return log.type == LogTypeEnum::FirstSurvivorShiYanDead || log.type == LogTypeEnum::FirstSurvivorTanSuoDead;
+  }));
+  // One more for the record of a first win.
+  EXPECT_EQ(shown("Logs"), static_cast<int>(Camp().LogInsts().size()) - skipped + 1);
+  EXPECT_EQ(shown("MingXies"), 12);
+}
+
+}  // namespace
+}  // namespace velkaro
