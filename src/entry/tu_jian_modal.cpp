@@ -73,12 +73,13 @@ std::vector<std::string> TuJianModal::ListedIds(TuJianItemType type) {
 }
 
 int TuJianModal::UnlockCount(TuJianItemType type) {
-  return static_cast<int>(
-      std::ranges::count_if(ListedIds(type), [type](const std::string& id) { return Stats().IsUnlock(type, id); }));
+  return static_cast<int>(std::ranges::count_if(
+      ListedIds(type), [type](const std::string& id) { return Stats().IsUnlock(type, id); }));
 }
 
 bool TuJianModal::HasNew(TuJianItemType type) {
-  return std::ranges::any_of(ListedIds(type), [type](const std::string& id) { return Stats().IsNew(type, id); });
+  return std::ranges::any_of(ListedIds(type),
+                             [type](const std::string& id) { return Stats().IsNew(type, id); });
 }
 
 bool TuJianModal::HasNew() {
@@ -118,7 +119,9 @@ void TuJianModal::SetTypeCount(TuJianItemType type) const {
   SetLabelArgs(Tab(type).Child("Num"), {UnlockCount(type), static_cast<int>(ListedIds(type).size())});
 }
 
-void TuJianModal::UpdateTypeNew(TuJianItemType type) const { Tab(type).Child("IsNew").SetActive(HasNew(type)); }
+void TuJianModal::UpdateTypeNew(TuJianItemType type) const {
+  Tab(type).Child("IsNew").SetActive(HasNew(type));
+}
 
 void TuJianModal::UpdateTuJianList(TuJianItemType type) {
   SetShown("Content/ZombieList", false);

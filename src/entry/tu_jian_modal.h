@@ -9,8 +9,8 @@
 
 namespace velkaro {
 
-// The handbook (TuJian): every zombie, supply and prop of the game, readable once met in some run. It needs no
-// run, and opens from the title screen.
+// The handbook (TuJian): every zombie, supply and prop of the game, readable once met in some run. It needs
+// no run, and opens from the title screen.
 class TuJianModal : public BaseUi {
  public:
   // The table ids that the handbook shows, in table order. Unnamed rows and the seed fund are left out.
@@ -23,7 +23,8 @@ class TuJianModal : public BaseUi {
   void SetTypeCount(TuJianItemType type) const;
   void UpdateTypeNew(TuJianItemType type) const;
   void UpdateTuJianList(TuJianItemType type);
-  void AddInventoryItem(Object& list, TuJianItemType itemType, const std::string& dataId, std::string_view icon);
+  void AddInventoryItem(Object& list, TuJianItemType itemType, const std::string& dataId,
+                        std::string_view icon);
   static std::vector<std::string> SuppliesList() { return ListedIds(TuJianItemType::Supplier); }
   static std::vector<std::string> PropList() { return ListedIds(TuJianItemType::Prop); }
 

@@ -39,7 +39,8 @@ TEST_F(VisitorsTest, TakingOneOfTwoNamesTheOneWhoLeavesAndKeepsOnlyTheChosen) {
 
   Tap(Two("Receive2Btn"));
   const std::string question = Text("Dialog/Content/Text");
-  EXPECT_LT(question.find(visitors[1]->NickNameLocalization()), question.find(visitors[0]->NickNameLocalization()));
+  EXPECT_LT(question.find(visitors[1]->NickNameLocalization()),
+            question.find(visitors[0]->NickNameLocalization()));
   Tap("Dialog/Content/CancelBtn");
   EXPECT_EQ(Camp().NewSurvivors().size(), 2u);
   EXPECT_FALSE(Joined(visitors[1]));

@@ -47,13 +47,15 @@ class EndingTest : public FieldTest {
   }
   void WaitToTap(std::string_view path, float timeout = 120) {
     Frames(2);
-    WaitUntil([this, path] { return IsShown(path) && At(path).Get<Widget>().ShownOpacity() > 0.5f; }, timeout, path);
+    WaitUntil([this, path] { return IsShown(path) && At(path).Get<Widget>().ShownOpacity() > 0.5f; }, timeout,
+              path);
     Wait(1);
     TapTwice(path);
   }
   int Count(std::string_view name) const {
-    return static_cast<int>(std::ranges::count_if(
-        Canvas().Children(), [name](const Ref<Object>& child) { return child->Name() == name && !child->IsDoomed(); }));
+    return static_cast<int>(std::ranges::count_if(Canvas().Children(), [name](const Ref<Object>& child) {
+      return child->Name() == name && !child->IsDoomed();
+    }));
   }
   // Through the recap and the win to the score, and from there to the title.
   void PlayEpilogue() {
@@ -147,9 +149,11 @@ TEST_F(EndingTest, TheRecapListsTheLivingTheDeadTheKindsMetAndTheMilestones) {
   };
   EXPECT_EQ(shown("Survivors"), static_cast<int>(Camp().Survivors().size()));
   EXPECT_EQ(shown("SurvivorsDead"), static_cast<int>(Camp().DeadSurvivors().size()));
-  EXPECT_THAT(Text(content + "ZombieTitle"), testing::HasSubstr(std::to_string(Camp().ZombieStorage().size() + 1)));
+  EXPECT_THAT(Text(content + "ZombieTitle"),
+              testing::HasSubstr(std::to_string(Camp().ZombieStorage().size() + 1)));
   const int skipped = static_cast<int>(std::ranges::count_if(Camp().LogInsts(), [](const LogInst& log) {
-    return log.type == LogTypeEnum::FirstSurvivorShiYanDead || log.type == LogTypeEnum::FirstSurvivorTanSuoDead;
+    return log.type == LogTypeEnum::FirstSurvivorShiYanDead ||
+           log.type == LogTypeEnum::FirstSurvivorTanSuoDead;
   }));
   // One more for the record of a first win.
   EXPECT_EQ(shown("Logs"), static_cast<int>(Camp().LogInsts().size()) - skipped + 1);

@@ -20,7 +20,8 @@ class SurvivorTableTest : public DayTest {
   static std::string Part(std::string_view part) { return std::string(kTable) + std::string(part); }
   std::vector<int> Levels() const {
     std::vector<int> levels;
-    for (const std::string& id : RowNames(Part("ScrollBox"))) levels.push_back(Camp().FindSurvivor(id)->Level());
+    for (const std::string& id : RowNames(Part("ScrollBox")))
+      levels.push_back(Camp().FindSurvivor(id)->Level());
     return levels;
   }
   Object& Row(const SurvivorInst& survivor) const {
@@ -87,7 +88,8 @@ TEST_F(SurvivorTableTest, TheAttackColumnGoesByFinalAttackAndTiesByLevel) {
 }
 
 TEST_F(SurvivorTableTest, ASortOfManyNearTiesStaysWhole) {
-  for (int index = 0; index < 40; ++index) Recruit(kDoctorRole, 1 + index % 5)->ganRanDu = 0.01f * (index % 3);
+  for (int index = 0; index < 40; ++index)
+    Recruit(kDoctorRole, 1 + index % 5)->ganRanDu = 0.01f * (index % 3);
   for (int column = 1; column <= 11; ++column) {
     for (const int sort : {1, -1}) {
       const SurvivorList sorted = SurvivorListModal::Sorted(column, sort);

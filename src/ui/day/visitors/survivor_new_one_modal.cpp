@@ -20,7 +20,9 @@ constexpr Vec2 kWeaponOffset{0, 70};
 }  // namespace
 
 void SurvivorNewOneModal::OnCreate() {
-  AddEventListener("Content/ReceiveBtn").PlaySound(kReceiveSound).OnClick(this, &SurvivorNewOneModal::Receive);
+  AddEventListener("Content/ReceiveBtn")
+      .PlaySound(kReceiveSound)
+      .OnClick(this, &SurvivorNewOneModal::Receive);
   AddEventListener("Content/RejectBtn").PlaySound(kRejectSound).OnClick(this, &SurvivorNewOneModal::Reject);
 }
 

@@ -50,7 +50,9 @@ SurvivorPtr Visitor(int index) {
 void SurvivorNewTwoModal::OnCreate() {
   AddEventListener("Content/Receive1Btn").OnClick(this, [this] { OnReceive(0); });
   AddEventListener("Content/Receive2Btn").OnClick(this, [this] { OnReceive(1); });
-  AddEventListener("Content/AllReceiveBtn").PlaySound(kAllSound).OnClick(this, &SurvivorNewTwoModal::OfferAll);
+  AddEventListener("Content/AllReceiveBtn")
+      .PlaySound(kAllSound)
+      .OnClick(this, &SurvivorNewTwoModal::OfferAll);
   AddEventListener("Content/RejectBtn").PlaySound(kRejectSound).OnClick(this, &SurvivorNewTwoModal::Reject);
   AddCloseListener("Content/CancelBtn", kCancelSound);
 }
@@ -85,17 +87,18 @@ void SurvivorNewTwoModal::OnReceive(int index) {
   if (!visitor) return;
   if (visitor->isJingYing && !Camp().IsAdLookedNewSurvivor) {
     DialogAd::Show().HideTip().SetAdId(SlotIdSurvivor).Set(kEliteOffer, {this, [this, index] {
-                                                               UnlockElite(index);
-                                                             }});
+                                                                           UnlockElite(index);
+                                                                         }});
     return;
   }
   PlayAudioEffect(index == 0 ? kReceive1Sound : kReceive2Sound);
   Camp().NewSurvivorState = 1;
   const SurvivorPtr other = Visitor((index + 1) % 2);
   const std::string leaving = other ? other->NickNameLocalization() : std::string();
-  Canvas().ShowDialog({kTakeOneQuestion,
-                       {WrapColor(visitor->NickNameLocalization(), kStaysColor), WrapColor(leaving, kLeavesColor)}},
-                      kYes, kNotYet, {this, [this, index] { Receive(index); }});
+  Canvas().ShowDialog(
+      {kTakeOneQuestion,
+       {WrapColor(visitor->NickNameLocalization(), kStaysColor), WrapColor(leaving, kLeavesColor)}},
+      kYes, kNotYet, {this, [this, index] { Receive(index); }});
 }
 
 void SurvivorNewTwoModal::UnlockElite(int index) {
@@ -119,9 +122,12 @@ void SurvivorNewTwoModal::Receive(int index) {
 }
 
 void SurvivorNewTwoModal::OfferAll() {
-  Canvas().ShowDialog(kTakeBothOffer, kTakeBothOk, {this, [this] {
-                        SelAdShowModal::Show({this, &SurvivorNewTwoModal::OnAllAdEnd});
-                      }})
+  Canvas()
+      .ShowDialog(kTakeBothOffer, kTakeBothOk,
+                  {this,
+                   [this] {
+                     SelAdShowModal::Show({this, &SurvivorNewTwoModal::OnAllAdEnd});
+                   }})
       .SetAdOk();
 }
 
@@ -149,11 +155,11 @@ void SurvivorNewTwoModal::OnAllAdEnd(bool rewarded) {
 
 void SurvivorNewTwoModal::Reject() {
   Canvas().ShowDialog(kRejectQuestion, kYes, kNotYet, {this, [this] {
-                        Canvas().ShowTip2(kRejectedToast);
-                        Camp().ClearNewSurvivors();
-                        Camp().NewSurvivorState = 2;
-                        Canvas().Close(Self());
-                      }});
+                                                         Canvas().ShowTip2(kRejectedToast);
+                                                         Camp().ClearNewSurvivors();
+                                                         Camp().NewSurvivorState = 2;
+                                                         Canvas().Close(Self());
+                                                       }});
 }
 
 }  // namespace velkaro

@@ -27,7 +27,9 @@ DialogParams StopSounds() {
 
 void GanRanZhiLiaoInModal::OnCreate() {
   AddCloseListener("Content/Close", GanRanShow::kCloseSound);
-  AddEventListener("Content/StopBtn").PlaySound(GanRanShow::kOpenSound).OnClick(this, &GanRanZhiLiaoInModal::AskToStop);
+  AddEventListener("Content/StopBtn")
+      .PlaySound(GanRanShow::kOpenSound)
+      .OnClick(this, &GanRanZhiLiaoInModal::AskToStop);
 }
 
 void GanRanZhiLiaoInModal::Set(SurvivorPtr survivorInst) {
@@ -40,7 +42,8 @@ void GanRanZhiLiaoInModal::Set(SurvivorPtr survivorInst) {
 }
 
 void GanRanZhiLiaoInModal::AskToStop() {
-  Canvas().ShowDialog(kStopTreatmentQuestion, kStopOk, kCancel, {this, &GanRanZhiLiaoInModal::Stop}, StopSounds());
+  Canvas().ShowDialog(kStopTreatmentQuestion, kStopOk, kCancel, {this, &GanRanZhiLiaoInModal::Stop},
+                      StopSounds());
 }
 
 // The days are cleared too: left standing, they would pass for a suppression that was never paid for, whose
@@ -55,7 +58,9 @@ void GanRanZhiLiaoInModal::Stop() {
 
 void GanRanYiZhiInModal::OnCreate() {
   AddCloseListener("Content/Close", GanRanShow::kCloseSound);
-  AddEventListener("Content/StopBtn").PlaySound(GanRanShow::kOpenSound).OnClick(this, &GanRanYiZhiInModal::AskToStop);
+  AddEventListener("Content/StopBtn")
+      .PlaySound(GanRanShow::kOpenSound)
+      .OnClick(this, &GanRanYiZhiInModal::AskToStop);
 }
 
 void GanRanYiZhiInModal::Set(SurvivorPtr survivorInst) {

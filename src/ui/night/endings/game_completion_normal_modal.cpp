@@ -35,14 +35,13 @@ constexpr float kReadingSeconds = 1;
 
 constexpr std::string_view kScene1Parts[] = {"Scene1/Bg",       "Scene1/TopBg", "Scene1/TopText",
                                              "Scene1/BottomBg", "Scene1/OkBtn", "Scene1/Image"};
-constexpr std::string_view kScene2Parts[] = {"Scene2/Bg",   "Scene2/BgMask", "Scene2/Skip", "Scene2/Tip1",
-                                             "Scene2/Tip2", "Scene2/Tip3",   "Scene2/Tip4", "Scene2/Tip5",
-                                             "Scene2/OkBtn"};
+constexpr std::string_view kScene2Parts[] = {"Scene2/Bg",   "Scene2/BgMask", "Scene2/Skip",
+                                             "Scene2/Tip1", "Scene2/Tip2",   "Scene2/Tip3",
+                                             "Scene2/Tip4", "Scene2/Tip5",   "Scene2/OkBtn"};
 constexpr std::string_view kScene3Parts[] = {"Scene3/Bg", "Scene3/BgMask", "Scene3/Skip", "Scene3/Chat1",
                                              "Scene3/Chat2"};
-constexpr std::string_view kScene4Parts[] = {"Scene4/Bg",     "Scene4/BgMask", "Scene4/Chat1",
-                                             "Scene4/Chat2",  "Scene4/OkBtn",  "Scene4/Image1",
-                                             "Scene4/Image2", "Scene4/Skip"};
+constexpr std::string_view kScene4Parts[] = {"Scene4/Bg",    "Scene4/BgMask", "Scene4/Chat1",  "Scene4/Chat2",
+                                             "Scene4/OkBtn", "Scene4/Image1", "Scene4/Image2", "Scene4/Skip"};
 
 // A scene that is shown takes the taps; a hidden one lets them through to whatever is on top.
 void ShowScene(Widget& scene, bool shown) {
@@ -63,9 +62,9 @@ void GameCompletionNormalModal::OnCreate() {
   MyUtil::SetAnchoredPositionY(Child("Scene1/BottomBg"), -kBandRise);
 
   _enterBgCanvasGroup->SetOpacity(0);
-  for (const std::span<const std::string_view> parts : {std::span<const std::string_view>(kScene1Parts),
-                                                         std::span<const std::string_view>(kScene2Parts),
-                                                         std::span<const std::string_view>(kScene3Parts)}) {
+  for (const std::span<const std::string_view> parts :
+       {std::span<const std::string_view>(kScene1Parts), std::span<const std::string_view>(kScene2Parts),
+        std::span<const std::string_view>(kScene3Parts)}) {
     for (const std::string_view part : parts) Group(part).SetOpacity(0);
   }
   _scene3Chat1Num = 0;
@@ -178,30 +177,34 @@ void GameCompletionNormalModal::Scene3Line() {
   Fade("Scene3/Skip", 1, kQuick);
   Fade("Scene3/Chat1", 1, kQuick);
   const bool last = _scene3Chat1Num > 0;
-  PlayTypingEffect(Get<Label>("Scene3/Chat1/Text"), Translate(kScene3Lines[last ? 2 : 0]), {this, [this, last] {
-                     if (last) {
-                       Fade("Scene3/Skip", 0, kQuick);
-                       SetTimeOut::TimeOut(kReadingSeconds, {this, &GameCompletionNormalModal::ToScene4});
-                       return;
-                     }
-                     SetTimeOut::TimeOut(kReadingSeconds, {this, [this] {
-                                                             TweenFade(Group("Scene3/Chat1"), 0, kQuick)
-                                                                 .OnComplete(this, &GameCompletionNormalModal::Scene3Reply);
-                                                           }});
-                   }});
+  PlayTypingEffect(Get<Label>("Scene3/Chat1/Text"), Translate(kScene3Lines[last ? 2 : 0]),
+                   {this, [this, last] {
+                      if (last) {
+                        Fade("Scene3/Skip", 0, kQuick);
+                        SetTimeOut::TimeOut(kReadingSeconds, {this, &GameCompletionNormalModal::ToScene4});
+                        return;
+                      }
+                      SetTimeOut::TimeOut(kReadingSeconds,
+                                          {this, [this] {
+                                             TweenFade(Group("Scene3/Chat1"), 0, kQuick)
+                                                 .OnComplete(this, &GameCompletionNormalModal::Scene3Reply);
+                                           }});
+                    }});
 }
 
 void GameCompletionNormalModal::Scene3Reply() {
   Fade("Scene3/Chat2", 1, kQuick);
-  PlayTypingEffect(Get<Label>("Scene3/Chat2/Text"), Translate(kScene3Lines[1]), {this, [this] {
-                     SetTimeOut::TimeOut(kReadingSeconds, {this, [this] {
-                                                             TweenFade(Group("Scene3/Chat2"), 0, kQuick)
-                                                                 .OnComplete(this, [this] {
-                                                                   ++_scene3Chat1Num;
-                                                                   Scene3Line();
-                                                                 });
-                                                           }});
-                   }});
+  PlayTypingEffect(Get<Label>("Scene3/Chat2/Text"), Translate(kScene3Lines[1]),
+                   {this, [this] {
+                      SetTimeOut::TimeOut(
+                          kReadingSeconds,
+                          {this, [this] {
+                             TweenFade(Group("Scene3/Chat2"), 0, kQuick).OnComplete(this, [this] {
+                               ++_scene3Chat1Num;
+                               Scene3Line();
+                             });
+                           }});
+                    }});
 }
 
 void GameCompletionNormalModal::ToScene4() {
@@ -230,28 +233,32 @@ void GameCompletionNormalModal::Scene4Line1() {
   Fade("Scene4/Chat1", 1, kQuick);
   const bool second = _scene4Chat1Num > 0;
   if (second) _scene4Chat2Num = 1;
-  PlayTypingEffect(Get<Label>("Scene4/Chat1/Text"), Translate(kScene4Lines[second ? 2 : 0]), {this, [this] {
-                     SetTimeOut::TimeOut(kReadingSeconds, {this, [this] {
-                                                             TweenFade(Group("Scene4/Chat1"), 0, kQuick)
-                                                                 .OnComplete(this, &GameCompletionNormalModal::Scene4Line2);
-                                                           }});
-                   }});
+  PlayTypingEffect(Get<Label>("Scene4/Chat1/Text"), Translate(kScene4Lines[second ? 2 : 0]),
+                   {this, [this] {
+                      SetTimeOut::TimeOut(kReadingSeconds,
+                                          {this, [this] {
+                                             TweenFade(Group("Scene4/Chat1"), 0, kQuick)
+                                                 .OnComplete(this, &GameCompletionNormalModal::Scene4Line2);
+                                           }});
+                    }});
 }
 
 void GameCompletionNormalModal::Scene4Line2() {
   Fade("Scene4/Chat1", 0, kQuick);
   Fade("Scene4/Chat2", 1, kQuick);
   const bool last = _scene4Chat2Num > 0;
-  PlayTypingEffect(Get<Label>("Scene4/Chat2/Text"), Translate(kScene4Lines[last ? 3 : 1]), {this, [this, last] {
-                     SetTimeOut::TimeOut(kReadingSeconds, {this, [this, last] {
-                                                             TweenFade(Group("Scene4/Chat2"), 0, kQuick)
-                                                                 .OnComplete(this, [this, last] {
-                                                                   if (last) return EndScene4();
-                                                                   _scene4Chat1Num = 1;
-                                                                   Scene4Line1();
-                                                                 });
-                                                           }});
-                   }});
+  PlayTypingEffect(Get<Label>("Scene4/Chat2/Text"), Translate(kScene4Lines[last ? 3 : 1]),
+                   {this, [this, last] {
+                      SetTimeOut::TimeOut(
+                          kReadingSeconds,
+                          {this, [this, last] {
+                             TweenFade(Group("Scene4/Chat2"), 0, kQuick).OnComplete(this, [this, last] {
+                               if (last) return EndScene4();
+                               _scene4Chat1Num = 1;
+                               Scene4Line1();
+                             });
+                           }});
+                    }});
 }
 
 void GameCompletionNormalModal::EndScene4() {
@@ -267,7 +274,8 @@ void GameCompletionNormalModal::OnGoToSafeZone() {
   Canvas().ShowModal("Prefabs/Game/UIPanel/GamePassModal");
 }
 
-void GameCompletionNormalModal::PlayTypingEffect(Label& textComponent, std::string fullText, Action onComplete) {
+void GameCompletionNormalModal::PlayTypingEffect(Label& textComponent, std::string fullText,
+                                                 Action onComplete) {
   _textComponent = textComponent;
   _fullText = std::move(fullText);
   _onComplete = std::move(onComplete);
@@ -279,9 +287,11 @@ void GameCompletionNormalModal::PlayTypingEffect(Label& textComponent, std::stri
   const int count = CharacterCount(_fullText);
   for (int shown = 1; shown <= count; ++shown) {
     _typingSequence
-        .AppendCallback(this, [this, shown] {
-          if (!_isComplete) SetLabel(_textComponent->Self(), std::string(FirstCharacters(_fullText, shown)));
-        })
+        .AppendCallback(this,
+                        [this, shown] {
+                          if (!_isComplete)
+                            SetLabel(_textComponent->Self(), std::string(FirstCharacters(_fullText, shown)));
+                        })
         .AppendInterval(kCharacterSeconds);
   }
   _typingSequence.OnComplete(this, [this] {

@@ -21,7 +21,9 @@ constexpr float kFade = 1;
 constexpr float kQuick = 0.3f;
 constexpr float kPause = 0.5f;
 
-Tween FadeIn(Object& part, float seconds) { return AnimHelper::MyFadeIn(part, seconds).SetEase(Ease::Linear); }
+Tween FadeIn(Object& part, float seconds) {
+  return AnimHelper::MyFadeIn(part, seconds).SetEase(Ease::Linear);
+}
 
 void FadeTo(Object& part, float opacity, float seconds) { TweenFade(part.Get<Widget>(), opacity, seconds); }
 
@@ -35,10 +37,9 @@ void GameCompletionPerfectModal::OnCreate() {
 }
 
 void GameCompletionPerfectModal::OnStart() {
-  Sequence(this)
-      .Append(FadeIn(Child("EnterBg"), kFade))
-      .AppendInterval(kPause)
-      .AppendCallback(this, [this] { PlayScene(1); });
+  Sequence(this).Append(FadeIn(Child("EnterBg"), kFade)).AppendInterval(kPause).AppendCallback(this, [this] {
+    PlayScene(1);
+  });
   const int experiment =
       Random().Range(Global(kEndingExperimentNumberMin), Global(kEndingExperimentNumberLimit));
   SetLabelArgs("Scene1/TextLayout/Tip1", {Camp().Day(), experiment});

@@ -55,8 +55,7 @@ std::optional<UiText> LogText(const LogInst& log) {
   using enum LogTypeEnum;
   switch (log.type) {
     case Start: return UiText(TextId("1461"), {log.survivorName});
-    case NewZombie:
-      return UiText(TextId("1462"), {Translate(TextId(Tables().TbZombie[log.zombieId].Name))});
+    case NewZombie: return UiText(TextId("1462"), {Translate(TextId(Tables().TbZombie[log.zombieId].Name))});
     case NewSurvivor: return UiText(TextId("1463"), {log.survivorName});
     case FirstTrade: return UiText(TextId("1464"));
     case FirstZombieBoss: return UiText(TextId("1465"));
@@ -90,7 +89,8 @@ void GamePassModal::OnCreate() {
   _scene3->SetActive(false);
   AddEventListener("Scene2/SpeedBtns/SpeedBtn").OnClick(this, [this] { SetSpeed(true); });
   AddEventListener("Scene2/SpeedBtns/Speed2Btn").OnClick(this, [this] { SetSpeed(false); });
-  AddEventListener("Scene2/List/Viewport/Content/End/Content/OkBtn").OnClick(this, &GamePassModal::OnScene2Ok);
+  AddEventListener("Scene2/List/Viewport/Content/End/Content/OkBtn")
+      .OnClick(this, &GamePassModal::OnScene2Ok);
   AddEventListener("Scene3/OkBtn").OnClick(this, &GamePassModal::OnScene3Ok);
 }
 
@@ -158,13 +158,16 @@ void GamePassModal::FillSurvivor(const SurvivorInst& survivor, Object& parent, b
     return;
   }
   using enum SurvivorDeadTypeEnum;
-  const TextId death = survivor.DeadType == Killed ? kKilled : survivor.DeadType == BianYi ? kTurned : kDiedOtherwise;
+  const TextId death = survivor.DeadType == Killed   ? kKilled
+                       : survivor.DeadType == BianYi ? kTurned
+                                                     : kDiedOtherwise;
   SetLabel(item.Child("DeadDesc"), {death, {survivor.DeadDay}});
 }
 
 void GamePassModal::FillZombies() const {
   const CampManager& camp = Camp();
-  SetLabelArgs("Scene2/List/Viewport/Content/ZombieTitle", {static_cast<int>(camp.ZombieStorage().size()) + 1});
+  SetLabelArgs("Scene2/List/Viewport/Content/ZombieTitle",
+               {static_cast<int>(camp.ZombieStorage().size()) + 1});
   Object& zombies = Child("Scene2/List/Viewport/Content/Zombies");
   ClearChildImmediate(zombies);
   std::vector<std::string> kinds{std::string(kPlainZombie.Key())};
@@ -226,7 +229,9 @@ void GamePassModal::ScrollRecap() {
       .AppendInterval(2)
       .Append(FadeIn(Child("Scene2/SpeedBtns"), 0.3f))
       .Join(TweenValue(scroll, from, 0, scrollSeconds,
-                       [&scroll](float y) { scroll.SetNormalizedPosition({scroll.NormalizedPosition().x, y}); })
+                       [&scroll](float y) {
+                         scroll.SetNormalizedPosition({scroll.NormalizedPosition().x, y});
+                       })
                 .SetEase(Ease::Linear))
       .Append(AnimHelper::MyFadeOut(Child("Scene2/SpeedBtns"), 0.3f))
       .Join(FadeIn(okButton, 2));

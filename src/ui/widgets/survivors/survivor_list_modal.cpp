@@ -94,8 +94,9 @@ int SurvivorListModal::Compare(int sortType, int sort, const SurvivorInst& a, co
   switch (sortType) {
     case 1: return sort * (b.Level() - a.Level());
     case 2:
-      return a.WorkState != b.WorkState ? (static_cast<int>(a.WorkState) - static_cast<int>(b.WorkState)) * sort
-                                        : HigherLevelFirst(a, b);
+      return a.WorkState != b.WorkState
+                 ? (static_cast<int>(a.WorkState) - static_cast<int>(b.WorkState)) * sort
+                 : HigherLevelFirst(a, b);
     case 3: return ByKey(sort, a.Energy(), b.Energy(), a, b);
     case 4: return ByKey(sort, WeaponLevel(a), WeaponLevel(b), a, b);
     case 5: {
@@ -134,8 +135,12 @@ void SurvivorListModal::OnCreate() {
     });
   }
   AddCloseListener("Content/Close", kCloseSound);
-  AddEventListener("Content/NengLi/Switch").PlaySound(kSwitchSound).OnClick(this, [this] { SwitchView(true); });
-  AddEventListener("Content/Basic/Switch").PlaySound(kSwitchSound).OnClick(this, [this] { SwitchView(false); });
+  AddEventListener("Content/NengLi/Switch").PlaySound(kSwitchSound).OnClick(this, [this] {
+    SwitchView(true);
+  });
+  AddEventListener("Content/Basic/Switch").PlaySound(kSwitchSound).OnClick(this, [this] {
+    SwitchView(false);
+  });
   AddEventListener("Content/NengLi/Tip").OnClick(this, [this](Object& tip) {
     Canvas().ShowInfoTip(kAbilityHelp, tip, kTipOffset, 0, kTipCloseSound);
   });
@@ -175,9 +180,10 @@ void SurvivorListModal::ShowSurvivor(const SurvivorList& survivors) const {
 
   const bool basicView = Child("Content/Basic").IsActive();
   int index = 0;
-  Get<ListContext>(kRows).Refresh(survivors, [this, &index, basicView](const SurvivorPtr& survivor, Object& row) {
-    BindRow(survivor, index++, row, basicView);
-  });
+  Get<ListContext>(kRows).Refresh(survivors,
+                                  [this, &index, basicView](const SurvivorPtr& survivor, Object& row) {
+                                    BindRow(survivor, index++, row, basicView);
+                                  });
 }
 
 void SurvivorListModal::BindRow(const SurvivorPtr& survivor, int index, Object& row, bool basicView) const {
@@ -246,7 +252,8 @@ void SurvivorListModal::BindRow(const SurvivorPtr& survivor, int index, Object& 
   for (const char* cell : {"Power", "PowerAdd", "Muscle", "MuscleAdd", "Tizhi", "TizhiAdd"})
     row.Child(cell).SetActive(basicView);
 
-  AddEventListener(row).PlaySound(kRowSound).OnClick(this, [survivor] { SurvivorDetModal::Show(survivor, true); });
+  AddEventListener(row).PlaySound(kRowSound).OnClick(this,
+                                                     [survivor] { SurvivorDetModal::Show(survivor, true); });
 }
 
 void SurvivorListModal::SwitchView(bool basic) {
