@@ -3,6 +3,7 @@
 #include "app/audio_manager.h"
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
+#include "rules/my_util.h"
 #include "ui/features/infection/gan_ran_show.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -36,7 +37,7 @@ void GanRanZhiLiaoInModal::Set(SurvivorPtr survivorInst) {
   _survivor = std::move(survivorInst);
   SetLabelArgs("Content/Title", {_survivor->NickNameLocalization()});
   SetLabel("Content/Name", _survivor->NickNameLocalization());
-  GanRanShow::SetInfection(Child("Content/GanRanDu/Value1"), _survivor->ganRanDu);
+  SetLabel("Content/GanRanDu/Value1", MyUtil::ToPercentShow(_survivor->ganRanDu));
   SetLabelArgs("Content/Day", {_survivor->zhiliaoRemainDay});
   GanRanShow::SetInfection(Child("Content/GanRanDu/Value2"), _survivor->ZhiliaoTargetGanRanDu());
 }

@@ -33,7 +33,7 @@ void GanRanZhiLiaoModal::Set(SurvivorPtr survivorInst) {
   SetLabel("Content/Name", _survivor->NickNameLocalization());
   SetLabelArgs("Content/Title",
                {Global(kTreatmentDaysPerUnit), MyUtil::ToPercentShow(Global(kTreatmentCurePerUnit))});
-  GanRanShow::SetInfection(Child("Content/GanRanDu/Value1"), _survivor->ganRanDu);
+  SetLabel("Content/GanRanDu/Value1", MyUtil::ToPercentShow(_survivor->ganRanDu));
   const int stock = Camp().Warehouse().Num(ItemType::CaiLiao, _survivor->zhiliaoCaiLiaoId);
   Get<AddReduceNumView>("Content/Num").Set(1, stock, 1, {this, &GanRanZhiLiaoModal::OnNumChange});
 }

@@ -208,12 +208,11 @@ void SurvivorListModal::BindRow(const SurvivorPtr& survivor, int index, Object& 
     mark = &row.Child("YiZhiIn");
   }
   auto& infection = row.Get<Widget>("GanRan");
-  KillTweens(infection, kAlternationId);
+  KillTweens(row, kAlternationId);
   infection.SetOpacity(1);
   if (mark) {
     mark->SetActive(true);
     auto& markLook = mark->Get<Widget>();
-    KillTweens(markLook, kAlternationId);
     markLook.SetOpacity(0);
     Sequence(row)
         .Append(TweenFade(infection, 0, kFadeSeconds).SetEase(Ease::Linear))
