@@ -112,6 +112,8 @@ void Epilogue(Tour& tour, const std::string& prefix) {
   Story(tour, prefix + "-epilogue-title", 5);
   tour.Wait(6);
   Story(tour, prefix + "-epilogue-recap", 6);
+  Story(tour, prefix + "-epilogue-recap-zombies", 14);
+  Story(tour, prefix + "-epilogue-recap-log", 10);
   tour.Tap("GamePassModal/Scene2/SpeedBtns/SpeedBtn");
   tour.WaitFor("GamePassModal/Scene2/List/Viewport/Content/End/Content/OkBtn", 120);
   tour.Wait(2);
