@@ -5,6 +5,7 @@
 #include "support/camp_fixture.h"
 #include "ui/features/infection/gan_ran_in_modals.h"
 #include "ui/features/infection/gan_ran_kong_zhi_choose_modal.h"
+#include "ui/features/infection/gan_ran_show.h"
 #include "ui/features/infection/gan_ran_yi_zhi_modal.h"
 #include "ui/features/infection/gan_ran_zhi_liao_modal.h"
 #include "ui/framework/canvas_ui.h"
@@ -151,6 +152,19 @@ TEST_F(InfectionTest, TheDaysOnOfferStopAtWhatTheCoinsPayAndAtNinetyNine) {
   EXPECT_EQ(GanRanYiZhiModal::AffordableDays(), 4);
   Camp().Coins().ModifyCoins(100000000);
   EXPECT_EQ(GanRanYiZhiModal::AffordableDays(), GanRanYiZhiModal::kMaxDays);
+}
+
+TEST_F(InfectionTest, TheSurvivorsStateDecidesWhichDialogOpens) {
+  GanRanShow::OpenFor(patient);
+  EXPECT_TRUE(Ui().ActiveModal()->Has<GanRanKongZhiChooseModal>());
+  Ui().CloseModal();
+  patient->zhiliaoRemainDay = 2;
+  GanRanShow::OpenFor(patient);
+  EXPECT_TRUE(Ui().ActiveModal()->Has<GanRanYiZhiInModal>());
+  Ui().CloseModal();
+  patient->WorkState = SurvivorWorkStateEnum::ZhiLiao;
+  GanRanShow::OpenFor(patient);
+  EXPECT_TRUE(Ui().ActiveModal()->Has<GanRanZhiLiaoInModal>());
 }
 
 }  // namespace
