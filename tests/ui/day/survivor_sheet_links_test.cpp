@@ -64,6 +64,7 @@ TEST_F(SurvivorSheetLinksTest, TheSheetsActionsOpenTheirDialogs) {
   survivor->Weapon()->FeatureInst = {};
   Erect(kMutationLab);
   Erect(kWeaponWorkshop);
+  Erect(kInfirmary);
   EnterDay();
   const auto openSheet = [&] {
     while (Ui().HasModal()) Ui().CloseModal();
@@ -75,6 +76,7 @@ TEST_F(SurvivorSheetLinksTest, TheSheetsActionsOpenTheirDialogs) {
       {"Content/WuqiInfo/EquipBtn", "SurvivorEquipsModal"},
       {"Content/NengliInfo/Button", "BuildShengHuaRemakeModal"},
       {"Content/WuqiInfo/FeatureBtn", "BuildWeaponRemakeModal"},
+      {"Content/GanRan/Status", "GanRanKongZhiChooseModal"},
   };
   for (const auto& [control, dialog] : actions) {
     openSheet();

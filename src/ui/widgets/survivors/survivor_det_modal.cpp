@@ -22,6 +22,7 @@
 #include "rules/table_helper.h"
 #include "ui/buildings/remake/build_sheng_hua_remake_modal.h"
 #include "ui/buildings/remake/build_weapon_remake_modal.h"
+#include "ui/features/infection/gan_ran_show.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
 #include "ui/framework/states/disable_view.h"
@@ -456,7 +457,9 @@ void SurvivorDetModal::OpenInfirmary(Object& button) {
   if (!inTreatment && CheckAndTipIsBusy(button)) return;
   if (!IsStandingDone(Camp().YiLiaoShiBuild())) {
     Canvas().ShowTip2({kNoInfirmary, {Translate(kInfirmaryName)}});
+    return;
   }
+  GanRanShow::OpenFor(_survivor);
 }
 
 void SurvivorDetModal::ExplainInfection() const {
