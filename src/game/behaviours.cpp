@@ -22,6 +22,7 @@ void RegisterGameBehaviours() {
   RegisterBuildingStaffBehaviours();
   RegisterWarehouseBehaviours();
   RegisterGateBehaviours();
+  RegisterTradeAndPropBehaviours();
 }
 
 }  // namespace velkaro

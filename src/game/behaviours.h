@@ -23,5 +23,6 @@ void RegisterRemakeBehaviours();
 void RegisterBuildingStaffBehaviours();
 void RegisterWarehouseBehaviours();
 void RegisterGateBehaviours();
+void RegisterTradeAndPropBehaviours();
 
 }  // namespace velkaro

@@ -10,6 +10,7 @@
 #include "engine/ui/widget.h"
 #include "ui/day/day_panel.h"
 #include "ui/day/visitors/survivor_new_two_modal.h"
+#include "ui/features/trade/trade_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/hints.h"
 #include "ui/widgets/talent_modal.h"
@@ -61,7 +62,7 @@ void DayPanel::WireNotices() {
     Canvas().ShowModal<TalentModal>();
   });
   AddEventListener("NewSurvivorBtn").PlaySound(kVisitorsSound).OnClick(this, &DayPanel::OnNewSurvivorClick);
-  AddEventListener("TradeBtn").PlaySound(kTraderSound);
+  AddEventListener("TradeBtn").PlaySound(kTraderSound).OnClick(this, [] { Canvas().ShowModal<TradeModal>(); });
   AddEventListener("ZombieInfoBtn").PlaySound(kZombieInfoSound).OnClick(this, &DayPanel::OnZombieInfoClick);
   AddEventListener("YiQing").PlaySound(kEpidemicSound).OnClick(this, &DayPanel::OnYiQingClick);
 }
