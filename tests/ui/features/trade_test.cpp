@@ -1,6 +1,8 @@
 #include "camp/lifetime/stat_data.h"
 #include "camp/trade/trade_event.h"
+#include "app/translation.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "ui/day/day_fixture.h"
 
 namespace velkaro {
@@ -111,6 +113,109 @@ TEST_F(TradeTest, TakingEveryGoodAfterAVideoGivesABoughtWeaponAsAWeaponOfItsOwn)
   EXPECT_NE(pistols[0], pistols[1]);
   EXPECT_EQ(Camp().TradeEvent().refreshCounter, 1);
   EXPECT_TRUE(RowObject(1).Child("Buyed").IsActive());
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+constexpr std::string_view kStock = "TradeSellModal/Content/InventoryList/Viewport/Content";
+constexpr std::string_view kLines = "TradeSellModal/Content/SellList/Viewport/Content";
+
+class SellTest : public TradeTest {
+ protected:
+  void OpenSale() {
+    Visit({});
+    Tap("DayPanel/TradeBtn");
+    Tap("TradeModal/Content/OkBtn");
+  }
+  std::vector<Ref<Object>> Rows(std::string_view list) const {
+    std::vector<Ref<Object>> rows;
+    for (const Ref<Object>& row : At(list).Children()) {
+      if (!row->IsDoomed()) rows.push_back(row);
+    }
+    return rows;
+  }
+  Object& StockRowOf(std::string_view id) const {
+    for (const Ref<Object>& row : Rows(kStock)) {
+      if (row->Child("Name").Get<Label>().Text() == Translate(TextId{Tables().TbSupplies[id].Name})) return *row;
+    }
+    throw std::runtime_error("no row for " + std::string(id));
+  }
+  Object& Line(size_t index) const { return *Rows(kLines).at(index); }
+  int LinePrice(size_t index) const {
+    const std::string text = Line(index).Child("Price").Get<Label>().Text();
+    return std::stoi(text.substr(text.find(':') + 1));
+  }
+};
+
+TEST_F(SellTest, ChosenStacksSellTogetherForTheirPricesAndLeaveTheWarehouse) {
+  Camp().Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 3);
+  OpenSale();
+  const int coins = Camp().Coins().GetCurrentCoins();
+  const int beers = Stock(ItemType::Supplies, kBeer.Key());
+  EXPECT_TRUE(IsShown("TradeSellModal/Content/SellList/EmptyTip"));
+  EXPECT_FALSE(IsShown("TradeSellModal/Content/OkBtn"));
+  const size_t kinds = Rows(kStock).size();
+
+  Tap(StockRowOf(kBeer.Key()).Child("Add"));
+  EXPECT_EQ(Rows(kStock).size(), kinds - 1);
+  ASSERT_EQ(Rows(kLines).size(), 1u);
+  const int unit = LinePrice(0);
+  Tap(Line(0).Child("Add"));
+  Tap(Line(0).Child("Add"));
+  EXPECT_EQ(LinePrice(0), 3 * unit);
+  Tap(Line(0).Child("Jian"));
+  EXPECT_EQ(LinePrice(0), 2 * unit);
+
+  Tap("TradeSellModal/Content/OkBtn");
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 2 * unit);
+  EXPECT_EQ(Stock(ItemType::Supplies, kBeer.Key()), beers - 2);
+  EXPECT_EQ(Text("UiTip"), fmt::format("Sold 1 kinds of goods for {} coins.", 2 * unit));
+  EXPECT_TRUE(Rows(kLines).empty());
+  EXPECT_TRUE(IsShown("TradeSellModal"));
+}
+
+TEST_F(SellTest, ALineNeverHoldsMoreThanItsStackAndGoesBackWhenEmptied) {
+  Camp().Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 2);
+  OpenSale();
+  const size_t kinds = Rows(kStock).size();
+  Tap(StockRowOf(kBeer.Key()));
+  Tap("TradeSellDetModal/Content/NormalDet/OkBtn");
+  Frames();
+  ASSERT_EQ(Rows(kLines).size(), 1u);
+  const int stack = Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key());
+  for (int tap = 0; tap < stack + 2; ++tap) Tap(Line(0).Child("Add"));
+  EXPECT_EQ(Line(0).Child("Num").Get<TextField>().Text(), std::to_string(stack));
+
+  for (int tap = 0; tap < stack; ++tap) Tap(Line(0).Child("Jian"));
+  EXPECT_TRUE(Rows(kLines).empty());
+  EXPECT_EQ(Rows(kStock).size(), kinds);
+  EXPECT_TRUE(IsShown("TradeSellModal/Content/SellList/EmptyTip"));
+}
+
+TEST_F(SellTest, AuctioneersRaiseEachLineRoundedUpByItself) {
+  Camp().Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 3);
+  OpenSale();
+  Tap(StockRowOf(kBeer.Key()).Child("Add"));
+  const int base = LinePrice(0);
+  EXPECT_FALSE(Line(0).Child("OccTrigger").IsActive());
+  Tap("TradeSellModal/Content/Close");
+  Frames();
+
+  Recruit(kAuctioneerRole);
+  Tap("TradeModal/Content/OkBtn");
+  Tap(StockRowOf(kBeer.Key()).Child("Add"));
+  const float bonus = Camp().OccupationTalent(kAuctioneerRole).Param0LevelValue();
+  EXPECT_TRUE(Line(0).Child("OccTrigger").IsActive());
+  EXPECT_EQ(LinePrice(0), static_cast<int>(std::ceil((1.0f + bonus) * static_cast<float>(base))));
+}
+
+TEST_F(SellTest, FoodIsSoldAmongTheSupplies) {
+  OpenSale();
+  EXPECT_NO_THROW(StockRowOf("1"));
 }
 
 }  // namespace
