@@ -11,6 +11,7 @@
 #include "ui/day/day_build_item.h"
 #include "ui/day/day_panel.h"
 #include "ui/day/prop_use_item.h"
+#include "ui/features/props/prop_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
 #include "ui/framework/ui_geometry.h"
@@ -141,7 +142,7 @@ void DayPanel::WireRightButtons() {
   AddEventListener("Right/CangkuBtn").PlaySound(kSuppliesSound).OnClick(this, [] {
     Canvas().ShowModal<InventoryListModal>().SetItemType(ItemType::Supplies);
   });
-  AddEventListener("Right/PropBtn").PlaySound(kPropsSound);
+  AddEventListener("Right/PropBtn").PlaySound(kPropsSound).OnClick(this, [] { Canvas().ShowModal<PropModal>(); });
   AddEventListener("Right/WeaponBtn").PlaySound(kWeaponsSound).OnClick(this, [] {
     Canvas().ShowModal<WeaponModal>();
   });

@@ -6,6 +6,7 @@
 #include "camp/state/prop_use_inst.h"
 #include "config/tables.h"
 #include "rules/table_helper.h"
+#include "ui/features/props/prop_use_view.h"
 
 namespace velkaro {
 namespace {
@@ -16,6 +17,7 @@ constexpr std::array kShownByTableIcon{kNightSchoolCourse, kSeedFund, kSwapParce
 }  // namespace
 
 void PropUseItem::Set(const PropUsePtr& use) {
+  AddEventListener(Self()).OnClick(this, [use] { OpenPropUse(use); });
   ShowIcon(*use);
   SetShown("Finish", use->RemainDay == 0);
   SetShown("Day", use->RemainDay > 0);

@@ -1,0 +1,218 @@
+#include "app/translation.h"
+#include "camp/state/prop_use_inst.h"
+#include "engine/core/numbers.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
+#include "ui/day/day_fixture.h"
+#include "ui/framework/states/disable_view.h"
+
+namespace velkaro {
+namespace {
+
+std::string NameOf(PropId prop) { return Translate(TextId{Tables().TbProp[prop.Key()].Name}); }
+
+class PropsTest : public DayTest {
+ protected:
+  static void Give(PropId prop, int count = 1) {
+    Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(prop.Key()), count);
+  }
+  static int Held(PropId prop) { return Camp().Warehouse().Num(ItemType::Prop, prop.Key()); }
+  static void SetCoins(int coins) { Camp().Coins().ModifyCoins(coins - Camp().Coins().GetCurrentCoins()); }
+
+  std::vector<Ref<Object>> Live(std::string_view list) const {
+    std::vector<Ref<Object>> rows;
+    for (const Ref<Object>& row : At(list).Children()) {
+      if (!row->IsDoomed()) rows.push_back(row);
+    }
+    return rows;
+  }
+  Object& Cell(std::string_view list, const std::string& name) const {
+    for (const Ref<Object>& cell : Live(list)) {
+      if (cell->Child("Name").Get<Label>().Text() == name) return *cell;
+    }
+    throw std::runtime_error("no cell named " + name);
+  }
+  Object& PropCell(std::string_view grid, PropId prop) const {
+    return Cell("PropModal/Content/" + std::string(grid) + "/Viewport/Content", NameOf(prop));
+  }
+  void OpenProps() { Tap("DayPanel/Right/PropBtn"); }
+  void Use(PropId prop) {
+    OpenProps();
+    Tap(PropCell("DayList", prop));
+    Tap("InventoryUseAskModal/Content/OkBtn");
+  }
+  // The day screen's entry for the one prop at work.
+  void OpenUse() {
+    const std::vector<Ref<Object>> uses = Live("DayPanel/PropList/Viewport/Content");
+    ASSERT_EQ(uses.size(), 1u);
+    Tap(*uses.front());
+  }
+  // The nights pass and the run is saved and loaded again, as between two days.
+  void SleepNights(int nights) {
+    for (int night = 0; night < nights; ++night) PassNight();
+    EnterDay();
+  }
+};
+
+TEST_F(PropsTest, TheListsSplitDayFromNightAndOnlyDayPropsCanBeUsed) {
+  Give(kCropDuster);
+  Give(kFlashFreezer, 2);
+  EnterDay();
+  OpenProps();
+  EXPECT_EQ(Live("PropModal/Content/DayList/Viewport/Content").size(), 1u);
+  EXPECT_EQ(Live("PropModal/Content/NightList/Viewport/Content").size(), 1u);
+  EXPECT_FALSE(Camp().Warehouse().HasNew(ItemType::Prop));
+
+  Tap(PropCell("NightList", kFlashFreezer));
+  EXPECT_FALSE(IsShown("InventoryUseAskModal/Content/OkBtn"));
+  EXPECT_TRUE(IsShown("InventoryUseAskModal/Content/Tip"));
+  Tap("InventoryUseAskModal/Content/CancelBtn");
+  Frames();
+  Tap(PropCell("DayList", kCropDuster));
+  EXPECT_EQ(Text("InventoryUseAskModal/Content/OkBtn/Text"), "Use");
+  EXPECT_FALSE(IsShown("InventoryUseAskModal/Content/Tip"));
+}
+
+TEST_F(PropsTest, PropsThatActAtOnceDoSoBehindTheProgressDialog) {
+  struct Case {
+    PropId prop;
+    std::function<void()> prepare;
+    std::function<void()> check;
+  };
+  int reduction = 0;
+  float electricity = 0;
+  float charge = 0;
+  const Case cases[] = {
+      {kCropDuster, [&] { reduction = Camp().zombieLevelReduce; },
+       [&] {
+         EXPECT_EQ(Camp().zombieLevelReduce, reduction + 1);
+         EXPECT_EQ(Text("UiTip"), fmt::format("The zombies weaken. Zombie level is now {}.", Camp().ZombieLevel()));
+       }},
+      {kSalvagedBattery,
+       [&] {
+         electricity = Camp().Electric();
+         for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
+           if (slot->Item()->Is(ItemType::Prop, kSalvagedBattery.Key())) charge = RoundTo(slot->Electrics().back(), 1);
+         }
+       },
+       [&] {
+         EXPECT_FLOAT_EQ(Camp().Electric(), electricity + charge);
+         EXPECT_EQ(Text("UiTip"), fmt::format("+{} electricity.", FormatDecimals(charge, 0, 1)));
+       }},
+      {kDecoySiren, [] { Camp().ZombieEvent().type = ZombieEventTypeEnum::TIDE; },
+       [&] {
+         EXPECT_EQ(Camp().ZombieEvent().type, ZombieEventTypeEnum::NO);
+         EXPECT_EQ(Text("UiTip"), "The zombie tide has been called off. Tonight will be ordinary.");
+       }},
+  };
+  EnterDay();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(NameOf(each.prop));
+    Give(each.prop, 2);
+    each.prepare();
+    Use(each.prop);
+    EXPECT_TRUE(IsShown("ProgressModal"));
+    EXPECT_EQ(Held(each.prop), 1);
+    Wait(3.2f);
+    EXPECT_FALSE(Find("ProgressModal"));
+    each.check();
+    Tap("PropModal/Content/Close");
+    Frames();
+  }
+}
+
+TEST_F(PropsTest, RefusedPropsStayInTheWarehouseAndTheirDialogStaysOpen) {
+  Give(kDecoySiren);
+  Give(kPiggyBank);
+  Camp().ZombieEvent().type = ZombieEventTypeEnum::NO;
+  SetCoins(99);
+  EnterDay();
+  Use(kDecoySiren);
+  EXPECT_EQ(Text("UiTip"), "Tonight is an ordinary night; there is nothing to call off.");
+  EXPECT_TRUE(IsShown("InventoryUseAskModal"));
+  EXPECT_EQ(Held(kDecoySiren), 1);
+  Tap("InventoryUseAskModal/Content/CancelBtn");
+  Frames();
+
+  Tap(PropCell("DayList", kPiggyBank));
+  Tap("InventoryUseAskModal/Content/OkBtn");
+  EXPECT_EQ(Text("UiTip"), "The piggy bank needs at least 100 coins.");
+  EXPECT_TRUE(IsShown("InventoryUseAskModal"));
+  EXPECT_EQ(Held(kPiggyBank), 1);
+}
+
+TEST_F(PropsTest, TheCamouflageNetSkipsTheNightOnlyOnceConfirmed) {
+  Give(kCamouflageNet);
+  EnterDay();
+  Use(kCamouflageNet);
+  Tap("Dialog/Content/CancelBtn");
+  EXPECT_EQ(Held(kCamouflageNet), 1);
+  EXPECT_TRUE(IsShown("PropModal"));
+
+  Tap(PropCell("DayList", kCamouflageNet));
+  Tap("InventoryUseAskModal/Content/OkBtn");
+  Tap("Dialog/Content/OkBtn");
+  EXPECT_EQ(Held(kCamouflageNet), 0);
+  WaitFor("FinishDayModal");
+  EXPECT_FALSE(Find("PropModal"));
+}
+
+TEST_F(PropsTest, TheTradersBellBringsFiveGoodsOfTheChosenKind) {
+  Give(kTradersBell);
+  SetCoins(100000);
+  EnterDay();
+  const int food = Camp().Warehouse().FoodNum();
+  Use(kTradersBell);
+  EXPECT_FALSE(At("Prop13ChooseTypeModal/Content/OkBtn").Get<DisableView>().IsEnable());
+  Tap("Prop13ChooseTypeModal/Content/OkBtn");
+  EXPECT_EQ(Text("UiTip"), "Choose a kind of goods first.");
+  EXPECT_EQ(Held(kTradersBell), 1);
+
+  Tap(*Live("Prop13ChooseTypeModal/Content/TypeList").front());
+  Tap("Prop13ChooseTypeModal/Content/OkBtn");
+  EXPECT_EQ(Held(kTradersBell), 0);
+  Wait(3.2f);
+  const std::vector<Ref<Object>> goods = Live("Prop13BuyModal/Content/List");
+  ASSERT_EQ(goods.size(), 5u);
+  const int coins = Camp().Coins().GetCurrentCoins();
+  Tap(*goods.front());
+  const std::string price = Text("TradeBuyModal/Content/NormalDet/BuyBtn/Price");
+  const int num = std::stoi(Text("TradeBuyModal/Content/NormalDet/Num").substr(1));
+  Tap("TradeBuyModal/Content/NormalDet/BuyBtn");
+  Frames();
+  EXPECT_EQ(Camp().Warehouse().FoodNum(), food + num);
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins - std::stoi(price.substr(price.find(':') + 1)));
+  EXPECT_TRUE(Live("Prop13BuyModal/Content/List").front()->Child("Buyed").IsActive());
+  Tap(*Live("Prop13BuyModal/Content/List").front());
+  EXPECT_FALSE(Find("TradeBuyModal"));
+
+  Tap("Prop13BuyModal/Content/OkBtn");
+  Tap("Dialog/Content/OkBtn");
+  Frames();
+  EXPECT_FALSE(Find("Prop13BuyModal"));
+  EXPECT_EQ(Text("UiTip"), "The trader has left.");
+  EXPECT_TRUE(Camp().TradeEvent().tradeItems.empty() || !Camp().TradeEvent().hasTrader);
+}
+
+TEST_F(PropsTest, TheGunsmithsKitRaisesACarriedWeapon) {
+  Give(kGunsmithsKit);
+  const ItemPtr weapon = Recruit(kSoldierRole)->Weapon();
+  weapon->Level = 60;
+  const int level = weapon->Level;
+  const std::string carrierId = weapon->EquipSurvivor()->Id();
+  EnterDay();
+  const SurvivorPtr carrier = Camp().FindSurvivor(carrierId);
+  Use(kGunsmithsKit);
+  Object& best = *Live("Prop17UseModal/Content/List/Viewport/Content").front();
+  EXPECT_TRUE(best.Child("Equip").IsActive());
+  Tap(best);
+  EXPECT_EQ(Text("Prop17UseModal/Content/Choose/Equip/Name"), carrier->NickNameLocalization());
+  EXPECT_EQ(Text("Prop17UseModal/Content/Choose/Level/Val2"), fmt::format("Lv.{}", level + 3));
+  Tap("Prop17UseModal/Content/Choose/OkBtn");
+  EXPECT_EQ(carrier->Weapon()->Level, level + 3);
+  EXPECT_EQ(Held(kGunsmithsKit), 0);
+  EXPECT_EQ(Text("UiTip"), fmt::format("{} is now level {}.", Translate(TextId{weapon->Name}), level + 3));
+}
+
+}  // namespace
+}  // namespace velkaro
