@@ -1,6 +1,7 @@
 #include "app/translation.h"
 #include "camp/state/prop_use_inst.h"
 #include "engine/core/numbers.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "ui/day/day_fixture.h"
@@ -212,6 +213,182 @@ TEST_F(PropsTest, TheGunsmithsKitRaisesACarriedWeapon) {
   EXPECT_EQ(carrier->Weapon()->Level, level + 3);
   EXPECT_EQ(Held(kGunsmithsKit), 0);
   EXPECT_EQ(Text("UiTip"), fmt::format("{} is now level {}.", Translate(TextId{weapon->Name}), level + 3));
+}
+
+TEST_F(PropsTest, TheSeedFundStakesFoodWithinTheStoreAndPaysItBackWithItsReturn) {
+  Give(kSeedFund);
+  EnterDay();
+  Camp().Warehouse().ReduceItem(ItemIdVal::Food, Camp().Warehouse().FoodNum() - 3);
+  Use(kSeedFund);
+  EXPECT_EQ(Text("Prop15UseConfirmModal/Content/Cost"), "1");
+  Tap("Prop15UseConfirmModal/Content/JianButton");
+  EXPECT_EQ(Text("UiTip"), "You must stake at least 1 food.");
+  for (int tap = 0; tap < 3; ++tap) Tap("Prop15UseConfirmModal/Content/JiaButton");
+  EXPECT_EQ(Text("Prop15UseConfirmModal/Content/Cost"), "3");
+  EXPECT_EQ(Text("UiTip"), "There is not that much food in store.");
+
+  // Food eaten elsewhere since the dialog opened leaves too little for the stake.
+  Camp().Warehouse().ReduceItem(ItemIdVal::Food, 1);
+  Tap("Prop15UseConfirmModal/Content/OkBtn");
+  EXPECT_EQ(Text("UiTip"), "There is not that much food in store.");
+  EXPECT_EQ(Held(kSeedFund), 1);
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+
+  Tap("Prop15UseConfirmModal/Content/JianButton");
+  Tap("Prop15UseConfirmModal/Content/OkBtn");
+  EXPECT_EQ(Held(kSeedFund), 0);
+  EXPECT_EQ(Camp().Warehouse().FoodNum(), 0);
+  EXPECT_THAT(Text("UiTip"), testing::HasSubstr("2 food invested"));
+  ASSERT_EQ(Camp().PropUseInsts().size(), 1u);
+  const PropUseInst& stake = *Camp().PropUseInsts().front();
+  EXPECT_EQ(stake.ParamVal.Coin, 2);
+  EXPECT_GE(stake.ParamVal.Ratio, 40);
+  EXPECT_LT(stake.ParamVal.Ratio, 100);
+  const int yield = stake.ParamVal.CoinGet();
+
+  Tap("PropModal/Content/Close");
+  Frames();
+  OpenUse();
+  EXPECT_EQ(Text("Prop15UsingModal/Content/Panel3/Val"), "4 days");
+  EXPECT_EQ(Text("Prop15UsingModal/Content/Panel2/Val"), "40% to 100%");
+  Tap("Prop15UsingModal/Content/OkBtn");
+  SleepNights(4);
+  const int food = Camp().Warehouse().FoodNum();
+  OpenUse();
+  Tap("Prop15UseEndModal/Content/CancelBtn");
+  Frames();
+  EXPECT_EQ(Camp().PropUseInsts().size(), 1u);
+  OpenUse();
+  Tap("Prop15UseEndModal/Content/OkBtn");
+  EXPECT_EQ(Camp().Warehouse().FoodNum(), food + yield);
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+  EXPECT_EQ(Text("UiTip"), fmt::format("Collected {} food.", yield));
+}
+
+TEST_F(PropsTest, TheSwapParcelSendsOneUnitAndBringsTwoOfItsKind) {
+  Give(kSwapParcel);
+  Camp().Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 1);
+  EnterDay();
+  const int beers = Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key());
+  Use(kSwapParcel);
+  const std::string list = "Prop16ChooseModal/Content/List/Viewport/Content";
+  EXPECT_THROW(Cell(list, NameOf(kSwapParcel)), std::runtime_error);
+  At("Prop16ChooseModal/Content/Option").Get<Dropdown>().SetIndex(2);
+  EXPECT_THROW(Cell(list, Translate(TextId{Tables().TbSupplies[kBeer.Key()].Name})), std::runtime_error);
+  At("Prop16ChooseModal/Content/Option").Get<Dropdown>().SetIndex(1);
+  Tap(Cell(list, Translate(TextId{Tables().TbSupplies[kBeer.Key()].Name})));
+  Tap("Prop16ChooseModal/Content/Choose/OkBtn");
+  EXPECT_EQ(Held(kSwapParcel), 0);
+  EXPECT_EQ(Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key()), beers - 1);
+  ASSERT_EQ(Camp().PropUseInsts().size(), 1u);
+
+  Tap("PropModal/Content/Close");
+  Frames();
+  SleepNights(2);
+  const PropUseInst& parcel = *Camp().PropUseInsts().front();
+  ASSERT_EQ(parcel.ParamVal.items.size(), 2u);
+  const ItemPtr first = parcel.ParamVal.items[0];
+  const ItemPtr second = parcel.ParamVal.items[1];
+  EXPECT_EQ(first->Type, ItemType::Supplies);
+  const int had = Camp().Warehouse().Num(first->Type, first->ID);
+  OpenUse();
+  Tap("Prop16UseEndModal/Content/OkBtn");
+  EXPECT_EQ(Camp().Warehouse().Num(first->Type, first->ID), had + (first->ID == second->ID ? 2 : 1));
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+}
+
+TEST_F(PropsTest, TheConverterTurnsOneMaterialIntoTheChosenOneAfterSomeNights) {
+  Give(kMaterialConverter);
+  const std::string source = InventoryItem::CaiLiaoList().at(0)->Id;
+  const std::string target = InventoryItem::CaiLiaoList().at(1)->Id;
+  Camp().Warehouse().AddItem(InventoryItem::GetNewCaiLiaoItem(source), 1);
+  EnterDay();
+  const int sources = Camp().Warehouse().Num(ItemType::CaiLiao, source);
+  const int targets = Camp().Warehouse().Num(ItemType::CaiLiao, target);
+  Use(kMaterialConverter);
+  Tap("Prop23ZhxUseModal/Content/OkBtn");
+  EXPECT_EQ(Text("UiTip"), "Choose a material on each side first.");
+  const auto material = [](const std::string& id) { return Translate(TextId{Tables().TbCaiLiao[id].Name}); };
+  Tap(Cell("Prop23ZhxUseModal/Content/Left/List/Viewport/Content", material(source)));
+  Tap("Prop23ZhxDetModal/Content/OkBtn");
+  Frames();
+  Tap(Cell("Prop23ZhxUseModal/Content/Right/List/Viewport/Content", material(target)));
+  Tap("Prop23ZhxDetModal/Content/OkBtn");
+  Frames();
+  EXPECT_TRUE(IsShown("Prop23ZhxUseModal/Content/Left/Det"));
+  Tap("Prop23ZhxUseModal/Content/OkBtn");
+  EXPECT_EQ(Held(kMaterialConverter), 0);
+  EXPECT_EQ(Camp().Warehouse().Num(ItemType::CaiLiao, source), sources - 1);
+  ASSERT_EQ(Camp().PropUseInsts().size(), 1u);
+  const int days = Camp().PropUseInsts().front()->RemainDay;
+  EXPECT_GE(days, 1);
+  EXPECT_LE(days, 3);
+  Tap("TipDialog2/Content/OkBtn");
+  Tap("PropModal/Content/Close");
+  Frames();
+  EXPECT_EQ(Live("DayPanel/PropList/Viewport/Content").front()->Child("Day").TryGetInChildren<Label>()->Text(), "?");
+
+  OpenUse();
+  Tap("Prop23ZhxUsingModal/Content/OkBtn");
+  Frames();
+  EXPECT_EQ(Camp().Warehouse().Num(ItemType::CaiLiao, target), targets);
+  SleepNights(days);
+  OpenUse();
+  EXPECT_EQ(Text("Prop23ZhxUsingModal/Content/OkBtn/Text"), "Collect");
+  Tap("Prop23ZhxUsingModal/Content/OkBtn");
+  EXPECT_EQ(Camp().Warehouse().Num(ItemType::CaiLiao, target), targets + 1);
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+}
+
+TEST_F(PropsTest, ANightSchoolCourseRetrainsASurvivorWhoComesHomeAtItsEnd) {
+  Give(kNightSchoolCourse);
+  Recruit(kFarmerRole, 9);
+  EnterDay();
+  Use(kNightSchoolCourse);
+  const std::vector<Ref<Object>> candidates = Live("Prop14UseModal/Content/SurvivorList/Viewport/Content");
+  ASSERT_GE(candidates.size(), 2u);
+  const SurvivorPtr student = Camp().InHouseSurvivorsDefSort().front();
+  const RoleId before = student->RoleId();
+  Tap(candidates.front()->Child("Use"));
+  EXPECT_TRUE(IsShown("Prop14UseModal/Content/SurvivorChoose"));
+  const std::vector<Ref<Object>> roles = Live("Prop14UseModal/Content/SelPanel/List/Viewport/Content");
+  ASSERT_FALSE(roles.empty());
+  for (const Ref<Object>& role : roles) {
+    EXPECT_NE(role->Child("Name").Get<Label>().Text(), Translate(TextId{Tables().TbRole[before.Key()].Name}));
+  }
+  const std::string newRole = roles.front()->Child("Name").Get<Label>().Text();
+  Tap(*roles.front());
+  Tap("Prop14UseModal/Content/OkBtn");
+  Tap("Dialog/Content/OkBtn");
+  EXPECT_EQ(Held(kNightSchoolCourse), 0);
+  EXPECT_EQ(student->WorkState, SurvivorWorkStateEnum::PEIXUN);
+  ASSERT_EQ(Camp().PropUseInsts().size(), 1u);
+  const std::string studentId = student->Id();
+
+  Tap("PropModal/Content/Close");
+  Frames();
+  OpenUse();
+  EXPECT_EQ(Text("Prop14UsingModal/Content/Panel2/Val"), newRole);
+  Tap("Prop14UsingModal/Content/OkBtn");
+  SleepNights(2);
+  const SurvivorPtr graduate = Camp().FindSurvivor(studentId);
+  EXPECT_EQ(Translate(TextId{Tables().TbRole[graduate->RoleId().Key()].Name}), newRole);
+  EXPECT_EQ(graduate->WorkState, SurvivorWorkStateEnum::PEIXUN);
+  OpenUse();
+  Tap("Prop14FinishModal/Content/OkBtn");
+  EXPECT_EQ(graduate->WorkState, SurvivorWorkStateEnum::IN_HOUSE);
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+}
+
+TEST_F(PropsTest, TheLastOneAtHomeCannotRetrain) {
+  Give(kNightSchoolCourse);
+  EnterDay();
+  for (const SurvivorPtr& survivor : Camp().InHouseSurvivorsDefSort()) survivor->WorkState = SurvivorWorkStateEnum::REST;
+  Camp().Survivors().front()->WorkState = SurvivorWorkStateEnum::IN_HOUSE;
+  Use(kNightSchoolCourse);
+  Tap(Live("Prop14UseModal/Content/SurvivorList/Viewport/Content").front()->Child("Use"));
+  EXPECT_FALSE(IsShown("Prop14UseModal/Content/SurvivorChoose"));
+  EXPECT_THAT(Text("UiTip"), testing::HasSubstr("at least two must be at home"));
 }
 
 }  // namespace
