@@ -98,7 +98,10 @@ void Prop14UseModal::Refresh() {
   if (!hasSurvivor) return;
 
   Object& chosen = Child("Content/SurvivorChoose");
-  RefreshSurvivorItem(chosen.Child("SurvivorItem"), _chooseSurvivor);
+  Object& chosenItem = chosen.Child("SurvivorItem");
+  RefreshSurvivorItem(chosenItem, _chooseSurvivor);
+  chosenItem.Child("Use").SetActive(false);
+  chosenItem.Child("ChangeBtn").SetActive(true);
   RefreshOccInfo(chosen.Child("Info"), _chooseSurvivor->RoleId().Key());
   if (_chooseRole) {
     RefreshOccInfo(Child("Content/SelPanel/OccInfo"), _chooseRole->Id);

@@ -69,6 +69,9 @@ bool Prop16ChooseModal::IsListed(const ItemSlot& slot) const {
 
 void Prop16ChooseModal::Refresh() {
   SetShown("Content/Choose", _chooseItem != nullptr);
+  // Out of the way of the chosen item.
+  SetShown("Content/List", _chooseItem == nullptr);
+  SetShown("Content/Option", _chooseItem == nullptr);
   if (_chooseItem) {
     const InventoryItem& item = *_chooseItem->Item();
     Get<ItemSlotItemCont>("Content/Choose/ChooseItem").SetItemSlot(*_chooseItem);

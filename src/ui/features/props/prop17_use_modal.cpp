@@ -52,6 +52,8 @@ void Prop17UseModal::FindWeapons() {
 
 void Prop17UseModal::Refresh() {
   SetShown("Content/Choose", _chooseItem != nullptr);
+  // The list stays as it was behind the chosen weapon, only out of the way.
+  SetShown("Content/List", _chooseItem == nullptr);
   if (_chooseItem) return ShowChosen();
   Get<ListContext>("Content/List/Viewport/Content").Refresh(_weapons, [this](const ItemPtr& weapon, Object& cell) {
     cell.Get<ItemSlotItemCont>().SetItem(*weapon, 1);

@@ -99,6 +99,8 @@ void Prop23ZhxUseModal::Refresh() {
   const bool both = _chooseItem && !_targetId.empty();
   Get<DisableView>("Content/OkBtn").Enable(both);
   SetShown("Content/Left/Det", _chooseItem != nullptr);
+  SetShown("Content/Left/List", _chooseItem == nullptr);
+  SetShown("Content/Right/List", _targetId.empty());
   if (_chooseItem) Get<Prop23InventoryView>("Content/Left/Det").Set(_chooseItem->Item()->ID);
   SetShown("Content/Right/Det", !_targetId.empty());
   if (!_targetId.empty()) Get<Prop23InventoryView>("Content/Right/Det").Set(_targetId);
