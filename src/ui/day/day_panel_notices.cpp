@@ -62,7 +62,9 @@ void DayPanel::WireNotices() {
     Canvas().ShowModal<TalentModal>();
   });
   AddEventListener("NewSurvivorBtn").PlaySound(kVisitorsSound).OnClick(this, &DayPanel::OnNewSurvivorClick);
-  AddEventListener("TradeBtn").PlaySound(kTraderSound).OnClick(this, [] { Canvas().ShowModal<TradeModal>(); });
+  AddEventListener("TradeBtn").PlaySound(kTraderSound).OnClick(this, [] {
+    Canvas().ShowModal<TradeModal>();
+  });
   AddEventListener("ZombieInfoBtn").PlaySound(kZombieInfoSound).OnClick(this, &DayPanel::OnZombieInfoClick);
   AddEventListener("YiQing").PlaySound(kEpidemicSound).OnClick(this, &DayPanel::OnYiQingClick);
 }

@@ -142,7 +142,9 @@ void DayPanel::WireRightButtons() {
   AddEventListener("Right/CangkuBtn").PlaySound(kSuppliesSound).OnClick(this, [] {
     Canvas().ShowModal<InventoryListModal>().SetItemType(ItemType::Supplies);
   });
-  AddEventListener("Right/PropBtn").PlaySound(kPropsSound).OnClick(this, [] { Canvas().ShowModal<PropModal>(); });
+  AddEventListener("Right/PropBtn").PlaySound(kPropsSound).OnClick(this, [] {
+    Canvas().ShowModal<PropModal>();
+  });
   AddEventListener("Right/WeaponBtn").PlaySound(kWeaponsSound).OnClick(this, [] {
     Canvas().ShowModal<WeaponModal>();
   });

@@ -87,13 +87,15 @@ TEST_F(PropsTest, PropsThatActAtOnceDoSoBehindTheProgressDialog) {
       {kCropDuster, [&] { reduction = Camp().zombieLevelReduce; },
        [&] {
          EXPECT_EQ(Camp().zombieLevelReduce, reduction + 1);
-         EXPECT_EQ(Text("UiTip"), fmt::format("The zombies weaken. Zombie level is now {}.", Camp().ZombieLevel()));
+         EXPECT_EQ(Text("UiTip"),
+                   fmt::format("The zombies weaken. Zombie level is now {}.", Camp().ZombieLevel()));
        }},
       {kSalvagedBattery,
        [&] {
          electricity = Camp().Electric();
          for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
-           if (slot->Item()->Is(ItemType::Prop, kSalvagedBattery.Key())) charge = RoundTo(slot->Electrics().back(), 1);
+           if (slot->Item()->Is(ItemType::Prop, kSalvagedBattery.Key()))
+             charge = RoundTo(slot->Electrics().back(), 1);
          }
        },
        [&] {
@@ -326,7 +328,9 @@ TEST_F(PropsTest, TheConverterTurnsOneMaterialIntoTheChosenOneAfterSomeNights) {
   Tap("TipDialog2/Content/OkBtn");
   Tap("PropModal/Content/Close");
   Frames();
-  EXPECT_EQ(Live("DayPanel/PropList/Viewport/Content").front()->Child("Day").TryGetInChildren<Label>()->Text(), "?");
+  EXPECT_EQ(
+      Live("DayPanel/PropList/Viewport/Content").front()->Child("Day").TryGetInChildren<Label>()->Text(),
+      "?");
 
   OpenUse();
   Tap("Prop23ZhxUsingModal/Content/OkBtn");
@@ -383,7 +387,8 @@ TEST_F(PropsTest, ANightSchoolCourseRetrainsASurvivorWhoComesHomeAtItsEnd) {
 TEST_F(PropsTest, TheLastOneAtHomeCannotRetrain) {
   Give(kNightSchoolCourse);
   EnterDay();
-  for (const SurvivorPtr& survivor : Camp().InHouseSurvivorsDefSort()) survivor->WorkState = SurvivorWorkStateEnum::REST;
+  for (const SurvivorPtr& survivor : Camp().InHouseSurvivorsDefSort())
+    survivor->WorkState = SurvivorWorkStateEnum::REST;
   Camp().Survivors().front()->WorkState = SurvivorWorkStateEnum::IN_HOUSE;
   Use(kNightSchoolCourse);
   Tap(Live("Prop14UseModal/Content/SurvivorList/Viewport/Content").front()->Child("Use"));

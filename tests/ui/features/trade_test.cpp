@@ -1,6 +1,6 @@
+#include "app/translation.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/trade/trade_event.h"
-#include "app/translation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "ui/day/day_fixture.h"
@@ -37,7 +37,8 @@ class TradeTest : public DayTest {
 };
 
 TEST_F(TradeTest, ABoughtGoodIsPaidForStoredAndMarked) {
-  Visit({Offer(InventoryItem::GenFoodItem(), 3, 40), Offer(InventoryItem::GetNewPropItem(kPiggyBank.Key()), 1, 90)});
+  Visit({Offer(InventoryItem::GenFoodItem(), 3, 40),
+         Offer(InventoryItem::GetNewPropItem(kPiggyBank.Key()), 1, 90)});
   SetCoins(39);
   const int food = Camp().Warehouse().FoodNum();
   OpenGoods();
@@ -140,7 +141,8 @@ class SellTest : public TradeTest {
   }
   Object& StockRowOf(std::string_view id) const {
     for (const Ref<Object>& row : Rows(kStock)) {
-      if (row->Child("Name").Get<Label>().Text() == Translate(TextId{Tables().TbSupplies[id].Name})) return *row;
+      if (row->Child("Name").Get<Label>().Text() == Translate(TextId{Tables().TbSupplies[id].Name}))
+        return *row;
     }
     throw std::runtime_error("no row for " + std::string(id));
   }

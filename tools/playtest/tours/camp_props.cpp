@@ -111,7 +111,8 @@ const GalleryTour kParcel("props-parcel", [](Tour& tour) {
   ShootAndClose(tour, "props-parcel-chosen");
   PropUseInst::Param swap;
   swap.item = InventoryItem::GetNewSuppliesItem(kBeer.Key());
-  swap.items = {InventoryItem::GetNewSuppliesItem(kHotStew.Key()), InventoryItem::GetNewSuppliesItem(kAntiviral.Key())};
+  swap.items = {InventoryItem::GetNewSuppliesItem(kHotStew.Key()),
+                InventoryItem::GetNewSuppliesItem(kAntiviral.Key())};
   Canvas().ShowModal<Prop16UsingModal>().Set(UseOf(kSwapParcel, 2, swap));
   ShootAndClose(tour, "props-parcel-running");
   Canvas().ShowModal<Prop16UseEndModal>().Set(UseOf(kSwapParcel, 0, swap));

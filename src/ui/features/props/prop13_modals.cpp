@@ -26,7 +26,8 @@ constexpr TextId kTraderLeft{"1933"};
 constexpr AudioId kToggleSound{"174"};
 constexpr AudioId kOpenOfferSound{"156"};
 
-constexpr std::array kKinds{ItemType::Food, ItemType::Supplies, ItemType::Prop, ItemType::Weapon, ItemType::CaiLiao};
+constexpr std::array kKinds{ItemType::Food, ItemType::Supplies, ItemType::Prop, ItemType::Weapon,
+                            ItemType::CaiLiao};
 constexpr int kGoods = 5;
 
 }  // namespace
@@ -66,7 +67,9 @@ void Prop13ChooseTypeModal::Confirm() {
   ProgressModal::Show(kTraderComing, {&Canvas(), [kind] { Canvas().ShowModal<Prop13BuyModal>().Set(kind); }});
 }
 
-void Prop13BuyModal::OnCreate() { AddEventListener("Content/OkBtn").OnClick(this, &Prop13BuyModal::AskToLeave); }
+void Prop13BuyModal::OnCreate() {
+  AddEventListener("Content/OkBtn").OnClick(this, &Prop13BuyModal::AskToLeave);
+}
 
 void Prop13BuyModal::OnActiveModal() {
   if (!_tradeItems.empty()) Refresh();
@@ -79,21 +82,22 @@ void Prop13BuyModal::Set(ItemType itemType) {
 }
 
 void Prop13BuyModal::Refresh() {
-  Get<ListContext>("Content/List").Refresh(_tradeItems, [this](const std::shared_ptr<TradeItem>& offer, Object& row) {
-    ShowTradeItem(row, *offer);
-    AddEventListener(row).OnClick(this, [offer] {
-      if (offer->isBuy) return;
-      PlayAudioEffect(kOpenOfferSound);
-      Canvas().ShowModal<TradeBuyModal>().SetTradeItem(offer);
-    });
-  });
+  Get<ListContext>("Content/List")
+      .Refresh(_tradeItems, [this](const std::shared_ptr<TradeItem>& offer, Object& row) {
+        ShowTradeItem(row, *offer);
+        AddEventListener(row).OnClick(this, [offer] {
+          if (offer->isBuy) return;
+          PlayAudioEffect(kOpenOfferSound);
+          Canvas().ShowModal<TradeBuyModal>().SetTradeItem(offer);
+        });
+      });
 }
 
 void Prop13BuyModal::AskToLeave() {
   Canvas().ShowDialog(kLeaveQuestion, kLeaveOk, kCancel, {this, [] {
-                        Canvas().ShowTip2(kTraderLeft);
-                        Canvas().CloseModal();
-                      }});
+                                                            Canvas().ShowTip2(kTraderLeft);
+                                                            Canvas().CloseModal();
+                                                          }});
 }
 
 }  // namespace velkaro

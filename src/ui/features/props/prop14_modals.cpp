@@ -63,7 +63,8 @@ void Prop14UseModal::OnCreate() {
   Refresh();
 }
 
-void Prop14UseModal::RefreshSurvivorItem(Object& survivorItem, const std::shared_ptr<SurvivorInst>& survivor) {
+void Prop14UseModal::RefreshSurvivorItem(Object& survivorItem,
+                                         const std::shared_ptr<SurvivorInst>& survivor) {
   SetImage(survivorItem.Child("IconBg/OccIcon"), GameUtils::RoleIcon(survivor->RoleId().Key()));
   SetLabel(survivorItem.Child("NickName"), survivor->NickNameLocalization());
   SetLabel(survivorItem.Child("Lv"), fmt::format("Lv.{}", survivor->Level()));
@@ -126,7 +127,8 @@ void Prop14UseModal::Confirm() {
   if (!_chooseSurvivor || !_chooseRole) return;
   const cfg::Prop& course = PropHelpers::Row(kNightSchoolCourse);
   Canvas()
-      .ShowDialog({TextId{course.Intro}, GameUtils::ParamsShow(course)}, kAskOk, kCancel, {this, &Prop14UseModal::Enrol})
+      .ShowDialog({TextId{course.Intro}, GameUtils::ParamsShow(course)}, kAskOk, kCancel,
+                  {this, &Prop14UseModal::Enrol})
       .SetTitle({kAskTitle, {PropHelpers::Name(kNightSchoolCourse)}});
 }
 
@@ -153,7 +155,9 @@ void Prop14View::OnCreate() {
   });
 }
 
-std::shared_ptr<SurvivorInst> Prop14View::Student() const { return Camp().FindSurvivor(Use().ParamVal.survivorId); }
+std::shared_ptr<SurvivorInst> Prop14View::Student() const {
+  return Camp().FindSurvivor(Use().ParamVal.survivorId);
+}
 
 void Prop14View::ShowCourse(std::string_view roleShown) {
   const SurvivorPtr student = Student();

@@ -29,7 +29,9 @@ uint64_t SeedOf(std::string_view guid) {
   return hash;
 }
 
-int WholePercent(const std::string& param) { return SaturateToInt(PropHelpers::FractionParam(param) * 100.0f); }
+int WholePercent(const std::string& param) {
+  return SaturateToInt(PropHelpers::FractionParam(param) * 100.0f);
+}
 
 }  // namespace
 

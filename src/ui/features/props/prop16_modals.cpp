@@ -29,7 +29,8 @@ constexpr int kByDay = 1;
 constexpr int kAtNight = 2;
 
 ItemPtr DrawLike(const InventoryItem& given) {
-  if (given.Type == ItemType::Supplies) return InventoryItem::GetNewSuppliesItem(InventoryItem::RandomSupplierId());
+  if (given.Type == ItemType::Supplies)
+    return InventoryItem::GetNewSuppliesItem(InventoryItem::RandomSupplierId());
   return InventoryItem::GetNewPropItem(InventoryItem::RandomPropId());
 }
 
@@ -48,8 +49,8 @@ void Prop16ChooseModal::OnCreate() {
 
 void Prop16ChooseModal::OnStart() {
   auto& filter = Get<Dropdown>("Content/Option");
-  filter.SetOptions({Translate(kAllKinds), Translate(kSuppliesOnly), Translate(kDayPropsOnly),
-                     Translate(kNightPropsOnly)});
+  filter.SetOptions(
+      {Translate(kAllKinds), Translate(kSuppliesOnly), Translate(kDayPropsOnly), Translate(kNightPropsOnly)});
   filter.OnChanged.Connect(this, &Prop16ChooseModal::Refresh);
   Refresh();
 }

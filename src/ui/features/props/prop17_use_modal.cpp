@@ -55,14 +55,15 @@ void Prop17UseModal::Refresh() {
   // The list stays as it was behind the chosen weapon, only out of the way.
   SetShown("Content/List", _chooseItem == nullptr);
   if (_chooseItem) return ShowChosen();
-  Get<ListContext>("Content/List/Viewport/Content").Refresh(_weapons, [this](const ItemPtr& weapon, Object& cell) {
-    cell.Get<ItemSlotItemCont>().SetItem(*weapon, 1);
-    cell.Child("Equip").SetActive(_carriers.contains(weapon.get()));
-    AddEventListener(cell).OnClick(this, [this, weapon] {
-      _chooseItem = weapon;
-      Refresh();
-    });
-  });
+  Get<ListContext>("Content/List/Viewport/Content")
+      .Refresh(_weapons, [this](const ItemPtr& weapon, Object& cell) {
+        cell.Get<ItemSlotItemCont>().SetItem(*weapon, 1);
+        cell.Child("Equip").SetActive(_carriers.contains(weapon.get()));
+        AddEventListener(cell).OnClick(this, [this, weapon] {
+          _chooseItem = weapon;
+          Refresh();
+        });
+      });
 }
 
 void Prop17UseModal::ShowChosen() {

@@ -70,29 +70,31 @@ void Prop23ZhxUseModal::RefreshLeftList() {
   for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
     if (slot->Item()->Type == ItemType::CaiLiao) owned.push_back(slot);
   }
-  Get<ListContext>("Content/Left/List/Viewport/Content").Refresh(owned, [this](const SlotPtr& slot, Object& cell) {
-    cell.Get<ItemSlotItemCont>().SetItemSlot(*slot);
-    AddEventListener(cell).PlaySound(kPickSound).OnClick(this, [this, slot] {
-      Canvas().ShowModal<Prop23ZhxDetModal>().Set(slot->Item()->ID, {this, [this, slot] {
-                                                    _chooseItem = slot;
-                                                    Refresh();
-                                                  }});
-    });
-  });
+  Get<ListContext>("Content/Left/List/Viewport/Content")
+      .Refresh(owned, [this](const SlotPtr& slot, Object& cell) {
+        cell.Get<ItemSlotItemCont>().SetItemSlot(*slot);
+        AddEventListener(cell).PlaySound(kPickSound).OnClick(this, [this, slot] {
+          Canvas().ShowModal<Prop23ZhxDetModal>().Set(slot->Item()->ID, {this, [this, slot] {
+                                                                           _chooseItem = slot;
+                                                                           Refresh();
+                                                                         }});
+        });
+      });
 }
 
 void Prop23ZhxUseModal::RefreshRightList() {
   std::vector<std::string> materials;
   for (const cfg::CaiLiao* material : InventoryItem::CaiLiaoList()) materials.push_back(material->Id);
-  Get<ListContext>("Content/Right/List/Viewport/Content").Refresh(materials, [this](const std::string& id, Object& cell) {
-    ShowMaterial(cell, id);
-    AddEventListener(cell).PlaySound(kPickSound).OnClick(this, [this, id] {
-      Canvas().ShowModal<Prop23ZhxDetModal>().Set(id, {this, [this, id] {
-                                                    _targetId = id;
-                                                    Refresh();
-                                                  }});
-    });
-  });
+  Get<ListContext>("Content/Right/List/Viewport/Content")
+      .Refresh(materials, [this](const std::string& id, Object& cell) {
+        ShowMaterial(cell, id);
+        AddEventListener(cell).PlaySound(kPickSound).OnClick(this, [this, id] {
+          Canvas().ShowModal<Prop23ZhxDetModal>().Set(id, {this, [this, id] {
+                                                             _targetId = id;
+                                                             Refresh();
+                                                           }});
+        });
+      });
 }
 
 void Prop23ZhxUseModal::Refresh() {
@@ -111,7 +113,8 @@ void Prop23ZhxUseModal::Confirm() {
     Canvas().ShowTip2(kChooseBoth);
     return;
   }
-  const bool haveBoth = Camp().Warehouse().Num(ItemType::Prop, kMaterialConverter.Key()) > 0 && _chooseItem->Num() > 0;
+  const bool haveBoth =
+      Camp().Warehouse().Num(ItemType::Prop, kMaterialConverter.Key()) > 0 && _chooseItem->Num() > 0;
   if (!haveBoth || !PropHelpers::TakeOne(kMaterialConverter)) return;
   if (!Camp().Warehouse().ReduceItem(_chooseItem, 1)) return;
   PlayAudioEffect(kStartSound);
@@ -124,7 +127,10 @@ void Prop23ZhxUseModal::Confirm() {
   param.Coin = days;
   Camp().AddUsingProp(kMaterialConverter, days, false, std::move(param));
   Canvas().CloseModal();
-  TipDialog2::Show().HideIcon().SetTitle(std::string()).SetContent({kStarted, {converter.Param0, converter.Param1}});
+  TipDialog2::Show()
+      .HideIcon()
+      .SetTitle(std::string())
+      .SetContent({kStarted, {converter.Param0, converter.Param1}});
 }
 
 void Prop23InventoryView::Set(std::string_view dataId) {

@@ -85,7 +85,8 @@ void BoostResearch(const std::shared_ptr<ItemSlot>& slot) {
     ExtFunData& research = Camp().DiantaiBuild()->extFunData;
     research.AddProcess(share);
     if (Camp().CheckGameCompletionNormal()) return;
-    Canvas().ShowTip2({kBoosted, {MyUtil::ToPercentShow(share), fmt::format("{}%", research.ProcessWithTalent())}});
+    Canvas().ShowTip2(
+        {kBoosted, {MyUtil::ToPercentShow(share), fmt::format("{}%", research.ProcessWithTalent())}});
   });
 }
 

@@ -96,8 +96,8 @@ void PropModal::AskToUse(const std::shared_ptr<ItemSlot>& slot) {
       .SetOkChecker(&AcceptsUse)
       .SetCloseModalChecker(&ClosesAfterUse)
       .Set(slot, {this, [this, slot](bool ok, const std::shared_ptr<InventoryItem>& item) {
-                   if (ok && item) Use(slot, *item);
-                 }});
+                    if (ok && item) Use(slot, *item);
+                  }});
 }
 
 void PropModal::Use(const std::shared_ptr<ItemSlot>& slot, const InventoryItem& item) {
@@ -122,11 +122,13 @@ void PropModal::Use(const std::shared_ptr<ItemSlot>& slot, const InventoryItem& 
 void PropModal::AskToSkipTheNight(const std::shared_ptr<ItemSlot>& slot) {
   const cfg::Prop& net = PropHelpers::Row(kCamouflageNet);
   Canvas()
-      .ShowDialog(TextId{net.Intro}, kSkipNightOk, kCancel, {this, [this, slot] {
-                    if (!Camp().Warehouse().ReduceItem(slot, 1)) return;
-                    Canvas().Close(Self());
-                    ChangePanel::Begin({&Canvas(), [] { Canvas().ShowModal<FinishDayModal>(); }});
-                  }})
+      .ShowDialog(TextId{net.Intro}, kSkipNightOk, kCancel,
+                  {this,
+                   [this, slot] {
+                     if (!Camp().Warehouse().ReduceItem(slot, 1)) return;
+                     Canvas().Close(Self());
+                     ChangePanel::Begin({&Canvas(), [] { Canvas().ShowModal<FinishDayModal>(); }});
+                   }})
       .SetTitle({kSkipNightTitle, {PropHelpers::Name(kCamouflageNet)}});
 }
 

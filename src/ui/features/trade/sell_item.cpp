@@ -9,7 +9,9 @@
 
 namespace velkaro {
 
-bool SellItem::IsItem(const ItemSlot& slot) const { return itemSlot->Item()->UniqueId == slot.Item()->UniqueId; }
+bool SellItem::IsItem(const ItemSlot& slot) const {
+  return itemSlot->Item()->UniqueId == slot.Item()->UniqueId;
+}
 
 int SellItem::Price(bool bContainTalent) const {
   const int base = Camp().TradeEvent().SellPrice(*itemSlot->Item()) * count;

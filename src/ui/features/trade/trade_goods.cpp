@@ -18,7 +18,8 @@ void ShowTradeItem(Object& row, const TradeItem& offer) {
 void TakeAllGoods(TradeEvent& trade) {
   for (const TradeItemPtr& offer : std::vector(trade.tradeItems)) {
     const bool isBoughtWeapon = offer->isBuy && offer->inventoryItem->Type == ItemType::Weapon;
-    Camp().Warehouse().AddItem(isBoughtWeapon ? offer->inventoryItem->Copy() : offer->inventoryItem, offer->num);
+    Camp().Warehouse().AddItem(isBoughtWeapon ? offer->inventoryItem->Copy() : offer->inventoryItem,
+                               offer->num);
     offer->isBuy = true;
   }
   trade.refreshCounter = 1;

@@ -10,7 +10,8 @@ struct TradeItem;
 
 using TradeItemPtr = std::shared_ptr<TradeItem>;
 
-// Fills a row of "Prefabs/Game/Day/Trade/TradeItem" with one good: its cell, its price and whether it is sold.
+// Fills a row of "Prefabs/Game/Day/Trade/TradeItem" with one good: its cell, its price and whether it is
+// sold.
 void ShowTradeItem(Object& row, const TradeItem& offer);
 
 // Hands every good of the visit to the warehouse at once, those already bought a second time, and marks them

@@ -27,20 +27,28 @@ constexpr float kInfoSeconds = 3;
 
 void TradeListModal::OnCreate() {
   AddCloseListener("Content/Close", kCloseSound);
-  AddEventListener("Content/RefreshBtn").PlaySound(kTakeAllSound).OnClick(this, &TradeListModal::AskToTakeAll);
+  AddEventListener("Content/RefreshBtn")
+      .PlaySound(kTakeAllSound)
+      .OnClick(this, &TradeListModal::AskToTakeAll);
 }
 
 void TradeListModal::UpdateList() {
-  Get<ListContext>("Content/List").Refresh(Camp().TradeEvent().tradeItems, [this](const TradeItemPtr& offer, Object& row) {
-    ShowTradeItem(row, *offer);
-    AddEventListener(row).PlaySound(kOpenOfferSound).OnClick(this, [offer] {
-      Canvas().ShowModal<TradeBuyModal>().SetTradeItem(offer);
-    });
-  });
+  Get<ListContext>("Content/List")
+      .Refresh(Camp().TradeEvent().tradeItems, [this](const TradeItemPtr& offer, Object& row) {
+        ShowTradeItem(row, *offer);
+        AddEventListener(row).PlaySound(kOpenOfferSound).OnClick(this, [offer] {
+          Canvas().ShowModal<TradeBuyModal>().SetTradeItem(offer);
+        });
+      });
 }
 
 void TradeListModal::AskToTakeAll() {
-  Canvas().ShowDialog(kTakeAllQuestion, kTakeAllOk, {this, [this] { SelAdShowModal::Show({this, &TradeListModal::OnAdEnd}); }})
+  Canvas()
+      .ShowDialog(kTakeAllQuestion, kTakeAllOk,
+                  {this,
+                   [this] {
+                     SelAdShowModal::Show({this, &TradeListModal::OnAdEnd});
+                   }})
       .SetAdOk();
 }
 

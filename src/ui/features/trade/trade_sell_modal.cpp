@@ -103,7 +103,9 @@ void TradeSellModal::UpdateInventoryList(ItemType itemType) {
 
 void TradeSellModal::BindInventoryRow(const std::shared_ptr<ItemSlot>& slot, Object& row) {
   row.Get<ItemSlotItemCont>().SetItemSlot(*slot);
-  AddEventListener(row.Child("Add")).PlaySound(kAddLineSound).OnClick(this, [this, slot] { AddToSell(slot); });
+  AddEventListener(row.Child("Add")).PlaySound(kAddLineSound).OnClick(this, [this, slot] {
+    AddToSell(slot);
+  });
   AddEventListener(row).PlaySound(kOpenItemSound).OnClick(this, [this, slot] {
     Canvas().ShowModal<TradeSellDetModal>().SetItemSlot(slot, {this, [this, slot] { AddToSell(slot); }});
   });
@@ -130,16 +132,16 @@ void TradeSellModal::BindSellRow(size_t index, Object& row) {
         [copy] { return std::to_string(copy.Price(true)); });
   });
   AddEventListener(row.Child("Add")).OnClick(this, [this, index] { More(index, true); });
-  row.Child("Add").Get<UIContinuePressListener>().OnContinuePressed.Connect(this, [this, index] {
-    More(index, false);
-  });
+  row.Child("Add").Get<UIContinuePressListener>().OnContinuePressed.Connect(
+      this, [this, index] { More(index, false); });
   AddEventListener(row.Child("Jian")).OnClick(this, [this, index] { Fewer(index, true); });
-  row.Child("Jian").Get<UIContinuePressListener>().OnContinuePressed.Connect(this, [this, index] {
-    Fewer(index, false);
-  });
+  row.Child("Jian").Get<UIContinuePressListener>().OnContinuePressed.Connect(
+      this, [this, index] { Fewer(index, false); });
 }
 
-SellItem* TradeSellModal::Line(size_t index) { return index < _sellItems.size() ? &_sellItems[index] : nullptr; }
+SellItem* TradeSellModal::Line(size_t index) {
+  return index < _sellItems.size() ? &_sellItems[index] : nullptr;
+}
 
 Object& TradeSellModal::SellRow(size_t index) const { return *Child(kSellList).Children().at(index); }
 
