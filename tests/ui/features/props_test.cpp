@@ -105,7 +105,7 @@ TEST_F(PropsTest, PropsThatActAtOnceDoSoBehindTheProgressDialog) {
       {kDecoySiren, [] { Camp().ZombieEvent().type = ZombieEventTypeEnum::TIDE; },
        [&] {
          EXPECT_EQ(Camp().ZombieEvent().type, ZombieEventTypeEnum::NO);
-         EXPECT_EQ(Text("UiTip"), "The zombie tide has been called off. Tonight will be ordinary.");
+         EXPECT_EQ(Text("UiTip"), "Called off: Zombie tide. Tonight will be ordinary.");
        }},
   };
   EnterDay();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/audio_manager.h"
+#include "engine/core/error.h"
 #include "engine/ui/toggle.h"
 #include "ui/features/props/prop_helpers.h"
 #include "ui/features/trade/trade_buy_modal.h"
@@ -30,6 +31,13 @@ constexpr std::array kKinds{ItemType::Food, ItemType::Supplies, ItemType::Prop, 
                             ItemType::CaiLiao};
 constexpr int kGoods = 5;
 
+ItemType KindNamed(std::string_view name) {
+  for (const ItemType kind : kKinds) {
+    if (EnumName(kind) == name) return kind;
+  }
+  throw Error("No kind of goods is called {}", name);
+}
+
 }  // namespace
 
 void Prop13ChooseTypeModal::OnCreate() {
@@ -37,7 +45,7 @@ void Prop13ChooseTypeModal::OnCreate() {
   SetLabelArgs("Content/Title", {PropHelpers::Name(kTradersBell)});
   const std::vector<Ref<Object>> choices = Child("Content/TypeList").Children();
   for (size_t i = 0; i < choices.size() && i < kKinds.size(); ++i) {
-    choices[i]->SetName(std::to_string(static_cast<int>(kKinds[i])));
+    choices[i]->SetName(std::string(EnumName(kKinds[i])));
     choices[i]->Get<Toggle>().OnChanged.Connect(this, [this](bool) {
       PlayAudioEffect(kToggleSound);
       Get<DisableView>("Content/OkBtn").Enable(!!ChosenKind());
@@ -62,7 +70,7 @@ void Prop13ChooseTypeModal::Confirm() {
   }
   if (!PropHelpers::TakeOne(kTradersBell)) return;
   PropHelpers::PlayUseSound(kTradersBell);
-  const auto kind = static_cast<ItemType>(std::stoi(chosen->Self().Name()));
+  const ItemType kind = KindNamed(chosen->Self().Name());
   Canvas().CloseModal();
   ProgressModal::Show(kTraderComing, {&Canvas(), [kind] { Canvas().ShowModal<Prop13BuyModal>().Set(kind); }});
 }
