@@ -396,5 +396,62 @@ TEST_F(PropsTest, TheLastOneAtHomeCannotRetrain) {
   EXPECT_THAT(Text("UiTip"), testing::HasSubstr("at least two must be at home"));
 }
 
+TEST_F(PropsTest, TheSignalBoosterMovesOnlyARunningResearchOn) {
+  Give(kSignalBooster, 2);
+  Erect(kRadioStation);
+  EnterDay();
+  Use(kSignalBooster);
+  EXPECT_EQ(Text("UiTip"), "The radio station must be researching a rescue first.");
+  EXPECT_EQ(Held(kSignalBooster), 2);
+  Tap("InventoryUseAskModal/Content/CancelBtn");
+  Tap("PropModal/Content/Close");
+  Frames();
+
+  ExtFunData& research = Camp().DiantaiBuild()->extFunData;
+  research.isBuild = true;
+  research.processVal = 40;
+  Use(kSignalBooster);
+  EXPECT_EQ(Held(kSignalBooster), 1);
+  Wait(3.2f);
+  EXPECT_EQ(research.processVal, 45);
+  EXPECT_EQ(Text("UiTip"), fmt::format("Research +5%, now at {}%.", research.ProcessWithTalent()));
+}
+
+TEST_F(PropsTest, AnExchangeOrConversionWhoseUnitHasGoneTakesNothing) {
+  const std::string material = InventoryItem::CaiLiaoList().at(0)->Id;
+  const auto nameOf = [](ItemType type, std::string_view id) {
+    return Translate(TextId{type == ItemType::CaiLiao ? Tables().TbCaiLiao[id].Name : Tables().TbSupplies[id].Name});
+  };
+  Give(kSwapParcel);
+  Give(kMaterialConverter);
+  Camp().Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 1);
+  Camp().Warehouse().AddItem(InventoryItem::GetNewCaiLiaoItem(material), 1);
+  EnterDay();
+
+  Use(kSwapParcel);
+  Tap(Cell("Prop16ChooseModal/Content/List/Viewport/Content", nameOf(ItemType::Supplies, kBeer.Key())));
+  const int beers = Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key());
+  Camp().Warehouse().ReduceItem(ItemType::Supplies, kBeer.Key(), beers);
+  Tap("Prop16ChooseModal/Content/Choose/OkBtn");
+  EXPECT_EQ(Held(kSwapParcel), 1);
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+  Tap("Prop16ChooseModal/Content/Close");
+  Frames();
+
+  Tap(PropCell("DayList", kMaterialConverter));
+  Tap("InventoryUseAskModal/Content/OkBtn");
+  Tap(Cell("Prop23ZhxUseModal/Content/Left/List/Viewport/Content", nameOf(ItemType::CaiLiao, material)));
+  Tap("Prop23ZhxDetModal/Content/OkBtn");
+  Frames();
+  Tap(*Live("Prop23ZhxUseModal/Content/Right/List/Viewport/Content").front());
+  Tap("Prop23ZhxDetModal/Content/OkBtn");
+  Frames();
+  const int owned = Camp().Warehouse().Num(ItemType::CaiLiao, material);
+  Camp().Warehouse().ReduceItem(ItemType::CaiLiao, material, owned);
+  Tap("Prop23ZhxUseModal/Content/OkBtn");
+  EXPECT_EQ(Held(kMaterialConverter), 1);
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+}
+
 }  // namespace
 }  // namespace velkaro
