@@ -102,7 +102,7 @@ void TradeSellModal::UpdateInventoryList(ItemType itemType) {
 }
 
 void TradeSellModal::BindInventoryRow(const std::shared_ptr<ItemSlot>& slot, Object& row) {
-  row.Get<ItemSlotItemCont>().SetItemSlot(*slot);
+  row.TryGetInChildren<ItemSlotItemCont>()->SetItemSlot(*slot);
   AddEventListener(row.Child("Add")).PlaySound(kAddLineSound).OnClick(this, [this, slot] {
     AddToSell(slot);
   });
@@ -121,7 +121,7 @@ void TradeSellModal::UpdateSellList() {
 
 void TradeSellModal::BindSellRow(size_t index, Object& row) {
   const SellItem& line = _sellItems[index];
-  row.Child("Item").Get<ItemSlotItemCont>().SetItemSlot(*line.itemSlot);
+  row.TryGetInChildren<ItemSlotItemCont>()->SetItemSlot(*line.itemSlot);
   UpdateSellItemNumPrice(row, line);
   AddEventListener(row.Child("OccTrigger")).PlaySound(kTalentSound).OnClick(this, [this, index] {
     const SellItem* shown = Line(index);
