@@ -420,7 +420,8 @@ TEST_F(PropsTest, TheSignalBoosterMovesOnlyARunningResearchOn) {
 TEST_F(PropsTest, AnExchangeOrConversionWhoseUnitHasGoneTakesNothing) {
   const std::string material = InventoryItem::CaiLiaoList().at(0)->Id;
   const auto nameOf = [](ItemType type, std::string_view id) {
-    return Translate(TextId{type == ItemType::CaiLiao ? Tables().TbCaiLiao[id].Name : Tables().TbSupplies[id].Name});
+    return Translate(
+        TextId{type == ItemType::CaiLiao ? Tables().TbCaiLiao[id].Name : Tables().TbSupplies[id].Name});
   };
   Give(kSwapParcel);
   Give(kMaterialConverter);

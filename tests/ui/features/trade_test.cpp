@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "ui/day/day_fixture.h"
+#include "ui/widgets/items/item_slot_item_cont.h"
 
 namespace velkaro {
 namespace {
@@ -141,7 +142,8 @@ class SellTest : public TradeTest {
   }
   Object& StockRowOf(std::string_view id) const {
     for (const Ref<Object>& row : Rows(kStock)) {
-      if (row->Child("Name").Get<Label>().Text() == Translate(TextId{Tables().TbSupplies[id].Name}))
+      const Object& cell = row->TryGetInChildren<ItemSlotItemCont>()->Self();
+      if (cell.Child("Name").Get<Label>().Text() == Translate(TextId{Tables().TbSupplies[id].Name}))
         return *row;
     }
     throw std::runtime_error("no row for " + std::string(id));
