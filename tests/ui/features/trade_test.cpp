@@ -1,9 +1,11 @@
 #include "app/translation.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/trade/trade_event.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "ui/day/day_fixture.h"
+#include "ui/features/trade/trade_refresh_modal.h"
 #include "ui/widgets/items/item_slot_item_cont.h"
 
 namespace velkaro {
@@ -81,6 +83,25 @@ TEST_F(TradeTest, HagglersLowerThePriceOnlyForATraderWhoMetThem) {
   EXPECT_TRUE(IsShown("TradeBuyModal/Content/NormalDet/OccTrigger"));
   EXPECT_EQ(Text("TradeBuyModal/Content/NormalDet/BuyBtn/Price"),
             fmt::format("Buy:{}", static_cast<int>(std::ceil(full - cut * full))));
+}
+
+TEST_F(TradeTest, TheKindChooserHandsTheChosenKindsOnAfterAVideo) {
+  Visit({});
+  std::vector<ItemType> chosen;
+  bool answered = false;
+  Ui().ShowModal<TradeRefreshModal>().SetAction({&Ui(), [&](std::vector<ItemType> kinds) {
+                                                   chosen = std::move(kinds);
+                                                   answered = true;
+                                                 }});
+  EXPECT_FALSE(At("TradeRefreshModal/Content/OkBtn").Get<Button>().IsInteractable());
+  Tap("TradeRefreshModal/Content/TypeList/Weapon");
+  Tap("TradeRefreshModal/Content/OkBtn");
+  WatchAd();
+  Frames();
+  EXPECT_TRUE(answered);
+  EXPECT_THAT(chosen, testing::ElementsAre(ItemType::Weapon));
+  EXPECT_FALSE(Find("TradeRefreshModal"));
+  EXPECT_EQ(Text("UiTip"), "The trader obliges!");
 }
 
 TEST_F(TradeTest, TakingEveryGoodAfterAVideoGivesABoughtWeaponAsAWeaponOfItsOwn) {
