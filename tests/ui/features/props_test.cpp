@@ -224,15 +224,15 @@ TEST_F(PropsTest, TheSeedFundStakesFoodWithinTheStoreAndPaysItBackWithItsReturn)
   Use(kSeedFund);
   EXPECT_EQ(Text("Prop15UseConfirmModal/Content/Cost"), "1");
   Tap("Prop15UseConfirmModal/Content/JianButton");
-  EXPECT_EQ(Text("UiTip"), "You must stake at least 1 food.");
+  EXPECT_EQ(Text("UiTip"), "That is the least you can put in.");
   for (int tap = 0; tap < 3; ++tap) Tap("Prop15UseConfirmModal/Content/JiaButton");
   EXPECT_EQ(Text("Prop15UseConfirmModal/Content/Cost"), "3");
-  EXPECT_EQ(Text("UiTip"), "There is not that much food in store.");
+  EXPECT_EQ(Text("UiTip"), "There is no more to put in.");
 
   // Food eaten elsewhere since the dialog opened leaves too little for the stake.
   Camp().Warehouse().ReduceItem(ItemIdVal::Food, 1);
   Tap("Prop15UseConfirmModal/Content/OkBtn");
-  EXPECT_EQ(Text("UiTip"), "There is not that much food in store.");
+  EXPECT_EQ(Text("UiTip"), "There is no more to put in.");
   EXPECT_EQ(Held(kSeedFund), 1);
   EXPECT_TRUE(Camp().PropUseInsts().empty());
 
@@ -251,7 +251,7 @@ TEST_F(PropsTest, TheSeedFundStakesFoodWithinTheStoreAndPaysItBackWithItsReturn)
   Tap("PropModal/Content/Close");
   Frames();
   OpenUse();
-  EXPECT_EQ(Text("Prop15UsingModal/Content/Panel3/Val"), "4 days");
+  EXPECT_EQ(Text("Prop15UsingModal/Content/Panel3/Val"), "4 nights");
   EXPECT_EQ(Text("Prop15UsingModal/Content/Panel2/Val"), "40% to 100%");
   Tap("Prop15UsingModal/Content/OkBtn");
   SleepNights(4);
