@@ -23,6 +23,7 @@ void RegisterGameBehaviours() {
   RegisterWarehouseBehaviours();
   RegisterGateBehaviours();
   RegisterTradeAndPropBehaviours();
+  RegisterOutingBehaviours();
 }
 
 }  // namespace velkaro

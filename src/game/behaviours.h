@@ -24,5 +24,6 @@ void RegisterBuildingStaffBehaviours();
 void RegisterWarehouseBehaviours();
 void RegisterGateBehaviours();
 void RegisterTradeAndPropBehaviours();
+void RegisterOutingBehaviours();
 
 }  // namespace velkaro

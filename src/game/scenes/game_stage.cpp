@@ -9,6 +9,9 @@
 #include "night/survivors/survivor_manager.h"
 #include "ui/buildings/build_det_modal.h"
 #include "ui/day/day_panel.h"
+#include "ui/features/air_drops/kong_tou_modal.h"
+#include "ui/features/scavenging/la_ji_finish_modal.h"
+#include "ui/features/scavenging/la_ji_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/survivors/survivor_det_modal.h"
 
@@ -49,6 +52,16 @@ class CampScreens final : public FieldScreens {
   }
   void OpenSurvivor(const std::shared_ptr<SurvivorInst>& survivor) override {
     SurvivorDetModal::Show(survivor, true);
+  }
+  void OpenPile(const std::shared_ptr<LaJiInst>& pile) override {
+    Canvas().ShowModal<LaJiModal>("Prefabs/Game/UIPanel/LaJi/LaJiModal").Set(pile);
+  }
+  void OpenClearedPile(const std::shared_ptr<LaJiInst>& pile,
+                       const std::shared_ptr<SurvivorInst>& worker) override {
+    Canvas().ShowModal<LaJiFinishModal>("Prefabs/Game/UIPanel/LaJi/LaJiFinishModal").Set(pile, worker);
+  }
+  void OpenAirDrop(const std::shared_ptr<KongTouInst>& drop) override {
+    Canvas().ShowModal<KongTouModal>().Set(drop);
   }
 };
 

@@ -1,0 +1,16 @@
+#include "engine/scene/template.h"
+#include "game/behaviours.h"
+#include "ui/features/air_drops/kong_tou_finish_modal.h"
+#include "ui/features/air_drops/kong_tou_modal.h"
+#include "ui/features/scavenging/la_ji_choose_survivor_modal.h"
+#include "ui/features/scavenging/la_ji_finish_modal.h"
+#include "ui/features/scavenging/la_ji_modal.h"
+
+namespace velkaro {
+
+void RegisterOutingBehaviours() {
+  RegisterBehaviours<LaJiModal, LaJiHelpModal, LaJiChooseSurvivorModal, LaJiFinishModal>();
+  RegisterBehaviours<KongTouModal, KongTouFinishModal>();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,48 @@
+#include "ui/features/air_drops/kong_tou_item_data.h"
+
+#include "app/translation.h"
+#include "config/tables.h"
+#include "rules/ids.h"
+
+namespace velkaro {
+namespace {
+
+constexpr TextId kCoins{"1395"};
+constexpr TextId kWeapons{"659"};
+constexpr TextId kElectricity{"air_drop.electricity"};
+constexpr TextId kBioMaterials{"air_drop.bio_materials"};
+constexpr TextId kWeaponMaterials{"air_drop.weapon_materials"};
+
+std::string SupplyName(SupplyId supply) { return Translate(TextId{Tables().TbSupplies[supply.Key()].Name}); }
+
+std::string Amount(const std::string& name, int count) { return fmt::format("{} x{}", name, count); }
+
+}  // namespace
+
+std::string KongTouItemData::Icon() const {
+  switch (type) {
+    case KongTouItemType::Food: return "121";
+    case KongTouItemType::Water: return "138";
+    case KongTouItemType::Coin: return "jinbi";
+    case KongTouItemType::Energy: return "128";
+    case KongTouItemType::Weapon: return "weapon";
+    case KongTouItemType::ShengHuaMaterial:
+    case KongTouItemType::WuQiMaterial: return "cl";
+  }
+  return {};
+}
+
+std::string KongTouItemData::Name() const {
+  switch (type) {
+    case KongTouItemType::Food: return Amount(SupplyName(kFoodSupply), count);
+    case KongTouItemType::Water: return Amount(SupplyName(kWaterSupply), count);
+    case KongTouItemType::Coin: return Amount(Translate(kCoins), count);
+    case KongTouItemType::Weapon: return Amount(Translate(kWeapons), count);
+    case KongTouItemType::Energy: return Amount(Translate(kElectricity), count);
+    case KongTouItemType::ShengHuaMaterial: return Amount(Translate(kBioMaterials), count);
+    case KongTouItemType::WuQiMaterial: return Amount(Translate(kWeaponMaterials), count);
+  }
+  return {};
+}
+
+}  // namespace velkaro

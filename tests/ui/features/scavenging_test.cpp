@@ -1,0 +1,138 @@
+#include "camp/game_manager.h"
+#include "camp/outings/la_ji_inst.h"
+#include "combat/healther_controller.h"
+#include "config/day_rows.h"
+#include "config/global_keys.h"
+#include "night/field/field_screens.h"
+#include "night/piles/la_ji_mono.h"
+#include "night/piles/la_jis.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "rules/my_util.h"
+#include "../day/day_fixture.h"
+
+namespace velkaro {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kPileDialog = "LaJiModal/Content/";
+const std::string kChoice = "LaJiChooseSurvivorModal/Content/List/Viewport/Content/";
+const std::string kResult = "LaJiFinishModal/Content/";
+
+using enum LaJiRewardTypeEnum;
+
+class ScavengingTest : public DayTest {
+ protected:
+  ScavengingTest() {
+    while (Camp().Survivors().size() < 3) Recruit(kDoctorRole);
+    EnterDay();
+    _pile = Camp().LaJis.at(0);
+    _worker = Camp().Survivors().front();
+  }
+
+  // Lays a pile of that kind in the camp, to be opened with its worker.
+  std::shared_ptr<LaJiInst> PileOf(LaJiRewardTypeEnum reward, int type, int size) const {
+    auto pile = std::make_shared<LaJiInst>();
+    pile->Type = type;
+    pile->Size = size;
+    pile->RewardType = reward;
+    Camp().LaJis.push_back(pile);
+    LaJis::Instance().Refresh();
+    return pile;
+  }
+  LaJiMono& Mono() const { return *LaJis::Instance().PileOf(*_pile); }
+  void TapPile() { TapWorld(Mono().Self().Position()); }
+
+  std::shared_ptr<LaJiInst> _pile;
+  SurvivorPtr _worker;
+};
+
+TEST_F(ScavengingTest, AWorkerPickedInTheDialogClearsThePileAndTheFindIsBookedAsTheResultOpens) {
+  _pile->Type = 2;
+  _pile->RewardType = Coin;
+  _pile->RewardItems = {RewardItem(InventoryItem::GenJinbiItem(), 75)};
+  _worker->SetEnergy(80);
+  _worker->ganRanDu = 0.2f;
+  const int coins = Camp().Coins().GetCurrentCoins();
+
+  TapPile();
+  EXPECT_EQ(Text(kPileDialog + "CostTip"),
+            fmt::format("Clearing it adds {} infection.", MyUtil::ToPercentShow(_pile->Data().GanranAdd)));
+  EXPECT_FALSE(At(kPileDialog + "OkBtn").Get<Button>().IsInteractable());
+  Tap(kPileDialog + "Survivor");
+  Tap(kChoice + _worker->Id() + "/AddBtn");
+  EXPECT_EQ(Text(kPileDialog + "SurvivorName/Text"), _worker->NickNameLocalization());
+  Tap(kPileDialog + "OkBtn");
+  EXPECT_FALSE(Ui().HasModal());
+  // Both costs, though only the infection was named.
+  EXPECT_EQ(_worker->Energy(), 80 - _pile->Data().EnergyCost);
+  EXPECT_FLOAT_EQ(_worker->ganRanDu, 0.2f + _pile->Data().GanranAdd);
+
+  WaitUntil([&] { return Mono().State() == LaJiState::Finish; });
+  TapWorld(Mono().Child("Canvas/Finish").Position());
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 75);
+  EXPECT_EQ(std::ranges::count(Camp().LaJis, _pile), 0);
+  EXPECT_EQ(RowNames(kResult + "List").size(), 1);
+  // Closing it by the mask keeps the coins: they were booked when it opened.
+  Key("escape");
+  EXPECT_FALSE(Ui().HasModal());
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 75);
+  Frames();
+  EXPECT_FALSE(LaJis::Instance().PileOf(*_pile));
+}
+
+TEST_F(ScavengingTest, TheChoiceLeavesOutBusyWorkersAndRefusesTiredOnes) {
+  const SurvivorPtr tired = Camp().Survivors().at(1);
+  tired->SetEnergy(_pile->Data().EnergyCost - 1);
+  tired->ganRanDu = 1;
+  LaJis::Instance().WorkingSurvivorIds.insert(Camp().Survivors().at(2)->Id());
+
+  TapPile();
+  Tap(kPileDialog + "Survivor");
+  EXPECT_THAT(RowNames("LaJiChooseSurvivorModal/Content/List"),
+              testing::UnorderedElementsAre(_worker->Id(), tired->Id()));
+  EXPECT_THAT(At(kChoice + tired->Id() + "/Energy").Get<Label>().Text(), HasSubstr("#EB4040"));
+  EXPECT_THAT(At(kChoice + tired->Id() + "/GanRan").Get<Label>().Text(), HasSubstr("#EB4040"));
+  EXPECT_THAT(At(kChoice + _worker->Id() + "/GanRan").Get<Label>().Text(), HasSubstr("#F8BD3D"));
+  Tap(kChoice + tired->Id() + "/AddBtn");
+  EXPECT_EQ(Text("UiTip"), "Too tired to clear this pile");
+  EXPECT_TRUE(IsShown("LaJiChooseSurvivorModal"));
+  Tap("LaJiChooseSurvivorModal/Content/Close");
+  EXPECT_FALSE(At(kPileDialog + "OkBtn").Get<Button>().IsInteractable());
+}
+
+TEST_F(ScavengingTest, EffectPilesWorkOnTheWorkerOrTheZombies) {
+  int levelUps = 0;
+  Game().OnSurvivorLevelUp.Connect(Owner::Forever(), [&] { ++levelUps; });
+  const size_t piles = Camp().LaJis.size();
+
+  _worker->ganRanDu = 0.05f;
+  Screens().OpenClearedPile(PileOf(GanRan, 2, 3), _worker);
+  EXPECT_EQ(_worker->ganRanDu, 0);
+  EXPECT_TRUE(IsShown(kResult + "Mask") && !IsShown(kResult + "List"));
+  EXPECT_EQ(Text(kResult + "Name"),
+            fmt::format("Infection down by {}: {} is now at 0%.", MyUtil::ToPercentShow(3 * Global(kPileCurePerSize)),
+                        _worker->NickNameLocalization()));
+  Tap(kResult + "OkBtn");
+
+  const int level = _worker->Level();
+  Screens().OpenClearedPile(PileOf(LevelUp, 1, 3), _worker);
+  EXPECT_EQ(_worker->Level(), level + 3);
+  EXPECT_EQ(levelUps, 1);
+  Tap(kResult + "OkBtn");
+
+  _worker->SetEnergy(100);
+  Screens().OpenClearedPile(PileOf(Energy, 1, 2), _worker);
+  EXPECT_EQ(_worker->Energy(), 100 + 2 * Global(kPileEnergyPerSize));
+  Tap(kResult + "OkBtn");
+
+  const int reduced = Camp().zombieLevelReduce;
+  Screens().OpenClearedPile(PileOf(ZombieLevelReduce, 1, 2), _worker);
+  EXPECT_EQ(Camp().zombieLevelReduce, reduced + 2);
+  EXPECT_EQ(Text(kResult + "Name"), fmt::format("Zombie level down by 2: it is now {}.", Camp().ZombieLevel()));
+  EXPECT_EQ(Camp().LaJis.size(), piles);
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,67 @@
+#include "camp/lifetime/stat_data.h"
+#include "camp/outings/la_ji_inst.h"
+#include "camp/state/prop_use_inst.h"
+#include "night/field/field_screens.h"
+#include "playtest/gallery.h"
+#include "rules/ids.h"
+#include "ui/features/air_drops/kong_tou_modal.h"
+#include "ui/framework/canvas_ui.h"
+
+namespace velkaro {
+namespace {
+
+void EnterLateDay(Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  StartLateRun();
+  tour.EnterDay();
+}
+
+std::shared_ptr<LaJiInst> PileOf(LaJiRewardTypeEnum type, int kind, int size) {
+  auto pile = std::make_shared<LaJiInst>();
+  pile->Type = kind;
+  pile->Size = size;
+  pile->RewardType = type;
+  if (type == LaJiRewardTypeEnum::Coin || type == LaJiRewardTypeEnum::Food) pile->GenerateReward();
+  Camp().LaJis.push_back(pile);
+  return pile;
+}
+
+const GalleryTour kPiles("outings-piles", [](Tour& tour) {
+  EnterLateDay(tour);
+  const auto pile = PileOf(LaJiRewardTypeEnum::Food, 2, 3);
+  Screens().OpenPile(pile);
+  tour.Show("outings-pile");
+  tour.Tap("LaJiModal/Content/Survivor");
+  tour.Show("outings-pile-workers");
+  tour.Tap(tour.At("LaJiChooseSurvivorModal/Content/List/Viewport/Content").Children().front()->Child("AddBtn"));
+  tour.Show("outings-pile-worker");
+  tour.Tap("LaJiModal/Content/Help");
+  tour.Show("outings-pile-help");
+  Canvas().CloseModal();
+  Canvas().CloseModal();
+
+  const SurvivorPtr worker = Camp().InHouseSurvivors().front();
+  Screens().OpenClearedPile(pile, worker);
+  tour.Show("outings-pile-items");
+  Canvas().CloseModal();
+  Screens().OpenClearedPile(PileOf(LaJiRewardTypeEnum::LevelUp, 1, 2), worker);
+  tour.Show("outings-pile-level-up");
+  Canvas().CloseModal();
+  Screens().OpenClearedPile(PileOf(LaJiRewardTypeEnum::ZombieLevelReduce, 1, 1), worker);
+  tour.Show("outings-pile-zombies");
+  Canvas().CloseModal();
+});
+
+const GalleryTour kAirDrops("outings-air-drop", [](Tour& tour) {
+  EnterLateDay(tour);
+  Stats().SkipAdCount = 2;
+  Screens().OpenAirDrop(Camp().KongTous.front());
+  tour.Show("outings-air-drop");
+  tour.Tap(*tour.At("KongTouModal/Content/List").Children().at(4));
+  tour.Show("outings-air-drop-chosen");
+  tour.Tap("KongTouModal/Content/SkipAd/OkBtn");
+  tour.Show("outings-air-drop-weapons");
+});
+
+}  // namespace
+}  // namespace velkaro
