@@ -1,0 +1,138 @@
+#include "camp/lifetime/stat_data.h"
+#include "camp/state/prop_use_inst.h"
+#include "config/global_keys.h"
+#include "engine/ui/toggle.h"
+#include "night/piles/la_jis.h"
+#include "night/piles/pile_clicks.h"
+#include "../day/day_fixture.h"
+
+namespace velkaro {
+namespace {
+
+const std::string kDrop = "KongTouModal/Content/";
+const std::string kFinish = "KongTouFinishModal/Content/";
+
+enum Offer { kFood, kWater, kCoins, kElectricity, kWeapons, kBioMaterials, kWeaponMaterials };
+
+class AirDropTest : public DayTest {
+ protected:
+  AirDropTest() {
+    EnterDay();
+    Camp().kongTouRound = 3;
+    Camp().KongTous = {std::make_shared<KongTouInst>()};
+    LaJis::Instance().RefreshKongTou();
+    _drop = Camp().KongTous.front();
+  }
+
+  void OpenDrop() {
+    const auto crates = LaJis::Instance().Self().AllInChildren<KongTouMonoClick>();
+    ASSERT_EQ(crates.size(), 1);
+    TapWorld(crates.front()->Self().Position() + Vec2(0, 0.3f));
+    Frames();
+  }
+  Object& Row(Offer offer) const { return At(RowPath(offer)); }
+  static std::string RowPath(Offer offer) { return fmt::format("{}List/#{}", kDrop, static_cast<int>(offer)); }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < static_cast<size_t>(At(kFinish + "List/Viewport/Content").ChildCount()); ++i)
+      lines.push_back(Text(fmt::format("{}List/Viewport/Content/#{}", kFinish, i)));
+    return lines;
+  }
+
+  std::shared_ptr<KongTouInst> _drop;
+};
+
+TEST_F(AirDropTest, ATicketClaimsTheChosenSupplyAndTheCrateIsGoneOnceItIsTaken) {
+  Stats().SkipAdCount = 1;
+  const int coins = Camp().Coins().GetCurrentCoins();
+  OpenDrop();
+  const int amount = Global(kAirDropCoinsBase) + 2 * Global(kAirDropCoinsStep);
+  EXPECT_EQ(Text(RowPath(kCoins) + "/Name"), fmt::format("Coins x{}", amount));
+  EXPECT_EQ(Text(kDrop + "SkipAd/Text"), "Tickets left: 1");
+
+  Tap(Row(kCoins));
+  Tap(kDrop + "SkipAd/OkBtn");
+  EXPECT_EQ(Stats().SkipAdCount, 0);
+  // Saved at once: the stored record agrees.
+  Stats().SkipAdCount = 7;
+  StatData::Initialize();
+  EXPECT_EQ(Stats().SkipAdCount, 0);
+  EXPECT_THAT(Lines(), testing::ElementsAre(fmt::format("Coins x{}", amount)));
+  // The ticket is spent: nothing but the button ends the dialog.
+  Key("escape");
+  TapAt({60, 60});
+  EXPECT_TRUE(IsShown("KongTouFinishModal"));
+
+  Tap(kFinish + "OkBtn");
+  EXPECT_FALSE(Ui().HasModal());
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + amount);
+  EXPECT_TRUE(Camp().KongTous.empty());
+  Frames();
+  EXPECT_TRUE(LaJis::Instance().Self().AllInChildren<KongTouMonoClick>().empty());
+}
+
+TEST_F(AirDropTest, AClaimNeedsAChoiceAndATicket) {
+  Stats().SkipAdCount = 0;
+  OpenDrop();
+  EXPECT_TRUE(IsShown(kDrop + "OkBtn/Disable"));
+  Tap(kDrop + "OkBtn");
+  EXPECT_EQ(Text("UiTip"), "Choose a supply first");
+  Tap(Row(kFood));
+  EXPECT_FALSE(IsShown(kDrop + "OkBtn/Disable"));
+  Tap(Row(kFood));
+  EXPECT_TRUE(IsShown(kDrop + "OkBtn/Disable"));
+  Tap(kDrop + "SkipAd/OkBtn");
+  EXPECT_EQ(Text("UiTip"), "Choose a supply first");
+  Tap(Row(kFood));
+  Tap(kDrop + "SkipAd/OkBtn");
+  EXPECT_EQ(Text("UiTip"), "You have no ad-skip tickets");
+  EXPECT_FALSE(Find("KongTouFinishModal"));
+}
+
+TEST_F(AirDropTest, TheVideoGivesTheOfferThatWasChosenWhenItBegan) {
+  const float electricity = Camp().Electric();
+  OpenDrop();
+  Tap(Row(kElectricity));
+  Tap(kDrop + "OkBtn");
+  // Unchosen while the video loads, which covers the dialog.
+  Row(kElectricity).Get<Toggle>().SetOn(false);
+  WatchAd();
+  const int amount = Global(kAirDropElectricityBase) + 2 * Global(kAirDropElectricityStep);
+  EXPECT_THAT(Lines(), testing::ElementsAre(fmt::format("Electricity x{}", amount)));
+  Tap(kFinish + "OkBtn");
+  EXPECT_FLOAT_EQ(Camp().Electric(), electricity + static_cast<float>(amount));
+}
+
+TEST_F(AirDropTest, AnUnfinishedVideoKeepsTheCrate) {
+  OpenDrop();
+  Tap(Row(kWeapons));
+  Tap(kDrop + "OkBtn");
+  SkipAd();
+  EXPECT_EQ(Text("UiTip"), "The video did not finish. No reward this time.");
+  EXPECT_FALSE(Find("KongTouFinishModal"));
+  EXPECT_EQ(Camp().KongTous.size(), 1);
+}
+
+TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {
+  Stats().SkipAdCount = 2;
+  const size_t slots = Camp().Warehouse().ItemSlots().size();
+  OpenDrop();
+  Tap(Row(kWeapons));
+  Tap(kDrop + "SkipAd/OkBtn");
+  EXPECT_EQ(Lines().size(), static_cast<size_t>(Global(kAirDropWeapons)));
+  for (size_t i = 0; i < Lines().size(); ++i)
+    EXPECT_THAT(Text(fmt::format("{}List/Viewport/Content/#{}/LevelBg", kFinish, i)), testing::StartsWith("lv."));
+  Tap(kFinish + "OkBtn");
+  EXPECT_EQ(Camp().Warehouse().ItemSlots().size(), slots + static_cast<size_t>(Global(kAirDropWeapons)));
+
+  Camp().KongTous = {std::make_shared<KongTouInst>()};
+  LaJis::Instance().RefreshKongTou();
+  Frames();
+  OpenDrop();
+  Tap(Row(kWeaponMaterials));
+  Tap(kDrop + "SkipAd/OkBtn");
+  EXPECT_EQ(Lines().size(), static_cast<size_t>(Global(kAirDropWeaponMaterials)));
+}
+
+}  // namespace
+}  // namespace velkaro
