@@ -2,6 +2,10 @@
 #include "game/behaviours.h"
 #include "ui/features/air_drops/kong_tou_finish_modal.h"
 #include "ui/features/air_drops/kong_tou_modal.h"
+#include "ui/features/expedition/tan_suo_finish_modal.h"
+#include "ui/features/expedition/tan_suo_modal.h"
+#include "ui/features/expedition/tan_suo_plan_modal.h"
+#include "ui/features/expedition/tan_suo_work_modal.h"
 #include "ui/features/scavenging/la_ji_choose_survivor_modal.h"
 #include "ui/features/scavenging/la_ji_finish_modal.h"
 #include "ui/features/scavenging/la_ji_modal.h"
@@ -11,6 +15,7 @@ namespace velkaro {
 void RegisterOutingBehaviours() {
   RegisterBehaviours<LaJiModal, LaJiHelpModal, LaJiChooseSurvivorModal, LaJiFinishModal>();
   RegisterBehaviours<KongTouModal, KongTouFinishModal>();
+  RegisterBehaviours<TanSuoModal, TanSuoTipModal, TanSuoPlanModal, TanSuoWorkModal, TanSuoFinishModal>();
 }
 
 }  // namespace velkaro

@@ -11,6 +11,8 @@
 #include "ui/day/day_build_item.h"
 #include "ui/day/day_panel.h"
 #include "ui/day/prop_use_item.h"
+#include "ui/features/expedition/tan_suo_modal.h"
+#include "ui/features/outing_uses.h"
 #include "ui/features/props/prop_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
@@ -131,8 +133,9 @@ void DayPanel::OnAddBuild() {
 void DayPanel::UpdatePropList() {
   const std::vector<PropUsePtr>& uses = Camp().PropUseInsts();
   SetShown("PropList", !uses.empty());
-  Get<ListContext>("PropList/Viewport/Content").Refresh(uses, [](const PropUsePtr& use, Object& cell) {
+  Get<ListContext>("PropList/Viewport/Content").Refresh(uses, [this](const PropUsePtr& use, Object& cell) {
     cell.Get<PropUseItem>().Set(use);
+    AddEventListener(cell).OnClick(this, [use] { OpenOutingUse(use); });
   });
 }
 
@@ -153,6 +156,7 @@ void DayPanel::WireRightButtons() {
   });
   AddEventListener("Right/TanSuoBtn")
       .OnClick(this, &DayPanel::FinishGuideTanSuo)
+      .OnClick(this, [] { Canvas().ShowModal<TanSuoModal>(); })
       .PlaySound(kExpeditionsSound)
       .OnContinueClick(kTapsForCanvasDump, this, &DayPanel::DumpCanvas);
 }

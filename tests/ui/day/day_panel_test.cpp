@@ -283,7 +283,7 @@ TEST_F(DayPanelTest, FirstDayHintsComeOnceForAllRuns) {
         {"GuideFight", "EndButton"}}) {
     Tap("DayPanel/" + button);
     EXPECT_FALSE(IsOn(hint));
-    if (Ui().HasModal()) Key("escape");
+    while (Ui().HasModal()) Key("escape");
   }
 
   BootToTitle();
@@ -309,7 +309,7 @@ TEST_F(DayPanelTest, FiveQuickTapsOnTheExpeditionButtonDumpTheCanvas) {
   const auto tap = [&](int times) {
     for (int i = 0; i < times; ++i) {
       Tap("DayPanel/Right/TanSuoBtn");
-      if (Ui().HasModal()) Key("escape");
+      while (Ui().HasModal()) Key("escape");
     }
   };
   const auto log = [] { return TryReadFile(DataFolder() / "Debug/Log/2026-05-28.txt").value_or(""); };

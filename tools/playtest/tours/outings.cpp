@@ -5,6 +5,7 @@
 #include "playtest/gallery.h"
 #include "rules/ids.h"
 #include "ui/features/air_drops/kong_tou_modal.h"
+#include "ui/features/outing_uses.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -61,6 +62,39 @@ const GalleryTour kAirDrops("outings-air-drop", [](Tour& tour) {
   tour.Show("outings-air-drop-chosen");
   tour.Tap("KongTouModal/Content/SkipAd/OkBtn");
   tour.Show("outings-air-drop-weapons");
+});
+
+const GalleryTour kExpeditions("outings-expedition", [](Tour& tour) {
+  EnterLateDay(tour);
+  for (int place : {1, 2, 5}) Camp().TanSuo().Place(place)->IsVisit = true;
+  tour.Tap("DayPanel/Right/TanSuoBtn");
+  tour.Show("outings-expedition-help");
+  tour.Tap("TanSuoTipModal/Content/OkBtn");
+  tour.Show("outings-expedition-map");
+  tour.Tap("TanSuoModal/Content/Bg2/Place12");
+  tour.Show("outings-expedition-locked");
+  tour.Tap("TanSuoModal/Content/Bg2/Place5");
+  tour.Show("outings-expedition-plan");
+  for (int i = 0; i < 2; ++i)
+    tour.Tap(tour.At("TanSuoPlanModal/Content/List/Viewport/Content").Children().at(0)->Child("Add"));
+  tour.Show("outings-expedition-team");
+  Canvas().CloseModal();
+  Canvas().CloseModal();
+
+  for (const PropUsePtr& use : Camp().PropUseInsts()) {
+    if (!use->Is(kExpeditionUse)) continue;
+    OpenOutingUse(use);
+    tour.Show("outings-expedition-under-way");
+    Canvas().CloseModal();
+    use->RemainDay = 0;
+    use->ParamVal.rewardExp = 40;
+    use->ParamVal.survivors = use->ParamVal.TanSuoSurvivors();
+    use->ParamVal.fushangSurvivorIds = {use->ParamVal.survivorIds.front()};
+    for (int i = 0; i < 9; ++i) use->ParamVal.rewards.emplace_back(InventoryItem::GenFoodItem(), 3 + i);
+    OpenOutingUse(use);
+    tour.Show("outings-expedition-back", nullptr, 8);
+    break;
+  }
 });
 
 }  // namespace
