@@ -1,0 +1,235 @@
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "app/random_streams.h"
+#include "camp/lifetime/stat_data.h"
+#include "camp/outings/tan_suo_inst.h"
+#include "camp/state/prop_use_inst.h"
+#include "app/translation.h"
+#include "camp/game_manager.h"
+#include "engine/ui/button.h"
+#include "ui/features/expedition/tan_suo_modal.h"
+#include "ui/framework/states/disable_view.h"
+#include "../day/day_fixture.h"
+
+namespace velkaro {
+namespace {
+
+using Work = SurvivorWorkStateEnum;
+
+const std::string kMap = "TanSuoModal/Content/Bg2/";
+const std::string kPlan = "TanSuoPlanModal/Content/";
+const std::string kHome = kPlan + "List/Viewport/Content/";
+const std::string kTeam = kPlan + "ChooseList/Viewport/Content/";
+const std::string kBack = "TanSuoFinishModal/Content/";
+
+class ExpeditionTest : public DayTest {
+ protected:
+  // The survivors are at full energy, with weapons.
+  void Gather(int count) {
+    while (static_cast<int>(Camp().Survivors().size()) < count) Recruit(kDoctorRole);
+    // Nobody's talent lowers the risk.
+    for (const SurvivorPtr& survivor : Camp().Survivors()) survivor->SetRoleId(kDoctorRole);
+    EnterDay();
+    PersistentData::SetBool(kExpeditionTipKey, true);
+  }
+  void Plan(int place) {
+    Tap("DayPanel/Right/TanSuoBtn");
+    Tap(kMap + "Place" + std::to_string(place));
+  }
+  void Add(size_t survivor) { Tap(kHome + Survivor(survivor).Id() + "/Add"); }
+  std::vector<std::string> Team() const { return RowNames(kPlan + "ChooseList"); }
+  PropUsePtr Trip() const { return Camp().FindPropUse(kExpeditionUse); }
+  // The cell of the trip in the day screen's list of things under way.
+  void TapTrip() {
+    const auto& uses = Camp().PropUseInsts();
+    const auto index = std::ranges::find(uses, Trip()) - uses.begin();
+    Tap(fmt::format("DayPanel/PropList/Viewport/Content/#{}", index));
+  }
+};
+
+TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithItsFinds) {
+  Gather(4);
+  Plan(1);
+  EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "Choose a team");
+  EXPECT_EQ(Text(kPlan + "Place/Value"), "Unexplored");
+  Add(0);
+  Add(1);
+  EXPECT_THAT(Team(), testing::ElementsAre(Survivor(0).Id(), Survivor(1).Id()));
+  EXPECT_EQ(Camp().TanSuo().TanSuoPrepareSurvivorIds, Team());
+  EXPECT_EQ(Text(kPlan + "Info1/CostDay/Value"), "1 days");
+  EXPECT_EQ(Text(kPlan + "Info2/CostEnergy/Value"), "12 each");
+  EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "6%");
+
+  Tap(kPlan + "AdBtn");
+  Tap("Dialog/Content/OkAdBtn");
+  WatchAd();
+  EXPECT_TRUE(Camp().TanSuo().IsDeadRateAdFinish);
+  EXPECT_TRUE(IsShown(kPlan + "AdFinishBtn"));
+  EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "0%");
+
+  Camp().TanSuo().DeadSurvivorIds = {"someone who died long ago"};
+  const int64_t trips = Stats().tanSuoCounter;
+  Tap(kPlan + "OkBtn");
+  EXPECT_FALSE(Ui().HasModal());
+  EXPECT_EQ(Stats().tanSuoCounter, trips + 1);
+  ASSERT_TRUE(Trip());
+  EXPECT_TRUE(Trip()->ParamVal.failSurvivorIds.empty());
+  EXPECT_FALSE(Camp().TanSuo().IsDeadRateAdFinish);
+  EXPECT_TRUE(Camp().TanSuo().DeadSurvivorIds.empty());
+  EXPECT_TRUE(Camp().TanSuo().TanSuoPrepareSurvivorIds.empty());
+  EXPECT_EQ(Survivor(0).WorkState, Work::GO_OUT);
+  EXPECT_EQ(Survivor(1).Energy(), SurvivorInst::kFullEnergy - 12);
+  EXPECT_TRUE(IsShown("DayPanel/TanSuoTip"));
+  // One draw for each member and day, at most.
+  EXPECT_LE(Trip()->ParamVal.rewards.size(), 2);
+
+  TapTrip();
+  EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/RemainDay/Value"), "1 days");
+  Tap("TanSuoWorkModal/Content/Close");
+
+  BeginNight();
+  BeginMorning();
+  EnterDay();  // saved and loaded
+  ASSERT_TRUE(Trip() && Trip()->IsOver());
+  // What they found is drawn at random: these stand in for it.
+  Trip()->ParamVal.rewards = {RewardItem(RewardType::JinBi, 30), RewardItem(InventoryItem::GenFoodItem(), 4),
+                              RewardItem(RewardType::Exp, 5)};
+  Trip()->ParamVal.rewardExp = 7;
+  // The same survivor with the experience of the trip and of the nights away.
+  SurvivorInst expected = Survivor(0);
+  expected.GainExperience(7 + 5, false);
+  const int food = Camp().Warehouse().FoodNum();
+  const int coins = Camp().Coins().GetCurrentCoins();
+  TapTrip();
+  EXPECT_EQ(Text(kBack + "SurvivorNum"), "2 unhurt");
+  EXPECT_EQ(Text(kBack + "GetTip"), "4 finds");
+  EXPECT_EQ(RowNames(kBack + "SurvivorList").size(), 2);
+  WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
+  Tap(kBack + "OkBtn");
+  EXPECT_FALSE(Trip());
+  EXPECT_FALSE(Ui().HasModal());
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 30);
+  EXPECT_EQ(Camp().Warehouse().FoodNum(), food + 4);
+  EXPECT_EQ(std::pair(Survivor(0).Level(), Survivor(0).Experience()), std::pair(expected.Level(), expected.Experience()));
+  EXPECT_EQ(Survivor(0).WorkState, Work::IN_HOUSE);
+}
+
+TEST_F(ExpeditionTest, TheMapOpensItsHelpOnceAndOpensEachRingFromTheOneInFront) {
+  Gather(2);
+  PersistentData::SetBool(kExpeditionTipKey, false);
+  Tap("DayPanel/Right/TanSuoBtn");
+  EXPECT_TRUE(IsShown("TanSuoTipModal"));
+  EXPECT_EQ(RowNames("TanSuoTipModal/Content/List").size(), 6);
+  Tap("TanSuoTipModal/Content/OkBtn");
+  EXPECT_FALSE(IsShown(kMap + "Place1/Lock") || IsShown(kMap + "Place1/Open") || IsShown(kMap + "Line1"));
+  EXPECT_TRUE(IsShown(kMap + "Place5/Lock") && IsShown(kMap + "Place9/Lock"));
+  EXPECT_TRUE(IsShown(kMap + "TitleTip"));
+  Tap(kMap + "Place5");
+  EXPECT_EQ(Text("InfoTip"), "Come back from the place in front of it first");
+  EXPECT_FALSE(Find("TanSuoPlanModal"));
+  Key("escape");
+
+  Camp().TanSuo().Place(1)->IsVisit = true;
+  Tap("DayPanel/Right/TanSuoBtn");
+  EXPECT_FALSE(Find("TanSuoTipModal"));
+  EXPECT_TRUE(IsShown(kMap + "Place1/Open") && IsShown(kMap + "Line1") && !IsShown(kMap + "Place5/Lock"));
+  EXPECT_TRUE(IsShown(kMap + "Place9/Lock") && !IsShown(kMap + "Line5"));
+  Tap(kMap + "Place5");
+  EXPECT_EQ(Text(kPlan + "Place/Value"), "Unexplored");
+  EXPECT_EQ(Text(kPlan + "Info1/Distance/Value"), "Middle");
+  EXPECT_EQ(Text(kPlan + "Info2/BaoHuaJi/Value"), "Possible");
+  Tap("TanSuoPlanModal/Content/Close");
+  Tap(kMap + "Place1");
+  EXPECT_EQ(Text(kPlan + "Place/Value"), Translate(TextId{Camp().TanSuo().Place(1)->Data().Name}));
+  EXPECT_TRUE(IsShown(kPlan + "Reward/1") && !IsShown(kPlan + "Reward/1No"));
+}
+
+TEST_F(ExpeditionTest, AChoiceIsRefusedForEachRuleInTurn) {
+  Gather(6);
+  Survivor(4).SetWeapon(nullptr);
+  Survivor(5).SetEnergy(11);
+  Plan(1);
+  Add(4);
+  EXPECT_EQ(Text("UiTip"), "They have no weapon to take");
+  Add(5);
+  EXPECT_EQ(Text("UiTip"), "Too tired for such a long trip");
+  for (size_t i = 0; i < 4; ++i) Add(i);
+  Survivor(5).SetEnergy(100);
+  Add(5);
+  EXPECT_EQ(Text("UiTip"), "A team has at most 4 members");
+  EXPECT_EQ(Team().size(), 4);
+
+  // Tapping a member's cell takes them off the team again.
+  Tap(kTeam + Survivor(3).Id());
+  EXPECT_EQ(Team().size(), 3);
+  EXPECT_EQ(Camp().TanSuo().TanSuoPrepareSurvivorIds.size(), 3);
+  Tap("TanSuoPlanModal/Content/Close");
+  EXPECT_TRUE(Camp().TanSuo().TanSuoPrepareSurvivorIds.empty());
+}
+
+TEST_F(ExpeditionTest, SomebodyAlwaysStaysAtHome) {
+  Gather(2);
+  Plan(1);
+  Add(0);
+  Add(1);
+  EXPECT_EQ(Text("UiTip"), "Somebody has to stay at home");
+  EXPECT_EQ(Team().size(), 1);
+}
+
+TEST_F(ExpeditionTest, AMemberSentElsewhereMeanwhileLeavesTheTeam) {
+  Gather(3);
+  Plan(1);
+  Add(0);
+  Add(1);
+  // As if the survivor sheet, opened from the team, had sent them to treatment.
+  Ui().ShowModal<TanSuoTipModal>();
+  Survivor(1).WorkState = Work::ZhiLiao;
+  Tap("TanSuoTipModal/Content/OkBtn");
+  EXPECT_THAT(Team(), testing::ElementsAre(Survivor(0).Id()));
+  EXPECT_THAT(Camp().TanSuo().TanSuoPrepareSurvivorIds, testing::ElementsAre(Survivor(0).Id()));
+  Tap(kPlan + "OkBtn");
+  EXPECT_EQ(Survivor(1).WorkState, Work::ZhiLiao);
+  EXPECT_THAT(Trip()->ParamVal.survivorIds, testing::ElementsAre(Survivor(0).Id()));
+}
+
+TEST_F(ExpeditionTest, ASecondTeamBesideARunningOneCostsAVideo) {
+  Gather(4);
+  SendExpedition({Camp().Survivors().back()}, 2, 1);
+  Plan(1);
+  Add(0);
+  EXPECT_FALSE(At(kPlan + "OkBtn").Get<DisableView>().IsEnable());
+  Tap(kPlan + "OkBtn");
+  Tap("DialogAd/Content/OkBtn");
+  WatchAd();
+  EXPECT_EQ(Text("UiTip"), "You may send another team");
+  EXPECT_TRUE(Camp().IsAdLookedTanSuo);
+  EXPECT_TRUE(At(kPlan + "OkBtn").Get<DisableView>().IsEnable());
+  EXPECT_EQ(Camp().PropUseInsts().size(), 1);
+  Tap(kPlan + "OkBtn");
+  EXPECT_EQ(std::ranges::count(Camp().PropUseInsts(), kExpeditionUse.Key(), &PropUseInst::DataId), 2);
+  EXPECT_FALSE(Camp().IsAdLookedTanSuo);
+}
+
+TEST_F(ExpeditionTest, ATeamLostToTheLastManBringsNothing) {
+  Gather(3);
+  const PropUsePtr trip = SendExpedition({Camp().Survivors().at(1)}, 1, 1);
+  trip->RemainDay = 0;
+  trip->ParamVal.rewardExp = 20;
+  trip->ParamVal.survivors = {Camp().Survivors().at(1)};
+  trip->ParamVal.deadSurvivorIds = {Survivor(1).Id()};
+  trip->ParamVal.rewards = {RewardItem(RewardType::JinBi, 30)};
+  const int coins = Camp().Coins().GetCurrentCoins();
+  Game().NotifyPropUseInstChange();
+  Frames();
+  TapTrip();
+  EXPECT_EQ(Text(kBack + "SurvivorDeadNum"), "1 lost");
+  EXPECT_EQ(Text(kBack + "GetTip"), "0 finds");
+  EXPECT_TRUE(RowNames(kBack + "GetList").empty());
+  WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
+  Tap(kBack + "OkBtn");
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins);
+  EXPECT_FALSE(Trip());
+}
+
+}  // namespace
+}  // namespace velkaro
