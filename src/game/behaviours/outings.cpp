@@ -6,6 +6,7 @@
 #include "ui/features/expedition/tan_suo_modal.h"
 #include "ui/features/expedition/tan_suo_plan_modal.h"
 #include "ui/features/expedition/tan_suo_work_modal.h"
+#include "ui/features/piggy_bank/piggy_bank_modals.h"
 #include "ui/features/scavenging/la_ji_choose_survivor_modal.h"
 #include "ui/features/scavenging/la_ji_finish_modal.h"
 #include "ui/features/scavenging/la_ji_modal.h"
@@ -15,6 +16,7 @@ namespace velkaro {
 void RegisterOutingBehaviours() {
   RegisterBehaviours<LaJiModal, LaJiHelpModal, LaJiChooseSurvivorModal, LaJiFinishModal>();
   RegisterBehaviours<KongTouModal, KongTouFinishModal>();
+  RegisterBehaviours<PiggyBankUseConfirmModal, PiggyBankUsingModal, PiggyBankUsingEndModal>();
   RegisterBehaviours<TanSuoModal, TanSuoTipModal, TanSuoPlanModal, TanSuoWorkModal, TanSuoFinishModal>();
 }
 

@@ -4,6 +4,8 @@
 #include "camp/state/prop_use_inst.h"
 #include "ui/features/expedition/tan_suo_finish_modal.h"
 #include "ui/features/expedition/tan_suo_work_modal.h"
+#include "ui/features/piggy_bank/piggy_bank_modals.h"
+#include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -11,6 +13,7 @@ namespace {
 
 constexpr AudioId kExpeditionUnderWaySound{"468"};
 constexpr AudioId kExpeditionBackSound{"362"};
+constexpr AudioId kPropUseSound{"315"};
 
 }  // namespace
 
@@ -22,6 +25,15 @@ bool OpenOutingUse(const std::shared_ptr<PropUseInst>& use) {
     } else {
       PlayAudioEffect(kExpeditionBackSound);
       Canvas().ShowModal<TanSuoFinishModal>().Set(use);
+    }
+    return true;
+  }
+  if (use->Is(kPiggyBank)) {
+    PlayAudioEffect(kPropUseSound);
+    if (use->RemainDay > 0) {
+      Canvas().ShowModal<PiggyBankUsingModal>().Set(use);
+    } else {
+      Canvas().ShowModal<PiggyBankUsingEndModal>().Set(use);
     }
     return true;
   }

@@ -1,4 +1,5 @@
 #include "camp/lifetime/stat_data.h"
+#include "camp/items/item_slot.h"
 #include "camp/outings/la_ji_inst.h"
 #include "camp/state/prop_use_inst.h"
 #include "night/field/field_screens.h"
@@ -6,6 +7,7 @@
 #include "rules/ids.h"
 #include "ui/features/air_drops/kong_tou_modal.h"
 #include "ui/features/outing_uses.h"
+#include "ui/features/piggy_bank/piggy_bank_modals.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -95,6 +97,24 @@ const GalleryTour kExpeditions("outings-expedition", [](Tour& tour) {
     tour.Show("outings-expedition-back", nullptr, 8);
     break;
   }
+});
+
+const GalleryTour kPiggyBankTour("outings-piggy-bank", [](Tour& tour) {
+  EnterLateDay(tour);
+  Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kPiggyBank.Key()), 1);
+  const auto slot = std::ranges::find_if(Camp().Warehouse().ItemSlots(),
+                                         [](const SlotPtr& s) { return s->Item()->Is(ItemType::Prop, kPiggyBank.Key()); });
+  Canvas().ShowModal<PiggyBankUseConfirmModal>().Set(*slot);
+  tour.Tap("PiggyBankUseConfirmModal/Content/JiaButton");
+  tour.Show("outings-piggy-bank-stake");
+  Canvas().CloseModal();
+  const PropUsePtr stake = Camp().FindPropUse(kPiggyBank);
+  OpenOutingUse(stake);
+  tour.Show("outings-piggy-bank-locked");
+  Canvas().CloseModal();
+  stake->RemainDay = 0;
+  OpenOutingUse(stake);
+  tour.Show("outings-piggy-bank-open");
 });
 
 }  // namespace
