@@ -10,6 +10,9 @@
 #include "ui/features/scavenging/la_ji_choose_survivor_modal.h"
 #include "ui/features/scavenging/la_ji_finish_modal.h"
 #include "ui/features/scavenging/la_ji_modal.h"
+#include "ui/features/zombies/zombie_capture_modals.h"
+#include "ui/features/zombies/zombie_info_modal.h"
+#include "ui/features/zombies/zombie_item.h"
 
 namespace velkaro {
 
@@ -17,6 +20,8 @@ void RegisterOutingBehaviours() {
   RegisterBehaviours<LaJiModal, LaJiHelpModal, LaJiChooseSurvivorModal, LaJiFinishModal>();
   RegisterBehaviours<KongTouModal, KongTouFinishModal>();
   RegisterBehaviours<PiggyBankUseConfirmModal, PiggyBankUsingModal, PiggyBankUsingEndModal>();
+  RegisterBehaviours<ZombieItem, ZombieInfoModal, ZombieDetModal, YiQingModal>();
+  RegisterBehaviours<ZombieBuHuoChooseModal, ZombieBuHuoModal, ZombieBuHuoDetModal>();
   RegisterBehaviours<TanSuoModal, TanSuoTipModal, TanSuoPlanModal, TanSuoWorkModal, TanSuoFinishModal>();
 }
 

@@ -11,6 +11,8 @@
 #include "ui/day/day_panel.h"
 #include "ui/day/visitors/survivor_new_two_modal.h"
 #include "ui/features/trade/trade_modal.h"
+#include "ui/features/zombies/zombie_capture_modals.h"
+#include "ui/features/zombies/zombie_info_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/hints.h"
 #include "ui/widgets/talent_modal.h"
@@ -126,7 +128,10 @@ void DayPanel::UpdateZombieEventTip(ZombieEventTypeEnum type, std::string_view b
 
 // The zombies and the epidemic
 
-void DayPanel::OnZombieInfoClick() { FinishZombieGuide(); }
+void DayPanel::OnZombieInfoClick() {
+  FinishZombieGuide();
+  Canvas().ShowModal<ZombieInfoModal>();
+}
 
 void DayPanel::FinishZombieGuide() { FinishHint(Child("GuideZombie"), SK_GuideZombie); }
 
@@ -138,7 +143,10 @@ void DayPanel::UpdateZombieInfoTip() {
   if (_zombieNewTip) PlayAudioEffect(kNewZombieSound);
 }
 
-void DayPanel::OnYiQingClick() { SetShown("YiQing/Up", false); }
+void DayPanel::OnYiQingClick() {
+  SetShown("YiQing/Up", false);
+  Canvas().ShowModal<YiQingModal>();
+}
 
 void DayPanel::UpdateYiQing() {
   const int stage = Camp().yiQingLevel + 1;

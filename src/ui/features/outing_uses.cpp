@@ -5,6 +5,7 @@
 #include "ui/features/expedition/tan_suo_finish_modal.h"
 #include "ui/features/expedition/tan_suo_work_modal.h"
 #include "ui/features/piggy_bank/piggy_bank_modals.h"
+#include "ui/features/zombies/zombie_capture_modals.h"
 #include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -35,6 +36,11 @@ bool OpenOutingUse(const std::shared_ptr<PropUseInst>& use) {
     } else {
       Canvas().ShowModal<PiggyBankUsingEndModal>().Set(use);
     }
+    return true;
+  }
+  if (use->Is(kZombieTrap)) {
+    PlayAudioEffect(kPropUseSound);
+    Canvas().ShowModal<ZombieBuHuoDetModal>().Set(use);
     return true;
   }
   return false;

@@ -8,6 +8,9 @@
 #include "ui/features/air_drops/kong_tou_modal.h"
 #include "ui/features/outing_uses.h"
 #include "ui/features/piggy_bank/piggy_bank_modals.h"
+#include "ui/features/zombies/zombie_capture_modals.h"
+#include "ui/features/zombies/zombie_info_modal.h"
+#include "config/tables.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -115,6 +118,38 @@ const GalleryTour kPiggyBankTour("outings-piggy-bank", [](Tour& tour) {
   stake->RemainDay = 0;
   OpenOutingUse(stake);
   tour.Show("outings-piggy-bank-open");
+});
+
+const GalleryTour kZombies("outings-zombies", [](Tour& tour) {
+  EnterLateDay(tour);
+  tour.Tap("DayPanel/ZombieInfoBtn");
+  tour.Show("outings-zombies");
+  tour.Tap("ZombieInfoModal/Content/List/Viewport/Content/#0");
+  tour.Show("outings-zombie");
+  Canvas().CloseModal();
+  Canvas().CloseModal();
+  Canvas().ShowModal<ZombieDetModal>().Set(Tables().TbZombie["1"], true);
+  tour.Show("outings-zombie-new");
+  Canvas().CloseModal();
+
+  Camp().ZombieEvent().type = ZombieEventTypeEnum::BIG;
+  Camp().ZombieEvent().zombieBossDataId = Camp().ZombieStorage().front();
+  Canvas().ShowModal<ZombieBuHuoChooseModal>();
+  tour.Show("outings-zombie-trap");
+  tour.Tap("ZombieBuHuoChooseModal/Content/List/Viewport/Content/#1");
+  tour.Show("outings-zombie-catch");
+  Canvas().CloseModal();
+  Canvas().CloseModal();
+  OpenOutingUse(Camp().FindPropUse(kZombieTrap));
+  tour.Show("outings-zombie-caught");
+  Canvas().CloseModal();
+
+  for (int level : {0, 3}) {
+    Camp().yiQingLevel = level;
+    Canvas().ShowModal<YiQingModal>();
+    tour.Show(fmt::format("outings-epidemic-{}", level));
+    Canvas().CloseModal();
+  }
 });
 
 }  // namespace
