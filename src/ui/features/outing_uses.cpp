@@ -2,11 +2,11 @@
 
 #include "app/audio_manager.h"
 #include "camp/state/prop_use_inst.h"
+#include "rules/ids.h"
 #include "ui/features/expedition/tan_suo_finish_modal.h"
 #include "ui/features/expedition/tan_suo_work_modal.h"
 #include "ui/features/piggy_bank/piggy_bank_modals.h"
 #include "ui/features/zombies/zombie_capture_modals.h"
-#include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {

@@ -1,10 +1,10 @@
+#include "../day/day_fixture.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/state/prop_use_inst.h"
 #include "config/global_keys.h"
 #include "engine/ui/toggle.h"
 #include "night/piles/la_jis.h"
 #include "night/piles/pile_clicks.h"
-#include "../day/day_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -31,7 +31,9 @@ class AirDropTest : public DayTest {
     Frames();
   }
   Object& Row(Offer offer) const { return At(RowPath(offer)); }
-  static std::string RowPath(Offer offer) { return fmt::format("{}List/#{}", kDrop, static_cast<int>(offer)); }
+  static std::string RowPath(Offer offer) {
+    return fmt::format("{}List/#{}", kDrop, static_cast<int>(offer));
+  }
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (size_t i = 0; i < static_cast<size_t>(At(kFinish + "List/Viewport/Content").ChildCount()); ++i)
@@ -121,7 +123,8 @@ TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {
   Tap(kDrop + "SkipAd/OkBtn");
   EXPECT_EQ(Lines().size(), static_cast<size_t>(Global(kAirDropWeapons)));
   for (size_t i = 0; i < Lines().size(); ++i)
-    EXPECT_THAT(Text(fmt::format("{}List/Viewport/Content/#{}/LevelBg", kFinish, i)), testing::StartsWith("lv."));
+    EXPECT_THAT(Text(fmt::format("{}List/Viewport/Content/#{}/LevelBg", kFinish, i)),
+                testing::StartsWith("lv."));
   Tap(kFinish + "OkBtn");
   EXPECT_EQ(Camp().Warehouse().ItemSlots().size(), slots + static_cast<size_t>(Global(kAirDropWeapons)));
 

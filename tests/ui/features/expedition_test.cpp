@@ -1,15 +1,15 @@
+#include "../day/day_fixture.h"
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
 #include "app/random_streams.h"
+#include "app/translation.h"
+#include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/outings/tan_suo_inst.h"
 #include "camp/state/prop_use_inst.h"
-#include "app/translation.h"
-#include "camp/game_manager.h"
 #include "engine/ui/button.h"
 #include "ui/features/expedition/tan_suo_modal.h"
 #include "ui/framework/states/disable_view.h"
-#include "../day/day_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -110,7 +110,8 @@ TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithIts
   EXPECT_FALSE(Ui().HasModal());
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 30);
   EXPECT_EQ(Camp().Warehouse().FoodNum(), food + 4);
-  EXPECT_EQ(std::pair(Survivor(0).Level(), Survivor(0).Experience()), std::pair(expected.Level(), expected.Experience()));
+  EXPECT_EQ(std::pair(Survivor(0).Level(), Survivor(0).Experience()),
+            std::pair(expected.Level(), expected.Experience()));
   EXPECT_EQ(Survivor(0).WorkState, Work::IN_HOUSE);
 }
 

@@ -1,9 +1,9 @@
+#include "../day/day_fixture.h"
 #include "camp/items/item_slot.h"
 #include "camp/state/prop_use_inst.h"
 #include "engine/ui/text_field.h"
 #include "rules/ids.h"
 #include "ui/features/piggy_bank/piggy_bank_modals.h"
-#include "../day/day_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -44,7 +44,8 @@ class PiggyBankTest : public DayTest {
 
 TEST_F(PiggyBankTest, ATypedStakeIsMadeAWholeNumberOfStepsWithinTheBalance) {
   Open(1234);
-  for (const auto& [typed, stake] : {std::pair{"5000", "1200"}, {"99", "100"}, {"many", "100"}, {"650", "600"}}) {
+  for (const auto& [typed, stake] :
+       {std::pair{"5000", "1200"}, {"99", "100"}, {"many", "100"}, {"650", "600"}}) {
     TypeStake(typed);
     EXPECT_EQ(Stake(), stake) << typed;
   }

@@ -1,15 +1,15 @@
+#include "../day/day_fixture.h"
 #include "camp/game_manager.h"
 #include "camp/outings/la_ji_inst.h"
 #include "combat/healther_controller.h"
 #include "config/day_rows.h"
 #include "config/global_keys.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "night/field/field_screens.h"
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "rules/my_util.h"
-#include "../day/day_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -111,9 +111,9 @@ TEST_F(ScavengingTest, EffectPilesWorkOnTheWorkerOrTheZombies) {
   Screens().OpenClearedPile(PileOf(GanRan, 2, 3), _worker);
   EXPECT_EQ(_worker->ganRanDu, 0);
   EXPECT_TRUE(IsShown(kResult + "Mask") && !IsShown(kResult + "List"));
-  EXPECT_EQ(Text(kResult + "Name"),
-            fmt::format("Infection down by {}: {} is now at 0%.", MyUtil::ToPercentShow(3 * Global(kPileCurePerSize)),
-                        _worker->NickNameLocalization()));
+  EXPECT_EQ(Text(kResult + "Name"), fmt::format("Infection down by {}: {} is now at 0%.",
+                                                MyUtil::ToPercentShow(3 * Global(kPileCurePerSize)),
+                                                _worker->NickNameLocalization()));
   Tap(kResult + "OkBtn");
 
   const int level = _worker->Level();
@@ -130,7 +130,8 @@ TEST_F(ScavengingTest, EffectPilesWorkOnTheWorkerOrTheZombies) {
   const int reduced = Camp().zombieLevelReduce;
   Screens().OpenClearedPile(PileOf(ZombieLevelReduce, 1, 2), _worker);
   EXPECT_EQ(Camp().zombieLevelReduce, reduced + 2);
-  EXPECT_EQ(Text(kResult + "Name"), fmt::format("Zombie level down by 2: it is now {}.", Camp().ZombieLevel()));
+  EXPECT_EQ(Text(kResult + "Name"),
+            fmt::format("Zombie level down by 2: it is now {}.", Camp().ZombieLevel()));
   EXPECT_EQ(Camp().LaJis.size(), piles);
 }
 

@@ -1,11 +1,11 @@
+#include "../day/day_fixture.h"
+#include "app/translation.h"
 #include "camp/state/prop_use_inst.h"
 #include "config/global_keys.h"
-#include "app/translation.h"
 #include "config/tables.h"
 #include "engine/core/numbers.h"
 #include "rules/ids.h"
 #include "ui/features/zombies/zombie_capture_modals.h"
-#include "../day/day_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -15,7 +15,9 @@ const std::string kTrap = "ZombieBuHuoChooseModal/Content/List/Viewport/Content/
 
 class ZombiesTest : public DayTest {
  protected:
-  std::string KindName(std::string_view kind) const { return Translate(TextId{Tables().TbZombie[kind].Name}); }
+  std::string KindName(std::string_view kind) const {
+    return Translate(TextId{Tables().TbZombie[kind].Name});
+  }
   // Of the rows under "<list>/Viewport/Content".
   std::vector<std::string> Names(const std::string& list) const {
     std::vector<std::string> names;
@@ -91,7 +93,8 @@ TEST_F(ZombiesTest, TheEpidemicShowsTheNextStageUntilTheLast) {
   Camp().yiQingLevel = 0;
   Tap("DayPanel/YiQing");
   EXPECT_TRUE(IsShown("YiQingModal/Content/Left/Num/1") && IsShown("YiQingModal/Content/Right/Num/2"));
-  EXPECT_EQ(Text("YiQingModal/Content/Right/Title"), fmt::format("From day {}", Global(kEpidemicStageStartDay, 2)));
+  EXPECT_EQ(Text("YiQingModal/Content/Right/Title"),
+            fmt::format("From day {}", Global(kEpidemicStageStartDay, 2)));
   EXPECT_FALSE(IsShown("YiQingModal/Content/Right/Max"));
   Tap("YiQingModal/Content/Close");
 

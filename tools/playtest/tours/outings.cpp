@@ -1,7 +1,8 @@
-#include "camp/lifetime/stat_data.h"
 #include "camp/items/item_slot.h"
+#include "camp/lifetime/stat_data.h"
 #include "camp/outings/la_ji_inst.h"
 #include "camp/state/prop_use_inst.h"
+#include "config/tables.h"
 #include "night/field/field_screens.h"
 #include "playtest/gallery.h"
 #include "rules/ids.h"
@@ -10,7 +11,6 @@
 #include "ui/features/piggy_bank/piggy_bank_modals.h"
 #include "ui/features/zombies/zombie_capture_modals.h"
 #include "ui/features/zombies/zombie_info_modal.h"
-#include "config/tables.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -39,7 +39,8 @@ const GalleryTour kPiles("outings-piles", [](Tour& tour) {
   tour.Show("outings-pile");
   tour.Tap("LaJiModal/Content/Survivor");
   tour.Show("outings-pile-workers");
-  tour.Tap(tour.At("LaJiChooseSurvivorModal/Content/List/Viewport/Content").Children().front()->Child("AddBtn"));
+  tour.Tap(
+      tour.At("LaJiChooseSurvivorModal/Content/List/Viewport/Content").Children().front()->Child("AddBtn"));
   tour.Show("outings-pile-worker");
   tour.Tap("LaJiModal/Content/Help");
   tour.Show("outings-pile-help");
@@ -105,8 +106,9 @@ const GalleryTour kExpeditions("outings-expedition", [](Tour& tour) {
 const GalleryTour kPiggyBankTour("outings-piggy-bank", [](Tour& tour) {
   EnterLateDay(tour);
   Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kPiggyBank.Key()), 1);
-  const auto slot = std::ranges::find_if(Camp().Warehouse().ItemSlots(),
-                                         [](const SlotPtr& s) { return s->Item()->Is(ItemType::Prop, kPiggyBank.Key()); });
+  const auto slot = std::ranges::find_if(Camp().Warehouse().ItemSlots(), [](const SlotPtr& s) {
+    return s->Item()->Is(ItemType::Prop, kPiggyBank.Key());
+  });
   Canvas().ShowModal<PiggyBankUseConfirmModal>().Set(*slot);
   tour.Tap("PiggyBankUseConfirmModal/Content/JiaButton");
   tour.Show("outings-piggy-bank-stake");

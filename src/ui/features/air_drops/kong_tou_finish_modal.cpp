@@ -36,15 +36,21 @@ void AddMaterials(std::vector<KongTouRewardItem>& lines, MaterialKind kind, int 
 
 }  // namespace
 
-void KongTouFinishModal::OnCreate() { AddEventListener("Content/OkBtn").OnClick(this, &KongTouFinishModal::Take); }
+void KongTouFinishModal::OnCreate() {
+  AddEventListener("Content/OkBtn").OnClick(this, &KongTouFinishModal::Take);
+}
 
 void KongTouFinishModal::Set(std::shared_ptr<KongTouInst> inst, const KongTouItemData& data) {
   _inst = std::move(inst);
   _rewardItems.clear();
   switch (data.type) {
     using enum KongTouItemType;
-    case Food: _rewardItems.push_back({.inventoryItem = InventoryItem::GenFoodItem(), .count = data.count}); break;
-    case Water: _rewardItems.push_back({.inventoryItem = InventoryItem::GenWaterItem(), .count = data.count}); break;
+    case Food:
+      _rewardItems.push_back({.inventoryItem = InventoryItem::GenFoodItem(), .count = data.count});
+      break;
+    case Water:
+      _rewardItems.push_back({.inventoryItem = InventoryItem::GenWaterItem(), .count = data.count});
+      break;
     case Coin: _rewardItems.push_back({.count = data.count, .isCoin = true}); break;
     case Energy: _rewardItems.push_back({.count = data.count, .isEnergy = true}); break;
     case Weapon:
@@ -59,29 +65,30 @@ void KongTouFinishModal::Set(std::shared_ptr<KongTouInst> inst, const KongTouIte
   }
 
   const std::string offerName = data.Name();
-  Get<ListContext>("Content/List/Viewport/Content").Refresh(_rewardItems, [&](const KongTouRewardItem& line, Object& row) {
-    // A list of what there is, not a choice: the rows keep their colour.
-    row.Get<Toggle>().SetInteractable(false);
-    row.AsWidget()->SetGreyed(false);
-    row.Child("LevelBg").SetActive(false);
-    if (line.isCoin || line.isEnergy) {
-      SetImage(row.Child("Icon"), TableHelper::InventoryIcon(line.isCoin ? kCoinIcon : kElectricityIcon));
-      SetLabel(row.Child("Name"), UiText(offerName));
-      return;
-    }
-    const ItemPtr& item = line.inventoryItem;
-    SetImage(row.Child("Icon"), TableHelper::InventoryIcon(item->Icon()));
-    if (item->Type == ItemType::Weapon) {
-      row.Child("LevelBg").SetActive(true);
-      SetLabel(row.Child("LevelBg"), UiText(fmt::format("lv.{}", item->Level)));
-      SetLabel(row.Child("Name"), TextId{item->Name});
-    } else {
-      SetLabel(row.Child("Name"), UiText(fmt::format("{} x{}", Translate(TextId{item->Name}), line.count)));
-    }
-    AddEventListener(row).SetIgnoreButtonStatus().OnClick(this, [item, count = line.count] {
-      ShowDetModal(item, true, count);
-    });
-  });
+  Get<ListContext>("Content/List/Viewport/Content")
+      .Refresh(_rewardItems, [&](const KongTouRewardItem& line, Object& row) {
+        // A list of what there is, not a choice: the rows keep their colour.
+        row.Get<Toggle>().SetInteractable(false);
+        row.AsWidget()->SetGreyed(false);
+        row.Child("LevelBg").SetActive(false);
+        if (line.isCoin || line.isEnergy) {
+          SetImage(row.Child("Icon"), TableHelper::InventoryIcon(line.isCoin ? kCoinIcon : kElectricityIcon));
+          SetLabel(row.Child("Name"), UiText(offerName));
+          return;
+        }
+        const ItemPtr& item = line.inventoryItem;
+        SetImage(row.Child("Icon"), TableHelper::InventoryIcon(item->Icon()));
+        if (item->Type == ItemType::Weapon) {
+          row.Child("LevelBg").SetActive(true);
+          SetLabel(row.Child("LevelBg"), UiText(fmt::format("lv.{}", item->Level)));
+          SetLabel(row.Child("Name"), TextId{item->Name});
+        } else {
+          SetLabel(row.Child("Name"),
+                   UiText(fmt::format("{} x{}", Translate(TextId{item->Name}), line.count)));
+        }
+        AddEventListener(row).SetIgnoreButtonStatus().OnClick(
+            this, [item, count = line.count] { ShowDetModal(item, true, count); });
+      });
 }
 
 void KongTouFinishModal::Take() {

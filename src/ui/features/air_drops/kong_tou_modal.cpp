@@ -45,9 +45,9 @@ void KongTouModal::Set(std::shared_ptr<KongTouInst> kongTouInst) { _inst = std::
 void KongTouModal::OnStart() {
   _itemDatas = Offers();
   SetShown("Content/OkBtn/Disable", true);
-  Get<ListContext>("Content/List").RefreshWithToggle(_itemDatas, [this](const KongTouItemData& offer, Object& row) {
-    BindOffer(offer, row);
-  });
+  Get<ListContext>("Content/List")
+      .RefreshWithToggle(_itemDatas,
+                         [this](const KongTouItemData& offer, Object& row) { BindOffer(offer, row); });
 }
 
 void KongTouModal::BindOffer(const KongTouItemData& offer, Object& row) {

@@ -11,8 +11,8 @@ namespace velkaro {
 
 struct KongTouInst;
 
-// An air-drop (KongTou) crate in the camp: the player picks one kind of supply and claims it with a video or a
-// skip-ad ticket. The amounts grow with each drop of the run.
+// An air-drop (KongTou) crate in the camp: the player picks one kind of supply and claims it with a video or
+// a skip-ad ticket. The amounts grow with each drop of the run.
 class KongTouModal : public BaseUi {
  public:
   void Set(std::shared_ptr<KongTouInst> kongTouInst);

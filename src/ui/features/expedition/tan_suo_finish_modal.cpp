@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/audio_manager.h"
-#include "engine/scene/template.h"
 #include "app/event_center.h"
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "camp/state/prop_use_inst.h"
 #include "camp/survivors/survivor_inst.h"
 #include "engine/anim/tweens.h"
+#include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "ui/framework/canvas_ui.h"
@@ -42,11 +42,15 @@ ItemSlotItemCont& RewardCell(Object& list) {
   return *Instantiate(kRewardCell, list).TryGetInChildren<ItemSlotItemCont>();
 }
 
-bool Has(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
+bool Has(const std::vector<std::string>& ids, const std::string& id) {
+  return std::ranges::count(ids, id) > 0;
+}
 
 }  // namespace
 
-void TanSuoFinishModal::OnCreate() { AddEventListener("Content/OkBtn").OnClick(this, &TanSuoFinishModal::Confirm); }
+void TanSuoFinishModal::OnCreate() {
+  AddEventListener("Content/OkBtn").OnClick(this, &TanSuoFinishModal::Confirm);
+}
 
 void TanSuoFinishModal::Set(std::shared_ptr<PropUseInst> propUseInst) {
   _propUseInst = std::move(propUseInst);
@@ -86,9 +90,11 @@ void TanSuoFinishModal::Reveal(int memberCells, bool anybodyBack) {
   const std::vector<Ref<Object>> members = Child(kMemberList).Children();
   const SurvivorList team = trip.TanSuoSurvivors();
   for (int i = 0; i < memberCells; ++i) {
-    const AudioId sound = Has(trip.deadSurvivorIds, team[static_cast<size_t>(i)]->Id()) ? kDeadSound : kUnhurtSound;
-    reveal.Append(AnimHelper::MyWipeLeft(members[static_cast<size_t>(i)]->Child("Content"), kEntranceSeconds)
-                      .OnStart(this, [sound] { PlayAudioEffect(sound); }))
+    const AudioId sound =
+        Has(trip.deadSurvivorIds, team[static_cast<size_t>(i)]->Id()) ? kDeadSound : kUnhurtSound;
+    reveal
+        .Append(AnimHelper::MyWipeLeft(members[static_cast<size_t>(i)]->Child("Content"), kEntranceSeconds)
+                    .OnStart(this, [sound] { PlayAudioEffect(sound); }))
         .AppendInterval(kPause);
   }
   reveal
@@ -102,16 +108,21 @@ void TanSuoFinishModal::Reveal(int memberCells, bool anybodyBack) {
     for (size_t i = 0; i < cells.size(); ++i) {
       // The experience comes first and is not counted: reward i is cell i + 1.
       const int reward = static_cast<int>(i);
-      reveal.Append(AnimHelper::MyWipeLeft(cells[i]->Child("Content"), kEntranceSeconds).OnStart(this, [this, reward] {
-               PlayAudioEffect(kRewardSound);
-               if (reward <= kLastRewardInView) return;
-               auto& scroll = Get<ScrollView>("Content/GetList");
-               const float range = scroll.Range().x;
-               if (range <= 0) return;
-               const float x = (static_cast<float>(reward) * kRewardStride - kRewardsInView) / range;
-               TweenProperty(scroll, &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition,
-                             {std::clamp(x, 0.0f, 1.0f), 1}, kEntranceSeconds);
-             }))
+      reveal
+          .Append(AnimHelper::MyWipeLeft(cells[i]->Child("Content"), kEntranceSeconds)
+                      .OnStart(this,
+                               [this, reward] {
+                                 PlayAudioEffect(kRewardSound);
+                                 if (reward <= kLastRewardInView) return;
+                                 auto& scroll = Get<ScrollView>("Content/GetList");
+                                 const float range = scroll.Range().x;
+                                 if (range <= 0) return;
+                                 const float x =
+                                     (static_cast<float>(reward) * kRewardStride - kRewardsInView) / range;
+                                 TweenProperty(scroll, &ScrollView::NormalizedPosition,
+                                               &ScrollView::SetNormalizedPosition,
+                                               {std::clamp(x, 0.0f, 1.0f), 1}, kEntranceSeconds);
+                               }))
           .AppendInterval(kPause);
     }
   }

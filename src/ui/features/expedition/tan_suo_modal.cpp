@@ -1,7 +1,6 @@
 #include "ui/features/expedition/tan_suo_modal.h"
 
 #include "app/audio_manager.h"
-#include "engine/scene/template.h"
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
 #include "app/translation.h"
@@ -9,6 +8,7 @@
 #include "camp/game_manager.h"
 #include "camp/outings/tan_suo_inst.h"
 #include "config/day_rows.h"
+#include "engine/scene/template.h"
 #include "rules/table_helper.h"
 #include "ui/features/expedition/tan_suo_plan_modal.h"
 #include "ui/framework/canvas_ui.h"

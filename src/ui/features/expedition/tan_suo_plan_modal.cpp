@@ -250,9 +250,11 @@ void TanSuoPlanModal::RefreshInfo() {
 // The death-rate video: the next trip, wherever it goes, is safe.
 void TanSuoPlanModal::OfferSafeTrip() {
   Canvas()
-      .ShowDialog(kSafeTripOffer, kWatchVideo, {this, [this] {
-                    SelAdShowModal::Show({this, &TanSuoPlanModal::OnSafeTripVideo});
-                  }})
+      .ShowDialog(kSafeTripOffer, kWatchVideo,
+                  {this,
+                   [this] {
+                     SelAdShowModal::Show({this, &TanSuoPlanModal::OnSafeTripVideo});
+                   }})
       .SetAdOk();
 }
 
@@ -269,11 +271,12 @@ void TanSuoPlanModal::Start() {
   // Each further expedition beside a running one costs a video.
   if (Camp().FindPropUse(kExpeditionUse) && !Camp().IsAdLookedTanSuo) {
     DialogAd::Show()
-        .Set(kSecondTripOffer, {this, [this] {
-               Canvas().ShowTip2(kSecondTripAllowed);
-               Camp().IsAdLookedTanSuo = true;
-               Get<DisableView>("Content/OkBtn").Enable(true);
-             }})
+        .Set(kSecondTripOffer, {this,
+                                [this] {
+                                  Canvas().ShowTip2(kSecondTripAllowed);
+                                  Camp().IsAdLookedTanSuo = true;
+                                  Get<DisableView>("Content/OkBtn").Enable(true);
+                                }})
         .HideTip();
     return;
   }
@@ -322,7 +325,8 @@ void TanSuoPlanModal::Depart() {
       }
     }
     map.E = 0;
-    if (Ring(_placeId) > 0 && partChance * 100 >= static_cast<float>(Streams().TanSuoReward().Range(0, kDrawRange))) {
+    if (Ring(_placeId) > 0 &&
+        partChance * 100 >= static_cast<float>(Streams().TanSuoReward().Range(0, kDrawRange))) {
       place->Rewards.emplace_back(InventoryItem::GetNewPropItem(kRadioPart.Key()), 1);
     } else {
       place->GenReward();

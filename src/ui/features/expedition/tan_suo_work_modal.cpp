@@ -1,7 +1,6 @@
 #include "ui/features/expedition/tan_suo_work_modal.h"
 
 #include "app/audio_manager.h"
-#include "engine/scene/template.h"
 #include "app/translation.h"
 #include "camp/camp_manager.h"
 #include "camp/outings/tan_suo_inst.h"
@@ -9,6 +8,7 @@
 #include "camp/survivors/survivor_inst.h"
 #include "config/day_rows.h"
 #include "engine/core/numbers.h"
+#include "engine/scene/template.h"
 #include "ui/features/expedition/tan_suo_rewards.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/survivors/survivor_equip_choose_item.h"
@@ -49,7 +49,9 @@ void TanSuoWorkModal::Set(const std::shared_ptr<PropUseInst>& useInst) {
   ClearChild(list);
   for (const SurvivorPtr& survivor : Camp().Survivors()) {
     if (std::ranges::count(trip.survivorIds, survivor->Id()) == 0) continue;
-    Instantiate("Prefabs/Game/Day/TanSuo/WorkSurvivorItem", list).Get<SurvivorEquipChooseItem>().Set(*survivor);
+    Instantiate("Prefabs/Game/Day/TanSuo/WorkSurvivorItem", list)
+        .Get<SurvivorEquipChooseItem>()
+        .Set(*survivor);
   }
 }
 

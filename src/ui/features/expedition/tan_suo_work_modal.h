@@ -8,7 +8,8 @@ namespace velkaro {
 
 struct PropUseInst;
 
-// An expedition (TanSuo) on its way: where it went, what the place gives, how long the trip is and who is out.
+// An expedition (TanSuo) on its way: where it went, what the place gives, how long the trip is and who is
+// out.
 class TanSuoWorkModal : public BaseUi {
  public:
   void Set(const std::shared_ptr<PropUseInst>& useInst);

@@ -54,10 +54,12 @@ void PiggyBankUseConfirmModal::OnCreate() {
   AddEventListener("Content/OkBtn").OnClick(this, &PiggyBankUseConfirmModal::Confirm);
   AddEventListener("Content/JiaButton").OnClick(this, &PiggyBankUseConfirmModal::Raise);
   AddEventListener("Content/JianButton").OnClick(this, &PiggyBankUseConfirmModal::Lower);
-  Child("Content/JiaButton").GetOrAdd<UIContinuePressListener>().OnContinuePressed.Connect(
-      this, &PiggyBankUseConfirmModal::RaiseHeld);
-  Child("Content/JianButton").GetOrAdd<UIContinuePressListener>().OnContinuePressed.Connect(
-      this, &PiggyBankUseConfirmModal::LowerHeld);
+  Child("Content/JiaButton")
+      .GetOrAdd<UIContinuePressListener>()
+      .OnContinuePressed.Connect(this, &PiggyBankUseConfirmModal::RaiseHeld);
+  Child("Content/JianButton")
+      .GetOrAdd<UIContinuePressListener>()
+      .OnContinuePressed.Connect(this, &PiggyBankUseConfirmModal::LowerHeld);
   Get<TextField>("Content/Cost").OnEndEdit.Connect(this, &PiggyBankUseConfirmModal::Type);
 }
 
@@ -125,7 +127,8 @@ void PiggyBankUsingModal::Set(std::shared_ptr<PropUseInst> propUseInst) {
   _propUseInst = std::move(propUseInst);
   const cfg::Prop& row = Row();
   SetLabel("Content/Panel1/Val", _propUseInst->ParamVal.Coin);
-  SetLabel("Content/Panel2/Val", {kShareRange, {std::string(), PercentShow(row.Param1), PercentShow(row.Param2)}});
+  SetLabel("Content/Panel2/Val",
+           {kShareRange, {std::string(), PercentShow(row.Param1), PercentShow(row.Param2)}});
   SetLabel("Content/Panel3/Val", {kNightsLeft, {_propUseInst->RemainDay}});
 }
 

@@ -10,8 +10,8 @@ namespace velkaro {
 class ItemSlot;
 struct PropUseInst;
 
-// The piggy bank (prop 9): the player stakes coins in steps of 100, locked for some nights, and later collects
-// the stake with a share drawn when it was made. This dialog chooses the stake and starts it.
+// The piggy bank (prop 9): the player stakes coins in steps of 100, locked for some nights, and later
+// collects the stake with a share drawn when it was made. This dialog chooses the stake and starts it.
 class PiggyBankUseConfirmModal : public BaseUi {
  public:
   static constexpr int kStep = 100;

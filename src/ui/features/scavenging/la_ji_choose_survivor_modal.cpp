@@ -36,9 +36,9 @@ void LaJiChooseSurvivorModal::Set(const std::shared_ptr<LaJiInst>& laJiInst) {
   std::erase_if(candidates, [](const SurvivorPtr& survivor) {
     return LaJis::Instance().WorkingSurvivorIds.contains(survivor->Id());
   });
-  Get<ListContext>("Content/List/Viewport/Content").Refresh(candidates, [&](const SurvivorPtr& survivor, Object& row) {
-    BindRow(laJiInst, survivor, row);
-  });
+  Get<ListContext>("Content/List/Viewport/Content")
+      .Refresh(candidates,
+               [&](const SurvivorPtr& survivor, Object& row) { BindRow(laJiInst, survivor, row); });
 }
 
 void LaJiChooseSurvivorModal::BindRow(const std::shared_ptr<LaJiInst>& pile, const SurvivorPtr& survivor,
@@ -47,12 +47,15 @@ void LaJiChooseSurvivorModal::BindRow(const std::shared_ptr<LaJiInst>& pile, con
   SetLabel(row.Child("Name"), survivor->NickNameLocalization());
   SetLabel(row.Child("Level"), fmt::format("LV.{}", survivor->Level()));
   const int energy = survivor->Energy();
-  SetLabelArgs(row.Child("Energy"), {WrapColor(std::to_string(energy), energy < Global(kYellowEnergyFrom) ? kLow : kFine)});
+  SetLabelArgs(row.Child("Energy"),
+               {WrapColor(std::to_string(energy), energy < Global(kYellowEnergyFrom) ? kLow : kFine)});
   const bool infected = survivor->ganRanDu >= 1 - kInfectionTolerance;
-  SetLabelArgs(row.Child("GanRan"), {WrapColor(MyUtil::ToPercentShow(survivor->ganRanDu), infected ? kLow : kFine)});
+  SetLabelArgs(row.Child("GanRan"),
+               {WrapColor(MyUtil::ToPercentShow(survivor->ganRanDu), infected ? kLow : kFine)});
   SetSkin(row.Get<Skeleton>("Icon"), *survivor);
 
-  AddEventListener(row).PlaySound(kTapSound).OnClick(this, [survivor] { SurvivorDetModal::Show(survivor, false); });
+  AddEventListener(row).PlaySound(kTapSound).OnClick(this,
+                                                     [survivor] { SurvivorDetModal::Show(survivor, false); });
   AddEventListener(row.Child("AddBtn")).OnClick(this, [pile, survivor] {
     if (survivor->Energy() < pile->Data().EnergyCost) {
       Canvas().ShowTip2(kTooTired);

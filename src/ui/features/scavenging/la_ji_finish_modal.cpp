@@ -77,7 +77,8 @@ void LaJiFinishModal::Receive() {
       Game().NotifySurvivorChange();
       break;
     default:
-      for (const RewardItem& reward : _laJiInst->RewardItems) Camp().Warehouse().AddItem(reward.inventoryItem, reward.num);
+      for (const RewardItem& reward : _laJiInst->RewardItems)
+        Camp().Warehouse().AddItem(reward.inventoryItem, reward.num);
       break;
   }
   std::erase(Camp().LaJis, _laJiInst);
@@ -88,9 +89,10 @@ void LaJiFinishModal::ShowItems() {
   SetShown("Content/List", true);
   SetShown("Content/Mask", false);
   SetShown("Content/Name", false);
-  Get<ListContext>("Content/List/Viewport/Content").Refresh(_laJiInst->RewardItems, [](const RewardItem& reward, Object& cell) {
-    cell.Get<ItemSlotItemCont>().SetItem(reward, true, reward.num);
-  });
+  Get<ListContext>("Content/List/Viewport/Content")
+      .Refresh(_laJiInst->RewardItems, [](const RewardItem& reward, Object& cell) {
+        cell.Get<ItemSlotItemCont>().SetItem(reward, true, reward.num);
+      });
 }
 
 void LaJiFinishModal::ShowEffect() {

@@ -43,7 +43,8 @@ void LaJiModal::OnCreate() {
 
 void LaJiModal::ShowPile(BaseUi& screen, const LaJiInst& pile) {
   screen.SetShown("Content/Item/" + std::to_string(pile.DataId()), true);
-  screen.SetLabelArgs("Content/Type", {Translate(pile.Type == kOrdinaryType ? kOrdinaryPile : kContaminatedPile)});
+  screen.SetLabelArgs("Content/Type",
+                      {Translate(pile.Type == kOrdinaryType ? kOrdinaryPile : kContaminatedPile)});
   const size_t size = std::clamp<size_t>(static_cast<size_t>(pile.Size), 1, kSizeNames.size());
   screen.SetLabelArgs("Content/Mode", {Translate(kSizeNames[size - 1])});
 }

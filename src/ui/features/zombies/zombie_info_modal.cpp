@@ -54,9 +54,8 @@ void ZombieInfoModal::OnActiveModal() {
     const cfg::Zombie& row = Tables().TbZombie[kind];
     Object& item = Instantiate("Prefabs/Game/Day/Zombie/ZombieItem", list);
     item.Get<ZombieItem>().Set(row);
-    AddEventListener(item).PlaySound(kRowSound).OnClick(this, [&row] {
-      Canvas().ShowModal<ZombieDetModal>().Set(row, false);
-    });
+    AddEventListener(item).PlaySound(kRowSound).OnClick(
+        this, [&row] { Canvas().ShowModal<ZombieDetModal>().Set(row, false); });
   }
 }
 
@@ -64,7 +63,8 @@ void ZombieDetModal::OnCreate() { AddCloseListener("Content/Close", kDetailClose
 
 void ZombieDetModal::Set(const cfg::Zombie& zombie, bool bTip) {
   SetLabel("Content/Bg2/Name", TextId{zombie.Name});
-  for (int grade = 0; grade < kGrades; ++grade) SetShown("Content/Bg2/" + std::to_string(grade), grade == zombie.Grade);
+  for (int grade = 0; grade < kGrades; ++grade)
+    SetShown("Content/Bg2/" + std::to_string(grade), grade == zombie.Grade);
   if (bTip) {
     SetLabel("Content/Bg2/Title", {kNewKindTitle, {Translate(TextId{zombie.Name})}});
   } else {

@@ -8,8 +8,8 @@
 
 namespace velkaro {
 
-// One kind of zombie in the lists of kinds met: its picture in the frame of its grade, its name, and marks for
-// the newest kind and a captured one.
+// One kind of zombie in the lists of kinds met: its picture in the frame of its grade, its name, and marks
+// for the newest kind and a captured one.
 class ZombieItem : public BaseUi {
  public:
   void Set(const cfg::Zombie& zombieData);
