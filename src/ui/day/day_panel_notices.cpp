@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 
 #include "app/audio_manager.h"
 #include "app/preference_keys.h"
@@ -131,6 +132,9 @@ void DayPanel::UpdateZombieEventTip(ZombieEventTypeEnum type, std::string_view b
 void DayPanel::OnZombieInfoClick() {
   FinishZombieGuide();
   Canvas().ShowModal<ZombieInfoModal>();
+  // A kind met for the first time is announced, once.
+  if (!std::exchange(_zombieNewTip, false)) return;
+  Canvas().ShowModal<ZombieDetModal>().Set(Tables().TbZombie[Camp().ZombieStorageNewId()], true);
 }
 
 void DayPanel::FinishZombieGuide() { FinishHint(Child("GuideZombie"), SK_GuideZombie); }

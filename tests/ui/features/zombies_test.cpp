@@ -35,7 +35,15 @@ TEST_F(ZombiesTest, TheFilesListTheKindsMetNewestFirstAndTheCommonOneLast) {
 
   Camp().AddNewZombieToStorage("3");
   Camp().AddNewZombieToStorage("5");
+  EnterDay();
+  // The newest kind is announced above the files, once.
   Tap("DayPanel/ZombieInfoBtn");
+  EXPECT_EQ(Text("ZombieDetModal/Content/Bg2/Title"),
+            fmt::format("A new kind has turned up: {}", KindName("5")));
+  Tap("ZombieDetModal/Content/Close");
+  Key("escape");
+  Tap("DayPanel/ZombieInfoBtn");
+  EXPECT_FALSE(Find("ZombieDetModal"));
   EXPECT_THAT(Names(kInfo + "List"), testing::ElementsAre(KindName("5"), KindName("3"), KindName("1")));
   EXPECT_EQ(Text(kInfo + "Level"), fmt::format("Zombie level: {}", Camp().ZombieLevel()));
   EXPECT_TRUE(IsShown(kInfo + "List/Viewport/Content/#0/New"));

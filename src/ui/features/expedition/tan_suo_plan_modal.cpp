@@ -57,9 +57,6 @@ constexpr std::array kDistances{TextId{"1582"}, TextId{"1583"}, TextId{"1584"}};
 constexpr TextId kNoParts{"1586"};
 constexpr TextId kMayFindParts{"1587"};
 
-// The part that the radio station's research needs, found only beyond the near ring.
-constexpr PropId kRadioPart{"11"};
-
 constexpr std::string_view kCellTemplate = "Prefabs/Game/Day/Survivor/SurvivorEquipModal/SurvivorItemAdd";
 constexpr std::string_view kCandidates = "Content/List/Viewport/Content";
 constexpr std::string_view kChosen = "Content/ChooseList/Viewport/Content";
@@ -327,7 +324,7 @@ void TanSuoPlanModal::Depart() {
     map.E = 0;
     if (Ring(_placeId) > 0 &&
         partChance * 100 >= static_cast<float>(Streams().TanSuoReward().Range(0, kDrawRange))) {
-      place->Rewards.emplace_back(InventoryItem::GetNewPropItem(kRadioPart.Key()), 1);
+      place->Rewards.emplace_back(InventoryItem::GetNewPropItem(kSignalBooster.Key()), 1);
     } else {
       place->GenReward();
     }

@@ -53,6 +53,8 @@ void LaJiModal::Set(std::shared_ptr<LaJiInst> laJiInst) {
   _laJiInst = std::move(laJiInst);
   ShowPile(*this, *_laJiInst);
   const cfg::LaJi& row = _laJiInst->Data();
+  SetShown("Content/EnergyCost", _laJiInst->Type == kOrdinaryType);
+  SetShown("Content/InfectionCost", _laJiInst->Type != kOrdinaryType);
   if (_laJiInst->Type == kOrdinaryType) {
     SetLabel("Content/CostTip", {kEnergyCost, {row.EnergyCost}});
   } else {

@@ -23,8 +23,6 @@ constexpr TextId kAlreadyCaught{"1372"};
 constexpr TextId kOutbreakFree{"1373"};
 constexpr TextId kCaught{"1376"};
 
-constexpr std::string_view kBasicKind = "1";
-
 const cfg::Prop& TrapRow() { return Tables().TbProp[kZombieTrap.Key()]; }
 
 }  // namespace
@@ -39,7 +37,7 @@ void ZombieBuHuoChooseModal::OnActiveModal() {
     const cfg::Zombie& row = Tables().TbZombie[kind];
     Object& item = Instantiate("Prefabs/Game/Day/Zombie/ZombieItem", list);
     item.Get<ZombieItem>().Set(row);
-    const bool isBasic = kind == kBasicKind;
+    const bool isBasic = kind == kPlainZombie.Key();
     const bool isOutbreak = tonight.type == ZombieEventTypeEnum::BIG && kind == tonight.zombieBossDataId;
     item.Child("Status").SetActive(isBasic || isOutbreak);
     item.Child("Status/Forbid").SetActive(isBasic);

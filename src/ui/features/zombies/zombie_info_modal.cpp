@@ -9,6 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
+#include "rules/ids.h"
 #include "rules/param_show.h"
 #include "rules/table_helper.h"
 #include "ui/features/zombies/zombie_item.h"
@@ -31,14 +32,29 @@ constexpr std::string_view kLevelColour = "#EFF710";
 constexpr std::string_view kNoSkillColour = "#7F7F7F";
 constexpr int kGrades = 4;
 
+constexpr ZombieId kHothead{"4"};
+constexpr ZombieId kBarber{"8"};
+constexpr ZombieId kDungBeetle{"10"};
+constexpr ZombieId kCrowOfDeath{"11"};
+constexpr ZombieId kGasbag{"12"};
+constexpr ZombieId kBugler{"27"};
+
+// Where the wide and the flying kinds stand in the detail's frame.
+constexpr float kWideKindX = 220;
+constexpr float kCrowDrop = 100;
+constexpr float kHotheadShift = 40;
+constexpr float kBuglerShift = 50;
+constexpr float kGasbagScale = 0.85f;
+
 // Some kinds stand badly in the frame made for an upright zombie.
 void PlaceFigure(const cfg::Zombie& zombie, Skeleton& figure) {
   Object& self = figure.Self();
-  if (zombie.Id == "10" || zombie.Id == "8") MyUtil::SetAnchoredPositionX(self, 220);
-  if (zombie.Id == "11") MyUtil::AddAnchoredPositionY(self, -100);
-  if (zombie.Id == "4") MyUtil::AddAnchoredPositionX(self, 40);
-  if (zombie.Id == "27") MyUtil::AddAnchoredPositionX(self, 50);
-  if (zombie.Id == "12") self.SetScale(self.Scale() * 0.85f);
+  const ZombieId kind{zombie.Id};
+  if (kind == kDungBeetle || kind == kBarber) MyUtil::SetAnchoredPositionX(self, kWideKindX);
+  if (kind == kCrowOfDeath) MyUtil::AddAnchoredPositionY(self, -kCrowDrop);
+  if (kind == kHothead) MyUtil::AddAnchoredPositionX(self, kHotheadShift);
+  if (kind == kBugler) MyUtil::AddAnchoredPositionX(self, kBuglerShift);
+  if (kind == kGasbag) self.SetScale(self.Scale() * kGasbagScale);
 }
 
 }  // namespace

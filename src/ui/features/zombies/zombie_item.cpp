@@ -12,13 +12,12 @@ namespace velkaro {
 namespace {
 
 constexpr std::array kGradeLetters{"C", "B", "A", "S"};
-constexpr std::string_view kBasicKind = "1";
 
 }  // namespace
 
 std::vector<std::string> ZombieItem::ShownKinds() {
   std::vector<std::string> kinds = Camp().ZombieStorage();
-  kinds.emplace_back(kBasicKind);
+  kinds.emplace_back(kPlainZombie.Key());
   return kinds;
 }
 
