@@ -2,7 +2,6 @@
 #include "camp/lifetime/stat_data.h"
 #include "camp/outings/la_ji_inst.h"
 #include "camp/state/prop_use_inst.h"
-#include "config/tables.h"
 #include "night/field/field_screens.h"
 #include "playtest/gallery.h"
 #include "rules/ids.h"
@@ -125,13 +124,14 @@ const GalleryTour kPiggyBankTour("outings-piggy-bank", [](Tour& tour) {
 const GalleryTour kZombies("outings-zombies", [](Tour& tour) {
   EnterLateDay(tour);
   tour.Tap("DayPanel/ZombieInfoBtn");
+  if (tour.Find("ZombieDetModal")) {
+    tour.Show("outings-zombie-new");
+    Canvas().CloseModal();
+  }
   tour.Show("outings-zombies");
   tour.Tap("ZombieInfoModal/Content/List/Viewport/Content/#0");
   tour.Show("outings-zombie");
   Canvas().CloseModal();
-  Canvas().CloseModal();
-  Canvas().ShowModal<ZombieDetModal>().Set(Tables().TbZombie["1"], true);
-  tour.Show("outings-zombie-new");
   Canvas().CloseModal();
 
   Camp().ZombieEvent().type = ZombieEventTypeEnum::BIG;
