@@ -7,6 +7,8 @@
 #include "camp/lifetime/stat_data.h"
 #include "camp/outings/tan_suo_inst.h"
 #include "camp/state/prop_use_inst.h"
+#include "config/global_keys.h"
+#include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "ui/features/expedition/tan_suo_modal.h"
 #include "ui/framework/states/disable_view.h"
@@ -113,6 +115,24 @@ TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithIts
   EXPECT_EQ(std::pair(Survivor(0).Level(), Survivor(0).Experience()),
             std::pair(expected.Level(), expected.Experience()));
   EXPECT_EQ(Survivor(0).WorkState, Work::IN_HOUSE);
+}
+
+TEST_F(ExpeditionTest, ASafeTripDrawsNoFailureAndAMissLimitReachedGivesAFindWithoutADraw) {
+  Gather(3);
+  Camp().TanSuo().IsDeadRateAdFinish = true;
+  Camp().TanSuo().E = Global(kExpeditionMissLimit);
+  const RandomStream deadDraws = Streams().TanSuoDead();
+  RandomStream findDraws = Streams().TanSuoReward();
+  Plan(1);
+  Add(0);
+  Tap(kPlan + "OkBtn");
+  // Nothing was drawn for the one slot of one member and one day.
+  EXPECT_EQ(Streams().TanSuoDead().NextBits(), RandomStream(deadDraws).NextBits());
+  EXPECT_EQ(Streams().TanSuoReward().NextBits(), findDraws.NextBits());
+  EXPECT_EQ(Camp().TanSuo().E, 0);
+  ASSERT_TRUE(Trip());
+  EXPECT_EQ(Trip()->ParamVal.rewards.size(), 1);
+  EXPECT_EQ(Trip()->ParamVal.deadRate, 0);
 }
 
 TEST_F(ExpeditionTest, TheMapOpensItsHelpOnceAndOpensEachRingFromTheOneInFront) {
