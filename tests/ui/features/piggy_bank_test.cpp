@@ -54,12 +54,12 @@ TEST_F(PiggyBankTest, ATypedStakeIsMadeAWholeNumberOfStepsWithinTheBalance) {
 TEST_F(PiggyBankTest, PlusAndMinusStopAtTheBalanceAndAtOneStep) {
   Open(350);
   Tap(kStake + "JianButton");
-  EXPECT_EQ(Text("UiTip"), "You must put in at least 100 coins");
+  EXPECT_EQ(Text("UiTip"), "That is the least you can put in.");
   Tap(kStake + "JiaButton");
   Tap(kStake + "JiaButton");
   EXPECT_EQ(Stake(), "300");
   Tap(kStake + "JiaButton");
-  EXPECT_EQ(Text("UiTip"), "You have no more coins to put in");
+  EXPECT_EQ(Text("UiTip"), "There is no more to put in.");
   EXPECT_EQ(Stake(), "300");
 }
 

@@ -9,8 +9,10 @@ constexpr size_t kKinds = 7;
 
 constexpr std::array<std::string_view, kKinds> kIcons{"foodwater", "cl",    "prop",  "wuzhi",
                                                       "exp",       "jinbi", "weapon"};
-constexpr std::array<TextId, kKinds> kNames{TextId{"2461"}, TextId{"2344"}, TextId{"1807"}, TextId{"1808"},
-                                            TextId{"1810"}, TextId{"1809"}, TextId{"1806"}};
+constexpr std::array<TextId, kKinds> kNames{TextId{"2461"}, TextId{"expedition.reward_material"},
+                                            TextId{"1807"}, TextId{"1808"},
+                                            TextId{"1810"}, TextId{"1809"},
+                                            TextId{"1806"}};
 constexpr std::array<TextId, kKinds> kListNames{TextId{"1646"}, TextId{"1647"}, TextId{"1648"},
                                                 TextId{"1649"}, TextId{"1650"}, TextId{"1651"},
                                                 TextId{"1652"}};
