@@ -454,5 +454,34 @@ TEST_F(PropsTest, AnExchangeOrConversionWhoseUnitHasGoneTakesNothing) {
   EXPECT_TRUE(Camp().PropUseInsts().empty());
 }
 
+// Three props lead on into dialogs of their own, handed what they need.
+TEST_F(PropsTest, TheFlarePiggyBankAndTrapOpenTheirDialogs) {
+  Give(kSignalFlare);
+  Give(kPiggyBank);
+  Give(kZombieTrap);
+  EnterDay();
+  Use(kSignalFlare);
+  Wait(3.2f);
+  ASSERT_TRUE(Find("SurvivorNewOneModal"));
+  const size_t before = Camp().Survivors().size();
+  Tap("SurvivorNewOneModal/Content/ReceiveBtn");
+  EXPECT_EQ(Camp().Survivors().size(), before + 1);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Frames();
+  Tap("PropModal/Content/Close");
+  Frames();
+
+  Use(kPiggyBank);
+  EXPECT_TRUE(Find("PiggyBankUseConfirmModal"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Key("escape");
+  Tap("PropModal/Content/Close");
+  Frames();
+
+  Use(kZombieTrap);
+  EXPECT_TRUE(Find("ZombieBuHuoChooseModal"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -5,7 +5,10 @@
 #include "camp/items/item_slot.h"
 #include "engine/core/numbers.h"
 #include "rules/my_util.h"
+#include "ui/day/visitors/survivor_new_one_modal.h"
+#include "ui/features/piggy_bank/piggy_bank_modals.h"
 #include "ui/features/props/prop_helpers.h"
+#include "ui/features/zombies/zombie_capture_modals.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/views/progress_modal.h"
 
@@ -47,8 +50,8 @@ void CallVisitor(const std::shared_ptr<ItemSlot>& slot) {
   PropHelpers::PlayUseSound(kSignalFlare);
   if (!Camp().Warehouse().ReduceItem(slot, 1)) return;
   AfterProgress(kVisitorComing, {}, [] {
-    Camp().GenNewSurvivor();
-    Canvas().ShowModal("Prefabs/Game/UIPanel/SurvivorNewOneModal");
+    const SurvivorPtr visitor = Camp().GenNewSurvivor();
+    if (visitor) Canvas().ShowModal<SurvivorNewOneModal>().SetSurvivor(visitor);
   });
 }
 
@@ -67,14 +70,14 @@ void CallOffSpecialNight(const std::shared_ptr<ItemSlot>& slot) {
   });
 }
 
-void OpenPiggyBank(const std::shared_ptr<ItemSlot>& /*slot*/) {
+void OpenPiggyBank(const std::shared_ptr<ItemSlot>& slot) {
   PropHelpers::PlayUseSound(kPiggyBank);
-  Canvas().ShowModal("Prefabs/Game/UIPanel/PiggyBankUseConfirmModal");
+  Canvas().ShowModal<PiggyBankUseConfirmModal>().Set(slot);
 }
 
 void OpenZombieTrap() {
   PropHelpers::PlayUseSound(kZombieTrap);
-  Canvas().ShowModal("Prefabs/Game/UIPanel/ZombieBuHuoChooseModal");
+  Canvas().ShowModal<ZombieBuHuoChooseModal>();
 }
 
 void BoostResearch(const std::shared_ptr<ItemSlot>& slot) {
