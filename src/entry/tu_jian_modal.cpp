@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "rules/ids.h"
 #include "rules/table_helper.h"
+#include "ui/features/zombies/zombie_info_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/ui_geometry.h"
 #include "ui/widgets/items/inventory_det_modal.h"
@@ -163,6 +164,7 @@ void TuJianModal::AddZombieItem(Object& list, const std::string& zombieId) {
   SetLabel(item.Child("Name"), TextId(row.Name));
   ShowZombiePortrait(row, item.Get<Skeleton>("SkinMask/Skin"));
   AddEventListener(item).PlaySound(kZombieSound).OnClick(this, [this, zombieId](Object& tapped) {
+    Canvas().ShowModal<ZombieDetModal>().Set(Tables().TbZombie[zombieId], false);
     Stats().ClearNew(kType, zombieId);
     tapped.Child("New").SetActive(false);
     UpdateTypeNew(kType);

@@ -5,6 +5,7 @@
 #include "entry/tu_jian_modal.h"
 #include "rules/ids.h"
 #include "support/game_test.h"
+#include "ui/features/zombies/zombie_info_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/widgets/items/inventory_det_modal.h"
 
@@ -76,6 +77,10 @@ TEST_F(HandbookTest, ALockedEntryIsAShadowThatOpensNothing) {
   EXPECT_EQ(Text(std::string(kZombies) + "2/Name"), Translate(TextId(Tables().TbZombie["2"].Name)));
   Tap(locked);
   EXPECT_FALSE(Stats().IsUnlock(TuJianItemType::Zombie, "3"));
+  EXPECT_FALSE(velkaro::Canvas().HasModal<ZombieDetModal>());
+  Tap(std::string(kZombies) + "2");
+  EXPECT_TRUE(velkaro::Canvas().HasModal<ZombieDetModal>());
+  Key("escape");
 
   Tap(Tab("Prop"));
   const std::string prop = std::string(kItems) + "4";
