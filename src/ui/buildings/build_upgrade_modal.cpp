@@ -120,8 +120,9 @@ void BuildLevelUpingView::Set(BuildPtr build) {
   Get<DisableView>("ElectricBtn").Enable(HasElectricity());
 }
 
-void BuildLevelUpingView::OnElectric(Object& button) const {
-  BuildElectricUseModal::Open(_build, ElectricUseType::LevelUp, &button);
+// Inside the sheet a refusal is said in mid-screen, as for every electricity button there.
+void BuildLevelUpingView::OnElectric() const {
+  BuildElectricUseModal::Open(_build, ElectricUseType::LevelUp);
 }
 
 // The repair
@@ -167,8 +168,6 @@ void BuildRepairView::StartRepair(int cost, int days) {
   Game().NotifyBuildChange();
 }
 
-void BuildRepairView::OnElectric(Object& button) const {
-  BuildElectricUseModal::Open(_buildInst, ElectricUseType::Repair, &button);
-}
+void BuildRepairView::OnElectric() const { BuildElectricUseModal::Open(_buildInst, ElectricUseType::Repair); }
 
 }  // namespace velkaro

@@ -28,7 +28,7 @@ class BuildLevelUpingView : public BaseUi {
 
  private:
   void OnCreate() override;
-  void OnElectric(Object& button) const;
+  void OnElectric() const;
 
   std::shared_ptr<BuildInst> _build;
 };
@@ -42,7 +42,7 @@ class BuildRepairView : public BaseUi {
   void OnCreate() override;
   void OnRepair();
   void StartRepair(int cost, int days);
-  void OnElectric(Object& button) const;
+  void OnElectric() const;
 
   std::shared_ptr<BuildInst> _buildInst;
 };

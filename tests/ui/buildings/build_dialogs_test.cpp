@@ -1,5 +1,6 @@
 #include "buildings/build_controller.h"
 #include "buildings/builds.h"
+#include "camp/items/inventory_item.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/global.h"
 #include "ui/buildings/build_det_modal.h"
@@ -197,6 +198,81 @@ TEST_F(BuildDialogsTest, ElectricityShortensConstructionByWhatIsInStore) {
   Tap(kRows + "8/Building/ElectricUseBtn");
   EXPECT_EQ(Text("UiTip"), "Not enough electricity");
   EXPECT_FALSE(Ui().HasModal());
+}
+
+// Inside the sheet, too little electricity is said in mid-screen and opens nothing.
+TEST_F(BuildDialogsTest, TheSheetsElectricityButtonsRefuseBelowOneUnit) {
+  StartLateRun();
+  Camp().FindBuild(kTurret)->status = BuildStatus::Repairing;
+  Camp().FindBuild(kTurret)->repairRemainDay = 2;
+  EnterDay();
+  Camp().SetElectric(0.5f);
+  const std::pair<BuildId, std::string> buttons[] = {{kWaterTower, "LevelUping/ElectricBtn"},
+                                                     {kTurret, "Repair/Repairing/ElectricBtn"}};
+  for (const auto& [kind, button] : buttons) {
+    Tap(kRows + kind.String());
+    Tap(kSheet + button);
+    EXPECT_EQ(Text("UiTip"), "Not enough electricity") << button;
+    EXPECT_EQ(At("UiTip").AnchoredPosition().x, 0) << button;
+    EXPECT_FALSE(Find("BuildElectricUseModal")) << button;
+    Tap(kSheet + "Close");
+  }
+}
+
+// What the job is decides what the electricity dialog offers to hurry.
+TEST_F(BuildDialogsTest, ElectricityNamesTheJobThatItHurries) {
+  const struct {
+    BuildId kind;
+    bool erase;
+    bool levelUp;
+    bool forging;
+    std::string title;
+  } cases[] = {
+      {kMutationLab, false, false, false, "Speed up the mutation"},
+      {kMutationLab, false, true, false, "Speed up the mutation's growth"},
+      {kMutationLab, true, false, false, "Speed up the erasing"},
+      {kWeaponWorkshop, false, false, false, "Speed up the feature"},
+      {kWeaponWorkshop, false, true, false, "Speed up the feature's upgrade"},
+      {kWeaponWorkshop, false, false, true, "Speed up the forging"},
+  };
+  StartLateRun();
+  EnterDay();
+  for (const auto& [kind, erase, levelUp, forging, title] : cases) {
+    BuildInst& build = *Camp().FindBuild(kind);
+    ExtFunData& job = build.extFunData;
+    const ExtFunData before = job;
+    if (erase) job.shengHuaId = 0;
+    job.isShengHuaLevelUp = levelUp;
+    job.isDuanZao = forging;
+    if (forging) job.weapon2 = InventoryItem::GetNewWeaponItem(kPistol.Key(), 10);
+    Tap(kRows + kind.String());
+    Tap(kSheet + (build.isShengHua() ? "ShengHua" : "Weapon") + "/Remaking/ElectricBtn");
+    EXPECT_EQ(Text(kPower + "Title"), fmt::format("{}: {} days left", title, job.remainDay));
+    Tap(kPower + "CancelBtn");
+    Tap(kSheet + "Close");
+    job = before;
+  }
+}
+
+// The project's button gives way to its cooldown, and a building without a project keeps its layout.
+TEST_F(BuildDialogsTest, TheProjectButtonWaitsOutItsCooldown) {
+  StartLateRun();
+  EnterDay();
+  Tap(kRows + "4");
+  EXPECT_TRUE(IsShown(kSheet + "ExtFunBtn"));
+  EXPECT_TRUE(IsShown(kSheet + "Bg3"));
+  EXPECT_FALSE(IsShown(kSheet + "ExtFunCoolDown"));
+  Tap(kSheet + "Close");
+
+  Camp().DiantaiBuild()->extFunRemainDay = 2;
+  Tap(kRows + "4");
+  EXPECT_FALSE(IsShown(kSheet + "ExtFunBtn"));
+  EXPECT_TRUE(IsShown(kSheet + "ExtFunCoolDown"));
+  Tap(kSheet + "Close");
+
+  Tap(kRows + "2");
+  EXPECT_FALSE(IsShown(kSheet + "ExtFunBtn"));
+  EXPECT_FALSE(IsShown(kSheet + "Bg3"));
 }
 
 // A subject who died while the lab was out of use leaves its job behind.
