@@ -3,6 +3,7 @@
 #include "camp/items/inventory_item.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/global.h"
+#include "engine/ui/widget.h"
 #include "ui/buildings/build_det_modal.h"
 #include "ui/buildings/build_electric_use_modal.h"
 #include "ui/day/day_fixture.h"
@@ -171,6 +172,38 @@ TEST_F(BuildLifeTest, PlacingIsRefusedWithoutCoinsOrAPlot) {
   EXPECT_FALSE(Find("BuildChooseModal"));
 }
 
+// The map tells what each plot holds: a repair hides a level-up, and a building still going up is marked so.
+TEST_F(BuildLifeTest, TheMapMarksTheWorkOnEachPlot) {
+  const BuildPtr farm = Erect(kFarm);
+  farm->status = BuildStatus::Repairing;
+  farm->levelUpRemainDay = 2;
+  const BuildPtr water = Erect(kWaterTower);
+  water->levelUpRemainDay = 2;
+  const BuildPtr dormitory = Erect(kDormitory);
+  dormitory->buildRemainDay = 2;
+  Camp().buildableNum = 2;
+  EnterDay();
+  Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
+  Tap("BuildListModal/Content/List/Viewport/Content/2/BuildBtn");
+  const auto mark = [](const BuildPtr& build, const std::string& name) {
+    return "BuildChooseModal/List/" + std::to_string(build->pos) + "/" + name;
+  };
+  int freePlot = 1;
+  while (std::ranges::any_of(Camp().Builds(), [&](const BuildPtr& build) { return build->pos == freePlot; }))
+    ++freePlot;
+  const std::string plot = "BuildChooseModal/List/" + std::to_string(freePlot);
+  for (const bool chosen : {false, true}) {
+    EXPECT_TRUE(IsShown(mark(farm, "Reparing"))) << chosen;
+    EXPECT_FALSE(IsShown(mark(farm, "LevelUp"))) << chosen;
+    EXPECT_TRUE(IsShown(mark(water, "LevelUp"))) << chosen;
+    EXPECT_FALSE(IsShown(mark(water, "Reparing"))) << chosen;
+    EXPECT_TRUE(IsShown(mark(dormitory, "Building"))) << chosen;
+    EXPECT_FALSE(IsShown(mark(dormitory, "LevelUp"))) << chosen;
+    Tap(plot);
+  }
+  EXPECT_TRUE(IsShown(plot + "/Select"));
+}
+
 TEST_F(BuildLifeTest, UpgradesWaitForTheMainHouse) {
   SetCoins(5000);
   Erect(kFarm);
@@ -249,6 +282,11 @@ TEST_F(BuildDialogsTest, ElectricityNamesTheJobThatItHurries) {
     Tap(kSheet + (build.isShengHua() ? "ShengHua" : "Weapon") + "/Remaking/ElectricBtn");
     EXPECT_EQ(Text(kPower + "Title"), fmt::format("{}: {} days left", title, job.remainDay));
     Tap(kPower + "CancelBtn");
+    if (build.isShengHua()) {
+      // An erasing gives no mutation to name.
+      EXPECT_EQ(IsShown(kSheet + "ShengHua/Remaking/TipNormal"), erase);
+      EXPECT_EQ(IsShown(kSheet + "ShengHua/Remaking/Tip"), !erase);
+    }
     Tap(kSheet + "Close");
     job = before;
   }
@@ -258,21 +296,40 @@ TEST_F(BuildDialogsTest, ElectricityNamesTheJobThatItHurries) {
 TEST_F(BuildDialogsTest, TheProjectButtonWaitsOutItsCooldown) {
   StartLateRun();
   EnterDay();
+  const auto descHeight = [this] { return At(kSheet + "DescBg").Get<Widget>().Height(); };
+  Tap(kRows + "2");
+  EXPECT_NE(descHeight(), 271);
+  EXPECT_FALSE(IsShown(kSheet + "ExtFunBtn"));
+  EXPECT_FALSE(IsShown(kSheet + "Bg3"));
+  Tap(kSheet + "Close");
+
   Tap(kRows + "4");
   EXPECT_TRUE(IsShown(kSheet + "ExtFunBtn"));
   EXPECT_TRUE(IsShown(kSheet + "Bg3"));
   EXPECT_FALSE(IsShown(kSheet + "ExtFunCoolDown"));
+  EXPECT_EQ(descHeight(), 271);
   Tap(kSheet + "Close");
 
   Camp().DiantaiBuild()->extFunRemainDay = 2;
   Tap(kRows + "4");
   EXPECT_FALSE(IsShown(kSheet + "ExtFunBtn"));
   EXPECT_TRUE(IsShown(kSheet + "ExtFunCoolDown"));
-  Tap(kSheet + "Close");
+  EXPECT_NE(descHeight(), 271);
+}
 
-  Tap(kRows + "2");
-  EXPECT_FALSE(IsShown(kSheet + "ExtFunBtn"));
-  EXPECT_FALSE(IsShown(kSheet + "Bg3"));
+// Electricity ripens a crop, and leaves the harvest to the player.
+TEST_F(BuildDialogsTest, ElectricityRipensACropWithoutHarvestingIt) {
+  StartLateRun();
+  EnterDay();
+  const ExtFunData& crop = Camp().FarmerBuild()->extFunData;
+  Tap(kRows + "8");
+  SpendAll(kSheet + "Farmer/TipBtn/ElectricBtn");
+  EXPECT_TRUE(crop.isBuild);
+  EXPECT_EQ(crop.remainDay, 0);
+  EXPECT_THAT(Text("UiTip"), HasSubstr("Farm"));
+  EXPECT_TRUE(IsShown(kSheet + "Farmer/TakeBtn"));
+  EXPECT_FALSE(IsShown(kSheet + "Farmer/TipBtn"));
+  EXPECT_FALSE(IsShown(kSheet + "Farmer/StartBtn"));
 }
 
 // A subject who died while the lab was out of use leaves its job behind.
