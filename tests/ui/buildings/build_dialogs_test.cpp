@@ -58,6 +58,12 @@ TEST_F(BuildLifeTest, ATurretIsBuiltUpgradedFellAndRepairedAcrossSaves) {
   EXPECT_TRUE(IsShown("BuildListModal/Content/List/Viewport/Content/2/Building"));
   // The plot that the map offered is the one that the camp shows it on.
   EXPECT_EQ(Builds::Instance().Controller(*turret)->Self().Name(), "3");
+  // A row going up answers no tap; a standing one opens its sheet.
+  Tap("BuildListModal/Content/List/Viewport/Content/2");
+  EXPECT_FALSE(Find("BuildDetModal"));
+  Tap("BuildListModal/Content/List/Viewport/Content/1");
+  EXPECT_EQ(Text(kSheet + "Title"), "Main House");
+  Tap(kSheet + "Close");
   Tap("BuildListModal/Content/Close");
 
   for (int night = 0; night < Global(kConstructionDays); ++night) PassNight();
