@@ -208,6 +208,18 @@ TEST_F(BuildLifeTest, TheMapMarksTheWorkOnEachPlot) {
     Tap(plot);
   }
   EXPECT_TRUE(IsShown(plot + "/Select"));
+
+  // Free plots beckon until one is chosen; then only the choice does.
+  int otherFree = freePlot + 1;
+  while (std::ranges::any_of(Camp().Builds(), [&](const BuildPtr& build) { return build->pos == otherFree; }))
+    ++otherFree;
+  const auto opacity = [this](const std::string& path) { return At(path).Get<Widget>().Opacity(); };
+  const std::string other = "BuildChooseModal/List/" + std::to_string(otherFree);
+  Wait(0.5f);
+  EXPECT_EQ(opacity(other), 0.5f);
+  EXPECT_FALSE(IsShown(other + "/Icon"));
+  EXPECT_EQ(opacity(plot), 1);
+  EXPECT_GT(opacity(plot + "/Icon"), 0.5f);
 }
 
 TEST_F(BuildLifeTest, UpgradesWaitForTheMainHouse) {
