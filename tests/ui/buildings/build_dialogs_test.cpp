@@ -227,7 +227,17 @@ TEST_F(BuildLifeTest, UpgradesWaitForTheMainHouse) {
   Erect(kFarm);
   EnterDay();
   Tap(kRows + "8");
+  const size_t sheetRows = RowNames(kSheet + "UpgradeList").size();
   Tap(kSheet + "OkBtn");
+  // The level leads what the next level brings, and the price is that of the farm's next level.
+  const std::string rows = "BuildUpgradeModal/Content/List";
+  ASSERT_EQ(RowNames(rows).size(), sheetRows + 1);
+  const std::string first = rows + "/Viewport/Content/#0/";
+  EXPECT_EQ(Text(first + "Name"), "Level");
+  EXPECT_EQ(Text(first + "Value1"), "Lv.1");
+  EXPECT_EQ(Text(first + "Value2"), "Lv.2");
+  EXPECT_EQ(Text("BuildUpgradeModal/Content/CostBg/Cost"),
+            fmt::format("Cost:{}", Camp().FarmerBuild()->levelUpCost()));
   Tap("BuildUpgradeModal/Content/OkBtn");
   EXPECT_THAT(Text("UiTip"), HasSubstr("Main House first"));
   EXPECT_EQ(Camp().FarmerBuild()->levelUpRemainDay, 0);
