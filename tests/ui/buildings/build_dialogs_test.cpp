@@ -422,7 +422,21 @@ TEST_F(BuildDialogsTest, ARunningJobPreviewsWhatItWillGive) {
   Tap(kSheet + "Close");
   Tap(kRows + "6");
   Tap(kSheet + "Weapon/Remaking/Tip");
-  EXPECT_TRUE(Find("BuildWeaponDetModal") || Find("BuildWeaponLookModal"));
+  EXPECT_TRUE(IsShown("BuildWeaponDetModal"));
+  Key("escape");
+  Tap(kSheet + "Close");
+
+  // A forging shows the weapon that it will make, and its level.
+  ExtFunData& job = Camp().WuQiBuild()->extFunData;
+  job.isDuanZao = true;
+  job.weapon2 = InventoryItem::GetNewWeaponItem(kPistol.Key(), 10);
+  Tap(kRows + "6");
+  EXPECT_EQ(Text(kSheet + "Weapon/Tip"), fmt::format("Forging: {} days left", job.remainDay));
+  EXPECT_THAT(Text(kSheet + "Weapon/Remaking/Tip"),
+              HasSubstr(fmt::format("(Lv.{})", job.weapon->DuanZaoItem(*job.weapon2)->Level)));
+  Tap(kSheet + "Weapon/Remaking/Tip");
+  EXPECT_TRUE(IsShown("WeaponLookModal"));
+  EXPECT_FALSE(IsShown("BuildWeaponDetModal"));
 }
 
 TEST_F(BuildDialogsTest, TheSheetTellsWhatEachBuildingGives) {
