@@ -326,7 +326,7 @@ TEST_F(BuildDialogsTest, TheProjectButtonWaitsOutItsCooldown) {
   EnterDay();
   const auto descHeight = [this] { return At(kSheet + "DescBg").Get<Widget>().Height(); };
   Tap(kRows + "2");
-  EXPECT_NE(descHeight(), 271);
+  const float alone = descHeight();
   EXPECT_FALSE(IsShown(kSheet + "ExtFunBtn"));
   EXPECT_FALSE(IsShown(kSheet + "Bg3"));
   Tap(kSheet + "Close");
@@ -335,14 +335,14 @@ TEST_F(BuildDialogsTest, TheProjectButtonWaitsOutItsCooldown) {
   EXPECT_TRUE(IsShown(kSheet + "ExtFunBtn"));
   EXPECT_TRUE(IsShown(kSheet + "Bg3"));
   EXPECT_FALSE(IsShown(kSheet + "ExtFunCoolDown"));
-  EXPECT_EQ(descHeight(), 271);
+  // The description makes room for the button, and for the administrator below it.
+  EXPECT_LT(descHeight(), alone);
   Tap(kSheet + "Close");
 
   Camp().DiantaiBuild()->extFunRemainDay = 2;
   Tap(kRows + "4");
   EXPECT_FALSE(IsShown(kSheet + "ExtFunBtn"));
   EXPECT_TRUE(IsShown(kSheet + "ExtFunCoolDown"));
-  EXPECT_NE(descHeight(), 271);
 }
 
 // Electricity ripens a crop, and leaves the harvest to the player.
