@@ -24,6 +24,8 @@ void RegisterGameBehaviours() {
   RegisterGateBehaviours();
   RegisterTradeAndPropBehaviours();
   RegisterOutingBehaviours();
+  RegisterStartSetupBehaviours();
+  RegisterDebugToolBehaviours();
 }
 
 }  // namespace velkaro

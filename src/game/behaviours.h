@@ -25,5 +25,7 @@ void RegisterWarehouseBehaviours();
 void RegisterGateBehaviours();
 void RegisterTradeAndPropBehaviours();
 void RegisterOutingBehaviours();
+void RegisterStartSetupBehaviours();
+void RegisterDebugToolBehaviours();
 
 }  // namespace velkaro

@@ -15,6 +15,7 @@
 #include "entry/setup/fa_zhe_config_open_modal.h"
 #include "entry/setup/fa_zhe_list_modal.h"
 #include "entry/setup/fa_zhe_list_view.h"
+#include "entry/setup/start_building_modals.h"
 #include "entry/setup/start_choice_modals.h"
 #include "entry/setup/start_item_modals.h"
 #include "rules/game_utils.h"
@@ -100,9 +101,14 @@ void FaZheConfigModal::OnCreate() {
         .Set(RunSetup().StartWeaponId);
   });
   AddEventListener("List/Build").OnClick(this, [] {
-    if (!RunSetup().StartBuildId.empty()) PlayAudioEffect(kButtonSound);
+    if (RunSetup().StartBuildId.empty()) return;
+    PlayAudioEffect(kButtonSound);
+    Canvas()
+        .ShowModal<FaZheConfigBuildDetailModal>(FaZheConfigBuildDetailModal::kTemplate)
+        .Set(RunSetup().StartBuildId, /*bSingle=*/true);
   });
-  BindRuleArrow("List/Build/Arrow", RuleId::kStartBuilding, kBuildingRuleName, {});
+  BindRuleArrow("List/Build/Arrow", RuleId::kStartBuilding, kBuildingRuleName,
+                FaZheConfigBuildModal::kTemplate);
   BindRuleArrow("List/Inventory/Arrow", RuleId::kStartItems, kItemsRuleName,
                 "Prefabs/Game/UIPanel/FaZheConfigInventoryModal");
   BindRuleArrow("List/PingBi/Arrow", RuleId::kForbiddenItems, kForbiddenRuleName,
@@ -114,7 +120,7 @@ void FaZheConfigModal::BindRuleArrow(std::string_view path, RuleId rule, TextId 
   AddEventListener(path).OnClick(this, [rule, ruleName, dialog] {
     if (!RunSetup().IsFaZheOpen(rule)) return Canvas().ShowTip2({kNeedsRule, {Translate(ruleName)}});
     PlayAudioEffect(kEditSound);
-    if (!dialog.empty()) Canvas().ShowModal(dialog);
+    Canvas().ShowModal(dialog);
   });
 }
 

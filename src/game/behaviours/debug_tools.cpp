@@ -1,0 +1,8 @@
+#include "engine/scene/template.h"
+#include "game/behaviours.h"
+
+namespace velkaro {
+
+void RegisterDebugToolBehaviours() {}
+
+}  // namespace velkaro
