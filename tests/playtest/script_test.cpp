@@ -70,6 +70,7 @@ TEST_F(PlaytestTest, AFailedLineEndsTheScriptWithItsNumberAndReason) {
       {"wait soon", "\"soon\" is not a number"},
       {"type hello", "No text field has the keyboard"},
       {"dance", "There is no such command"},
+      {"open Prefabs/Nowhere", "Cannot read"},
   };
   for (const auto& [line, reason] : cases) {
     const Outcome run = Playtest("script", fmt::format("wait-for EnterPanel\n{}\ntree\n", line));
@@ -77,6 +78,15 @@ TEST_F(PlaytestTest, AFailedLineEndsTheScriptWithItsNumberAndReason) {
     EXPECT_THAT(run.errors, HasSubstr(fmt::format("Line 2 ({}): {}", line, reason)));
     EXPECT_EQ(run.out, "") << line;
   }
+}
+
+TEST_F(PlaytestTest, AScriptOpensTheDialogsThatTheGameNeverOpens) {
+  const Outcome run = Playtest("script", R"(wait-for EnterPanel
+      open Prefabs/Enter/ChangeConfigModal
+      tap ChangeConfigModal/TableList/Viewport/Content/TbRole
+      text ChangeConfigModal/ConfigList/Viewport/Content/#1/Id)");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.out, "1\n");
 }
 
 TEST_F(PlaytestTest, TheGameSpeaksTheLanguageAndPlaysByTheTablesThatAreGiven) {

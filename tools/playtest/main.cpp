@@ -25,7 +25,7 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
   script [FILE]          obeys the lines of the file, or of standard input:
       wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
       key NAME         type TEXT         text PATH     tree [PATH]
-      pref KEY         shot FILE.png
+      pref KEY         shot FILE.png     open TEMPLATE (as a dialog, e.g. Prefabs/Enter/ChangeConfigModal)
   Paths start under the canvas; "#0" stands for the first child that is shown.
 )";
 

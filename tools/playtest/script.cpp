@@ -8,6 +8,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
@@ -35,6 +36,8 @@ void Obey(Driver& driver, std::string_view command, const std::string& argument,
   if (command == "tree") return void(out << driver.Tree(argument) << std::flush);
   if (command == "pref") return void(out << Preference(argument) << std::endl);
   if (command == "shot") return driver.Shot(argument);
+  // Reaches the developer's dialogs, which nothing in the game opens.
+  if (command == "open") return void(Canvas().ShowModal(argument));
   throw Error("There is no such command");
 }
 
