@@ -2,7 +2,11 @@
 #include "app/preference_keys.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
+#include "entry/legacy/sel_ad_modal.h"
+#include "entry/legacy/sel_role_panel.h"
+#include "entry/legacy/yi_chan_choose_occ_modal.h"
 #include "playtest/gallery.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
@@ -26,6 +30,31 @@ const GalleryTour kStartBuilding("setup-building", [](Tour& tour) {
   tour.Show("setup-building-chosen");
   tour.Tap("FaZheConfigModal/List/Build");
   tour.Show("setup-building-single");
+});
+
+// Nothing in the game opens these any more.
+const GalleryTour kLegacyRoles("setup-legacy", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  Canvas().ShowPanel(SelRolePanel::kTemplate);
+  tour.Show("setup-legacy-cards", nullptr, 1);
+  tour.Tap("SelRolePanel/Content/CardBox/Card2");
+  tour.Show("setup-legacy-card");
+  tour.Tap("SelRolePanel/Button");
+  tour.Show("setup-legacy-confirm");
+  tour.Tap("SelRoeConfirmModal/Content/CancelButton");
+
+  Canvas().ShowModal<YiChanChooseOccModal>(YiChanChooseOccModal::kTemplate).SetSelectId("2");
+  tour.Show("setup-legacy-chooser");
+  tour.Tap("YiChanChooseOccModal/Content/List/#2");
+  tour.Show("setup-legacy-pager");
+  tour.Tap("SelRoeDetModal/Content/Right");
+  tour.Wait(1);
+  tour.Show("setup-legacy-pager-next");
+  tour.Tap("SelRoeDetModal/Content/OkBtn");
+  tour.Key("escape");
+
+  Canvas().ShowModal<SelAdModal>(SelAdModal::kTemplate);
+  tour.Show("setup-legacy-offer");
 });
 
 }  // namespace
