@@ -41,6 +41,11 @@ class LegacyRolesTest : public GameTest {
 TEST_F(LegacyRolesTest, ThreeCardsAreOfferedAndTheConfirmationStartsTheRunWithTheLegacySurvivor) {
   velkaro::Canvas().ShowPanel(SelRolePanel::kTemplate);
   Wait(1);
+  // The legacy offer is filled in, and hidden.
+  const Object& legacy = At("SelRolePanel/Content/CardBox/CardMore/NoOpen");
+  EXPECT_EQ(legacy.Get<Label>("Tip1").PlainText(), "Coins ×1.5");
+  EXPECT_EQ(legacy.Get<Label>("Tip2").PlainText(), "Food ×1.5");
+  EXPECT_EQ(legacy.Get<Label>("Tip3").PlainText(), "1 more survivor");
   EXPECT_FALSE(IsShown("SelRolePanel/Content/CardBox/CardMore"));
   EXPECT_FALSE(IsShown("SelRolePanel/Button"));
   EXPECT_THAT(Flaws(), IsEmpty());

@@ -25,8 +25,8 @@ constexpr AudioId kCardSound{"15"};
 constexpr AudioId kConfirmSound{"16"};
 constexpr AudioId kLegacySound{"17"};
 
-// What the legacy survivor brings, as its offer says.
-FormatArgs LegacyTerms() {
+// What the legacy survivor brings, as its offer says: a parameter for each of its three lines.
+std::vector<FormatArg> LegacyTerms() {
   return {FormatShort(Global(kShownLegacyCoinsFactor)), FormatShort(Global(kShownLegacyFoodFactor)), "1"};
 }
 
@@ -95,8 +95,9 @@ void SelRolePanel::RefreshLegacy() {
   legacy.Child("NoOpen").SetActive(!isChosen);
   legacy.Child("Open").SetActive(isChosen);
   const std::string_view shown = isChosen ? "Open" : "NoOpen";
-  for (const char* tip : {"Tip1", "Tip2", "Tip3"}) {
-    SetLabelArgs(legacy.Child(shown).Child(tip), LegacyTerms());
+  const std::vector<FormatArg> terms = LegacyTerms();
+  for (size_t line = 0; line < terms.size(); ++line) {
+    SetLabelArgs(legacy.Child(shown).Child(fmt::format("Tip{}", line + 1)), {terms[line]});
   }
   if (isChosen) {
     SetImage(legacy.Child("Open/Occ/IconBg/Icon"), GameUtils::RoleIcon(_yichanRoleId));
