@@ -94,7 +94,7 @@ void ChangeConfigModal::RebuildGrid() {
       if (IsShown(column)) AddPlainCell(row, column, std::string(column.name));
     }
   });
-  _scroll->ScrollToStart();
+  if (_scroll) _scroll->ScrollToStart();
   AddPage();
 }
 

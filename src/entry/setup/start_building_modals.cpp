@@ -39,12 +39,14 @@ std::vector<std::string> AllBuildings() {
 
 std::string BuildPicture(std::string_view buildId) { return fmt::format("BuildIcon/build{}", buildId); }
 
-// The name with its level, and what the building does at the level that the run starts it at.
+// The name with its level, and what the building does at the level that the run starts it at. The main house
+// is no start building, and always starts at level 1.
 void ShowBuilding(Object& view, std::string_view buildId) {
   const cfg::Build& build = Tables().TbBuild[std::string(buildId)];
   BaseUi::SetImage(view.Child("Icon"), BuildPicture(buildId));
   BaseUi::SetLabel(view.Child("Name"), TextId{build.Name});
   BaseUi::SetLabel(view.Child("Name/Level"), fmt::format("Lv.{}", CardListManage::StartBuildLevel()));
+  view.Child("Name/Level").SetActive(kMainHouse != buildId);
   BaseUi::SetLabel(view.Child("Desc"),
                    {TextId{build.Intro}, BuildInst::Create(build, 0)->paramsShowForStart()});
 }

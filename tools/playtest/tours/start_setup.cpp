@@ -21,6 +21,10 @@ const GalleryTour kStartBuilding("setup-building", [](Tour& tour) {
   tour.Wait(2);
   tour.Tap("FaZheConfigModal/List/Build/Arrow");
   tour.Show("setup-building-list");
+  tour.Tap("FaZheConfigBuildModal/Content/List/Viewport/Content/#1");
+  tour.Tap("FaZheConfigBuildDetailModal/Content/LeftBtn");
+  tour.Show("setup-building-house", nullptr, 1);
+  tour.Key("escape");
   tour.Tap("FaZheConfigBuildModal/Content/List/Viewport/Content/#3");
   tour.Show("setup-building-page");
   tour.Tap("FaZheConfigBuildDetailModal/Content/ChooseBtn");
