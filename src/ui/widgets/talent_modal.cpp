@@ -1,5 +1,7 @@
 #include "ui/widgets/talent_modal.h"
 
+#include <array>
+
 #include "app/audio_manager.h"
 #include "camp/camp_manager.h"
 #include "config/global_keys.h"
@@ -23,13 +25,16 @@ constexpr int kHelpOffset = 40;
 constexpr Color kAtCapColor{1, 0, 0, 1};
 
 // Each occupation has a sound of its own, the first of them "183".
-constexpr int kFirstRoleSound = 182;
-constexpr int kRolesWithSound = 16;
+// Role n plays sound 182 + n.
+constexpr std::array kRoleSounds{AudioId{"183"}, AudioId{"184"}, AudioId{"185"}, AudioId{"186"},
+                                 AudioId{"187"}, AudioId{"188"}, AudioId{"189"}, AudioId{"190"},
+                                 AudioId{"191"}, AudioId{"192"}, AudioId{"193"}, AudioId{"194"},
+                                 AudioId{"195"}, AudioId{"196"}, AudioId{"197"}, AudioId{"198"}};
 
 AudioId RoleSound(std::string_view roleId) {
   const std::optional<int> role = TryParseInt(roleId);
-  if (!role || *role < 1 || *role > kRolesWithSound) return {};
-  return AudioId{std::to_string(kFirstRoleSound + *role)};
+  if (!role || *role < 1 || *role > static_cast<int>(kRoleSounds.size())) return {};
+  return kRoleSounds[static_cast<size_t>(*role - 1)];
 }
 
 void ShowRole(Object& part, const cfg::Role& role, int count, int level) {
@@ -69,7 +74,7 @@ void TalentModal::BindRole(const cfg::Role& role, Object& item, int cap) {
   if (level >= cap) item.Get<Label>("Level").SetColor(kAtCapColor);
 
   AddEventListener(item).OnClick(this, [&role] {
-    if (const AudioId sound = RoleSound(role.Id); !sound.String().empty()) PlayAudioEffect(sound);
+    if (const AudioId sound = RoleSound(role.Id); !sound.IsEmpty()) PlayAudioEffect(sound);
     Canvas().ShowModal<TalentDetModal>().SetTalent(role);
   });
 }
