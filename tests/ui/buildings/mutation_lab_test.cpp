@@ -198,12 +198,27 @@ TEST_F(MutationLabTest, TheLastSurvivorAtHomeIsSentOnlyFromTheirSheet) {
 
 TEST_F(MutationLabTest, CardsWarnOfAMissingRecipeAndTheCatalogueShowsTheTopLevel) {
   EnterWithSubject();
+  for (const int held : {0, 1}) {
+    SCOPED_TRACE(held);
+    AddMaterial(kBloodSac, held);
+    OpenOnSubject();
+    EXPECT_EQ(IsShown(Row(kMutations, MutationName(kVampire)) + "/Warning"), held == 0);
+    Tap(Row(kMutations, MutationName(kVampire)) + "/ChooseBtn");
+    EXPECT_EQ(IsShown(kDet + "ShengHuaItem/Warning"), held == 0);
+    EXPECT_EQ(IsShown(kDet + "ShengHuaItem/CaiLiao/1/Warning"), held == 0);
+    // Nothing picked yet: the slot says so.
+    EXPECT_EQ(Text(kDet + "CaiLiao/Text"), "Add a material");
+    EXPECT_TRUE(IsShown(kDet + "CaiLiao/Add"));
+    EXPECT_FALSE(IsShown(kDet + "CaiLiao/Image"));
+    Ui().CloseModal();
+  }
+
+  // The material of a mutation's card is the mutation's.
   OpenOnSubject();
-  EXPECT_TRUE(IsShown(Row(kMutations, MutationName(kVampire)) + "/Warning"));
+  Tap(Row(kMutations, MutationName(kPlaguebearer)) + "/ChooseBtn");
+  Tap(kDet + "ShengHuaItem/CaiLiao/1");
+  EXPECT_EQ(Text("InventoryDetModal/Content/Name"), "Venom Gland");
   Ui().CloseModal();
-  AddMaterial(kBloodSac, 1);
-  OpenOnSubject();
-  EXPECT_FALSE(IsShown(Row(kMutations, MutationName(kVampire)) + "/Warning"));
   Ui().CloseModal();
 
   BuildShengHuaListModal::Show();

@@ -85,6 +85,10 @@ TEST_F(WeaponWorkshopTest, ACarriedWeaponGetsAFeatureOvernightAndComesBackToTheW
   Tap(Row(kFeatures, FeatureName(kAccelerator)));
   Tap("BuildWeaponChooseDetModal/Content/OkBtn");
   EXPECT_EQ(Text(kDet + "Tip"), "Giving a feature takes 1 day(s).");
+  // Closed without a pick, the picker leaves the slot as it was.
+  Tap(kDet + "CaiLiao");
+  Tap("DuanZaoChooseCaiLiaoModal/Content/Close");
+  EXPECT_EQ(Text(kDet + "CaiLiao/Text"), "Add a material");
   Tap(kDet + "CaiLiao");
   EXPECT_EQ(RowCount(kPicker), 2) << "bio materials are not for weapons";
   EXPECT_EQ(Text(Row(kPicker, "Coil Spring") + "/Num"), "x1");
@@ -175,7 +179,7 @@ TEST_F(WeaponWorkshopTest, TwoWeaponsOfAKindAreForgedIntoOne) {
   GiveToSoldier(second);
   Camp().Warehouse().AddItem(first, 1);
   Camp().Warehouse().AddItem(Weapon(kPistol, 9), 1);
-  AddMaterial(kCrystal, 1);
+  AddMaterial(kCrystal, 2);
   const ItemPtr awayMachete = Weapon(kMachete, 8);
   Camp().Warehouse().AddItem(awayMachete, 1);
   const SurvivorPtr away = Recruit(kFarmerRole, 2);
@@ -200,6 +204,15 @@ TEST_F(WeaponWorkshopTest, TwoWeaponsOfAKindAreForgedIntoOne) {
   Tap(kPreview + "OkBtn");
   EXPECT_FALSE(Workshop().extFunData.isBuild) << "nothing starts without a material";
 
+  // Going back to the list drops the material.
+  Tap(kPreview + "CaiLiao");
+  Tap(Row(kPicker, "Odd Crystal"));
+  Tap(kPreview + "Back");
+  Tap(Row(kSeconds, "Lv.6", "Level"));
+  EXPECT_EQ(Text(kPreview + "CaiLiao/Text"), "Add a weapon material");
+  Tap(kPreview + "OkBtn");
+  EXPECT_FALSE(Workshop().extFunData.isBuild);
+
   Tap(kPreview + "CaiLiao");
   Tap(Row(kPicker, "Odd Crystal"));
   EXPECT_EQ(Text(kPreview + "CaiLiao/Text"), "Adds: Odd Crystal");
@@ -207,7 +220,8 @@ TEST_F(WeaponWorkshopTest, TwoWeaponsOfAKindAreForgedIntoOne) {
   Frames();
   EXPECT_FALSE(Ui().HasModal());
   EXPECT_FALSE(Camp().FindSurvivor(_soldierId)->HasWeapon());
-  EXPECT_EQ(Stored(first) + Stored(second) + Held(kCrystal), 0);
+  EXPECT_EQ(Stored(first) + Stored(second), 0);
+  EXPECT_EQ(Held(kCrystal), 1);
   EXPECT_EQ(Workshop().extFunData.remainDay, 2);
 
   PassTheNight();
