@@ -1,9 +1,13 @@
+#include "app/rich_text.h"
 #include "app/translation.h"
 #include "camp/builds/build_inst.h"
 #include "day_fixture.h"
 #include "engine/core/numbers.h"
+#include "engine/ui/label.h"
 #include "support/sounds.h"
+#include "ui/framework/states/disable_view.h"
 #include "ui/widgets/items/inventory_item_sur_use_modal.h"
+#include "ui/widgets/items/survivor_equip_modal.h"
 #include "ui/widgets/items/survivor_equips_modal.h"
 #include "ui/widgets/items/weapon_det_modal.h"
 #include "ui/widgets/items/weapon_feature_modal.h"
@@ -44,6 +48,8 @@ class WarehouseTest : public DayTest {
     }
   }
   std::string Toast() const { return Text("UiTip"); }
+  // With its colours.
+  std::string RawToast() const { return At("UiTip").Get<Label>("Text").Text(); }
   int Rows(const std::string& list) const { return static_cast<int>(RowNames(list).size()); }
 };
 
@@ -81,6 +87,11 @@ TEST_F(WarehouseTest, ASupplyIsSharedAmongSurvivorsNeverBeyondTheStock) {
   Tap(kGive + "OkButton");
   Frames();
 
+  // One line for each receiver, in the order chosen, with the count in its colour.
+  const std::string supply = Said(Tables().TbSupplies[kAntiviralId].Name);
+  EXPECT_EQ(Toast(), Translate(TextId("696"), {home[1]->NickNameLocalization(), 2, supply}) +
+                         Translate(TextId("696"), {home[2]->NickNameLocalization(), 1, supply}));
+  EXPECT_THAT(RawToast(), testing::HasSubstr(WrapColor("2", "#FEE302")));
   EXPECT_FALSE(Find("SupplierUseModal"));
   EXPECT_EQ(Antivirals(), 0);
   EXPECT_FLOAT_EQ(home[0]->ganRanDu, 0.9f);
@@ -291,6 +302,41 @@ TEST_F(WarehouseTest, AWeaponFromTheListGoesToAChosenSurvivorAndThePlayerIsBackA
   EXPECT_FALSE(IsShown("WeaponModal/Content/ScrollBox/Viewport/Content/#0/New"));
 }
 
+TEST_F(WarehouseTest, TheOfferedWeaponIsWeighedAgainstTheChosenSurvivorsOwnOnly) {
+  EnterDay();
+  const SurvivorPtr armed = Recruit(kSoldierRole, 9);
+  armed->SetWeapon(InventoryItem::GetNewWeaponItem(kMachete, 1));
+  const SurvivorPtr unarmed = Recruit(kSoldierRole, 8);
+  unarmed->SetWeapon(nullptr);
+  const ItemPtr pistol = InventoryItem::GetNewWeaponItem(kPistol, 5);
+  Camp().Warehouse().AddItem(pistol, 1);
+  Ui().ShowModal<SurvivorEquipModal>().SetData(pistol);
+  Frames();
+  const auto toggle = [](const SurvivorPtr& survivor) {
+    return kEquip + "SurvivorList/Viewport/Content/" + survivor->Id() + "/Toggle";
+  };
+
+  Tap(toggle(armed));
+  EXPECT_TRUE(IsShown(kEquip + "WeaponDet/Head/Lv/Up"));
+  EXPECT_TRUE(IsShown(kEquip + "Left/WeaponDet"));
+  EXPECT_EQ(Text(kEquip + "Left/WeaponDet/Head/Lv"), "Lv.1");
+
+  // Straight from one to the other: the marks go with the first, and nobody is unpicked.
+  Tap(toggle(unarmed));
+  EXPECT_FALSE(IsPlaying(AudioId("97")));
+  EXPECT_FALSE(IsShown(kEquip + "WeaponDet/Head/Lv/Up"));
+  EXPECT_FALSE(IsShown(kEquip + "Left/WeaponDet"));
+  EXPECT_TRUE(IsShown(kEquip + "Left/NoWeaponTip"));
+  EXPECT_EQ(Text(kEquip + "UserInfo/Top/Name"), unarmed->NickNameLocalization());
+
+  Tap(kEquip + "EquipBtn");
+  Frames();
+  EXPECT_EQ(unarmed->Weapon(), pistol);
+  EXPECT_EQ(armed->Weapon()->Level, 1);
+  EXPECT_EQ(Toast(), Translate(TextId("712"), {unarmed->NickNameLocalization(), Said(pistol->Name), 5}));
+  EXPECT_THAT(RawToast(), testing::HasSubstr(WrapColor("5", "#DDB861")));
+}
+
 TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished) {
   EnterDay();
   const BuildPtr workshop = Erect(kWeaponWorkshop);
@@ -320,6 +366,20 @@ TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished)
   Ui().CloseModal();
   Frames();
   EXPECT_FALSE(Find("WeaponFeatureModal"));
+
+  // The button looks as the workshop stands when the sheet is filled: free but unfinished is free.
+  const auto looksFree = [&] {
+    Ui().ShowModal<WeaponFeatureModal>().Set(rifle);
+    const bool free = At("WeaponFeatureModal/Content/RemakeBtn").Get<DisableView>().IsEnable();
+    Ui().CloseModal();
+    Frames();
+    return free;
+  };
+  EXPECT_FALSE(looksFree());
+  workshop->extFunData.remainDay = 0;
+  EXPECT_TRUE(looksFree());
+  workshop->status = BuildStatus::Destroy;
+  EXPECT_FALSE(looksFree());
 }
 
 }  // namespace
