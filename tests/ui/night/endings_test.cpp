@@ -127,6 +127,21 @@ TEST_F(EndingTest, AnAntibodyMadeByDayPlaysEachSceneOnceAndRecordsAPerfectWin) {
   EXPECT_FALSE(Stats().IsPassed());
 }
 
+TEST_F(EndingTest, TheAntibodysFirstOkAnswersOnlyOnceItsSceneHasCome) {
+  EnterDay();
+  Complete(kInfirmary);
+  ASSERT_TRUE(Camp().CheckGameCompletionPerfect());
+  const std::string perfect(kPerfect);
+  Frames(3);
+  // While the screen darkens, the first scene's button is there but not yet shown.
+  TapAt(At(perfect + "Scene1/OkBtn").Position());
+  Wait(4);
+  EXPECT_FALSE(At(perfect + "Scene2").IsActive());
+  WaitToTap(perfect + "Scene1/OkBtn", 30);
+  Wait(2);
+  EXPECT_TRUE(At(perfect + "Scene2").IsActive());
+}
+
 TEST_F(EndingTest, BothResearchesOnOneNightGiveThePerfectEndingOnly) {
   Complete(kRadioStation);
   Complete(kInfirmary);

@@ -45,6 +45,8 @@ void GameCompletionPerfectModal::OnStart() {
   SetLabelArgs("Scene1/TextLayout/Tip1", {Camp().Day(), experiment});
   Scene(1).Get<Widget>().SetOpacity(0);
   for (int scene = 2; scene <= kSceneCount; ++scene) Scene(scene).SetActive(false);
+  // Until its scene comes, the first OK is no more than hidden, and a tap on it would skip the scene.
+  Scene(1).Child("OkBtn").Get<Widget>().SetOpacity(0);
 }
 
 void GameCompletionPerfectModal::PlayScene(int scene) {
