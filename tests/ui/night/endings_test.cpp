@@ -175,5 +175,39 @@ TEST_F(EndingTest, TheRecapListsTheLivingTheDeadTheKindsMetAndTheMilestones) {
   EXPECT_EQ(shown("MingXies"), 12);
 }
 
+TEST_F(EndingTest, TheRecordTipAndTheUnlockNoticeFollowTheEarlierWinsOfThisEnding) {
+  StartLateRun();
+  EnterDay();
+  const int day = Camp().Day();
+  ASSERT_GT(day, 1);
+  const int milestones = static_cast<int>(std::ranges::count_if(Camp().LogInsts(), [](const LogInst& log) {
+    return log.type != LogTypeEnum::FirstSurvivorShiYanDead && log.type != LogTypeEnum::FirstSurvivorTanSuoDead;
+  }));
+  struct Case {
+    int earlierDay;
+    bool earlierPerfect;
+    bool tip;
+    bool unlock;
+  };
+  // Each case adds its earlier win to those before it.
+  for (const Case& earlier : {Case{5, true, true, true}, Case{day + 5, false, true, false},
+                              Case{day - 1, false, false, false}}) {
+    SCOPED_TRACE(earlier.earlierDay);
+    Stats().Pass(earlier.earlierDay, earlier.earlierPerfect);
+    velkaro::Canvas().ShowModal("Prefabs/Game/UIPanel/GamePassModal");
+    Wait(12);
+    const int logs = static_cast<int>(std::ranges::count_if(
+        At("GamePassModal/Scene2/List/Viewport/Content/Logs").Children(),
+        [](const Ref<Object>& item) { return !item->IsDoomed(); }));
+    EXPECT_EQ(logs, milestones + (earlier.tip ? 1 : 0));
+    WaitToTap(kRecapOk, 300);
+    Wait(5);
+    EXPECT_EQ(At("GamePassModal/Scene3/Unlock").IsActive(), earlier.unlock);
+    EXPECT_EQ(At("GamePassModal/Scene3/Tip").IsActive(), earlier.unlock);
+    velkaro::Canvas().CloseModal();
+    Frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
