@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/persistent_data.h"
 #include "camp/lifetime/stat_data.h"
 #include "support/field_test.h"
@@ -181,7 +183,8 @@ TEST_F(EndingTest, TheRecordTipAndTheUnlockNoticeFollowTheEarlierWinsOfThisEndin
   const int day = Camp().Day();
   ASSERT_GT(day, 1);
   const int milestones = static_cast<int>(std::ranges::count_if(Camp().LogInsts(), [](const LogInst& log) {
-    return log.type != LogTypeEnum::FirstSurvivorShiYanDead && log.type != LogTypeEnum::FirstSurvivorTanSuoDead;
+    return log.type != LogTypeEnum::FirstSurvivorShiYanDead &&
+           log.type != LogTypeEnum::FirstSurvivorTanSuoDead;
   }));
   struct Case {
     int earlierDay;
@@ -190,15 +193,15 @@ TEST_F(EndingTest, TheRecordTipAndTheUnlockNoticeFollowTheEarlierWinsOfThisEndin
     bool unlock;
   };
   // Each case adds its earlier win to those before it.
-  for (const Case& earlier : {Case{5, true, true, true}, Case{day + 5, false, true, false},
-                              Case{day - 1, false, false, false}}) {
+  for (const Case& earlier :
+       {Case{5, true, true, true}, Case{day + 5, false, true, false}, Case{day - 1, false, false, false}}) {
     SCOPED_TRACE(earlier.earlierDay);
     Stats().Pass(earlier.earlierDay, earlier.earlierPerfect);
     velkaro::Canvas().ShowModal("Prefabs/Game/UIPanel/GamePassModal");
     Wait(12);
-    const int logs = static_cast<int>(std::ranges::count_if(
-        At("GamePassModal/Scene2/List/Viewport/Content/Logs").Children(),
-        [](const Ref<Object>& item) { return !item->IsDoomed(); }));
+    const int logs = static_cast<int>(
+        std::ranges::count_if(At("GamePassModal/Scene2/List/Viewport/Content/Logs").Children(),
+                              [](const Ref<Object>& item) { return !item->IsDoomed(); }));
     EXPECT_EQ(logs, milestones + (earlier.tip ? 1 : 0));
     WaitToTap(kRecapOk, 300);
     Wait(5);
@@ -207,6 +210,36 @@ TEST_F(EndingTest, TheRecordTipAndTheUnlockNoticeFollowTheEarlierWinsOfThisEndin
     velkaro::Canvas().CloseModal();
     Frames(2);
   }
+}
+
+TEST_F(EndingTest, TheRescueSpeaksEachLineOnceInItsOrder) {
+  EnterDay();
+  Complete(kRadioStation);
+  ASSERT_TRUE(Camp().CheckGameCompletionNormal());
+  const std::string normal(kNormal);
+  WaitToTap(normal + "Scene1/OkBtn");
+  Wait(4.5f);
+  Tap(normal + "Scene2/Skip");
+  Wait(1);
+  Tap(normal + "Scene2/OkBtn");
+
+  std::map<std::string, std::string> lineOf;
+  for (const char* id : {"1436", "1437", "1438", "1439", "1440", "1441", "1442"})
+    lineOf[Translate(TextId(id))] = id;
+  std::map<std::string, std::string> shownIn;
+  std::vector<std::string> spoken;
+  // Until the last line, and some seconds more for any line too many.
+  for (int frame = 0, after = 0; frame < 20000 && after < 600; ++frame) {
+    Frames(1);
+    if (spoken.size() >= 7) ++after;
+    for (const char* bubble :
+         {"Scene3/Chat1/Text", "Scene3/Chat2/Text", "Scene4/Chat1/Text", "Scene4/Chat2/Text"}) {
+      const std::string text = Text(normal + bubble);
+      if (std::exchange(shownIn[bubble], text) != text && lineOf.contains(text))
+        spoken.push_back(lineOf[text]);
+    }
+  }
+  EXPECT_EQ(spoken, (std::vector<std::string>{"1436", "1437", "1438", "1439", "1440", "1441", "1442"}));
 }
 
 }  // namespace
