@@ -81,12 +81,15 @@ TEST_F(VisitorsTest, TurningBothAwayOrPuttingItOffLeavesTheCampAsItWas) {
   EXPECT_EQ(Camp().NewSurvivors().size(), 2u);
   EXPECT_TRUE(IsOn("NewSurvivorBtn"));
 
+  // An elite unlocked today stays unlocked for the next visit when nobody is taken.
+  Camp().IsAdLookedNewSurvivor = true;
   Tap("DayPanel/NewSurvivorBtn");
   Tap(Two("RejectBtn"));
   Tap("Dialog/Content/OkBtn");
   EXPECT_TRUE(Camp().NewSurvivors().empty());
   EXPECT_EQ(Camp().NewSurvivorState, 2);
   EXPECT_EQ(Camp().Survivors().size(), people);
+  EXPECT_TRUE(Camp().IsAdLookedNewSurvivor);
 }
 
 TEST_F(VisitorsTest, BothComeInForAWholeVideoAndNoneForAnAbandonedOne) {
