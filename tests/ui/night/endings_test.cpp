@@ -242,5 +242,24 @@ TEST_F(EndingTest, TheRescueSpeaksEachLineOnceInItsOrder) {
   EXPECT_EQ(spoken, (std::vector<std::string>{"1436", "1437", "1438", "1439", "1440", "1441", "1442"}));
 }
 
+TEST_F(EndingTest, TheShoresOkAnswersAlreadyDuringTheDialogue) {
+  EnterDay();
+  Complete(kRadioStation);
+  ASSERT_TRUE(Camp().CheckGameCompletionNormal());
+  const std::string normal(kNormal);
+  WaitToTap(normal + "Scene1/OkBtn");
+  Wait(4.5f);
+  Tap(normal + "Scene2/Skip");
+  Wait(1);
+  Tap(normal + "Scene2/OkBtn");
+  WaitUntil([&] { return !Text(normal + "Scene4/Chat1/Text").empty(); }, 120);
+  ASSERT_EQ(At(normal + "Scene4/OkBtn").Get<Widget>().Opacity(), 0);
+  const Vec2 ok = At(normal + "Scene4/OkBtn").Position();
+  TapAt(ok);
+  Frames(3);
+  EXPECT_EQ(Count("GamePassModal"), 1);
+  EXPECT_TRUE(velkaro::Canvas().HasModal<GamePassModal>());
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 #include "app/translation.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/strings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "ui/framework/canvas_ui.h"
@@ -76,7 +77,8 @@ void GameCompletionNormalModal::OnCreate() {
   AddEventListener("Scene2/OkBtn").OnClick(this, [this] {
     if (TakeOk(Ok::Scene2)) ToScene3();
   });
-  AddEventListener("Scene4/OkBtn").OnClick(this, &GameCompletionNormalModal::OnGoToSafeZone);
+  // A plain button, so that it answers all through the last scene, while it is still invisible.
+  Get<Button>("Scene4/OkBtn").OnClick.Connect(this, &GameCompletionNormalModal::OnGoToSafeZone);
   AddEventListener("Scene2/Skip").OnClick(this, &GameCompletionNormalModal::SkipScene2);
   for (const char* skip : {"Scene3/Skip", "Scene4/Skip"}) {
     AddEventListener(skip).OnClick(this, [this] {
