@@ -69,7 +69,8 @@ void YiLiaoShiFightMono::OnStart() {
 }
 
 void YiLiaoShiFightMono::OnDestroy() {
-  // A lost night clears the field with somebody still inside, who must not stay hidden for the retry's sake.
+  // Nobody may be left hidden and undying should the field be cleared with them inside; a won night has
+  // brought them out already, and a retry keeps the station.
   if (_status != YiLiaoShiStatus::Empty && _buildController && !Scene().IsTearingDown()) Interrupt();
 }
 

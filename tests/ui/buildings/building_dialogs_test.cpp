@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "ui/buildings/staff/build_gly_modal.h"
 #include "ui/buildings/staff/build_gly_view.h"
 #include "ui/buildings/yields/farm_dialogs.h"
@@ -198,6 +199,25 @@ TEST_F(ProjectsTest, TheTransmitterIsBoughtWithCoinsAndStartsWithTheScientistsHe
             std::min(100, headStart + RoundToInt(Global(kRadioDailyProgress) * 100)));
 }
 
+TEST_F(ProjectsTest, TheAntibodyIsPricedInItsOwnWordsAndItsBarAddsTheScientistsShare) {
+  Erect(kInfirmary, ParseInt(Tables().TbBuild[kInfirmary.Key()].Param2));
+  EnterDay();
+  const int cost = Global(kAntibodyProjectCost);
+  Camp().Coins().InitializeCoins(cost);
+  ClickProject(kInfirmary);
+  EXPECT_EQ(Text("BuildKangTiConfirmModal/Content/CostBg/Cost"), Translate(TextId("1526"), {cost}));
+  Tap("BuildKangTiConfirmModal/Content/OkBtn");
+
+  const ExtFunData& research = Build(kInfirmary).extFunData;
+  EXPECT_EQ(research.processVal, Camp().OccupationTalent(kScientistRole).Param0LevelValueMultiple100());
+  const float width = static_cast<float>(research.ProcessWithTalent()) / 100 * 950;
+  EXPECT_FLOAT_EQ(At("BuildKangTiProcessModal/Content/Process/Box/Val").Get<Widget>().Size().x, width);
+  EXPECT_FLOAT_EQ(At("BuildKangTiProcessModal/Content/Process/Box/Ext").AnchoredPosition().x, width);
+  EXPECT_TRUE(IsShown("BuildKangTiProcessModal/Content/ShiYanBtn"));
+  EXPECT_FALSE(IsShown("BuildKangTiProcessModal/Content/ShiYaningBtn"));
+  EXPECT_EQ(Toast(), Translate(TextId("1559")));
+}
+
 class TrialsTest : public ProjectsTest {
  protected:
   TrialsTest() {
@@ -269,12 +289,24 @@ TEST_F(TrialsTest, ATrialEndsAtNightWithItsReportAndTheVolunteerHome) {
   Research().successRate = 1;
   const SurvivorPtr volunteer = Camp().InHouseSurvivorsDefSort().back();
   StartTrial(*volunteer);
+  Tap("BuildKangTiProcessModal/Content/ShiYaningBtn");
+  EXPECT_EQ(Text("BuildRenTiShiYanTipModal/Content/List/3/ValueBg/Value"), Translate(TextId("1521"), {"0%"}));
   for (int night = 0; night < Global(kHumanTrialDays); ++night) PassNight();
   ReloadRun();
   const SurvivorPtr back = Camp().FindSurvivor(volunteer->Id());
   EXPECT_EQ(back->WorkState, SurvivorWorkStateEnum::IN_HOUSE);
   EXPECT_FALSE(Research().isStartRemainDay);
   EXPECT_GE(Research().processVal, 40 + RoundToInt(Global(kHumanTrialProgress) * 100));
+}
+
+TEST_F(TrialsTest, ATrialWhoseVolunteerIsGoneEndsAtNightAndTheResearchGoesOn) {
+  Research().isStartRemainDay = true;
+  Research().remainDay = 2;
+  EnterCamp();
+  PassNight();
+  EXPECT_FALSE(Research().isStartRemainDay);
+  EXPECT_EQ(Research().remainDay, 0);
+  EXPECT_EQ(Research().processVal, 40 + RoundToInt(Global(kAntibodyDailyProgress) * 100));
 }
 
 TEST_F(TrialsTest, ATrialThatEndsByDayShowsItsResultUnlessTheVolunteerIsGone) {

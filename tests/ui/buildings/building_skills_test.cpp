@@ -152,6 +152,33 @@ TEST_F(HealingStationTest, ATapSendsTheWeakestOfTheLivingInAndAnotherBringsThemO
   EXPECT_EQ(Tip(), Translate(TextId("2303")));
 }
 
+TEST_F(HealingStationTest, TapsComeNoFasterThanThePauseAndATapElsewhereStartsItToo) {
+  EnterQuietFight();
+  TapWorld(Plot(kInfirmary).Position() + Vec2(6, -3));
+  TapWorld(Plot(kInfirmary).Position() + Vec2(0, 0.5f));
+  EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Empty);
+
+  Wait(GlobalSeconds(kTapLockTime) + 0.05f);
+  TapWorld(Plot(kInfirmary).Position() + Vec2(0, 0.5f));
+  ASSERT_EQ(Station().Status(), YiLiaoShiStatus::Moving);
+  TapWorld(Plot(kInfirmary).Position() + Vec2(0, 0.5f));
+  EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Moving);
+}
+
+TEST_F(HealingStationTest, ATauntedSurvivorWaitsAtTheDoorUntilTheTauntEnds) {
+  EnterQuietFight();
+  SurvivorInst& patient = Survivor(0);
+  SetStatus(patient, EffectFightStatusEnum::CaoFeng, true);
+  patient.Controller()->Self().SetPosition(Plot(kInfirmary).Position());
+  patient.AddZhanShu(kInfirmaryTactic, true);
+  Wait(0.5f);
+  EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Moving);
+
+  SetStatus(patient, EffectFightStatusEnum::CaoFeng, false);
+  WaitInside();
+  EXPECT_EQ(Station().Patient(), &patient);
+}
+
 TEST_F(HealingStationTest, AnotherPatientTakesThePlaceAndAFallBringsThemOut) {
   EnterQuietFight();
   Survivor(0).AddZhanShu(kInfirmaryTactic, true);
