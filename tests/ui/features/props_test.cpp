@@ -160,6 +160,33 @@ TEST_F(PropsTest, TheCamouflageNetSkipsTheNightOnlyOnceConfirmed) {
   EXPECT_FALSE(Find("PropModal"));
 }
 
+TEST_F(PropsTest, ASkippedNightSendsTheVisitorsAtTheGateAwayAndLeadsToTheMorning) {
+  Give(kCamouflageNet);
+  Camp().newSurvivorP = Global(kVisitorDroughtLimit);
+  PassNight();
+  EnterDay();
+  const SurvivorList visitors = Camp().NewSurvivors();
+  ASSERT_EQ(visitors.size(), 2u);
+  ASSERT_TRUE(IsOn("NewSurvivorBtn"));
+  const size_t survivors = Camp().Survivors().size();
+  const int day = Camp().Day();
+
+  Use(kCamouflageNet);
+  Tap("Dialog/Content/OkBtn");
+  WaitFor("FinishDayModal");
+  Wait(2.5f);
+  Tap("FinishDayModal/OkBtn");
+  ASSERT_TRUE(IsShown("ZiMuModal"));
+  EXPECT_EQ(Camp().Day(), day + 1);
+  EXPECT_EQ(Camp().Survivors().size(), survivors);
+  for (const SurvivorPtr& visitor : visitors) {
+    EXPECT_FALSE(Camp().FindSurvivor(visitor->Id()));
+    EXPECT_EQ(std::ranges::count(Camp().NewSurvivors(), visitor), 0);
+  }
+  EXPECT_EQ(IsOn("NewSurvivorBtn"), !Camp().NewSurvivors().empty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(PropsTest, TheTradersBellBringsFiveGoodsOfTheChosenKind) {
   Give(kTradersBell);
   SetCoins(100000);
@@ -174,7 +201,12 @@ TEST_F(PropsTest, TheTradersBellBringsFiveGoodsOfTheChosenKind) {
   Tap(*Live("Prop13ChooseTypeModal/Content/TypeList").front());
   Tap("Prop13ChooseTypeModal/Content/OkBtn");
   EXPECT_EQ(Held(kTradersBell), 0);
+  // The bell is rung: neither the wait nor the goods can be dismissed and lost.
+  Key("escape");
+  EXPECT_TRUE(IsShown("ProgressModal"));
   Wait(3.2f);
+  Key("escape");
+  Frames();
   const std::vector<Ref<Object>> goods = Live("Prop13BuyModal/Content/List");
   ASSERT_EQ(goods.size(), 5u);
   const int coins = Camp().Coins().GetCurrentCoins();
