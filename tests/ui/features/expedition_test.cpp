@@ -87,6 +87,11 @@ TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithIts
 
   TapTrip();
   EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/RemainDay/Value"), "1 days");
+  // A member's portrait shows their sheet, but nothing can be done to them while they are away.
+  Tap("TanSuoWorkModal/Content/List/" + Survivor(0).Id() + "/Click");
+  ASSERT_TRUE(IsShown("SurvivorDetModal"));
+  EXPECT_FALSE(At("SurvivorDetModal/Content/quZhu").Get<Button>().IsInteractable());
+  Key("escape");
   Tap("TanSuoWorkModal/Content/Close");
 
   BeginNight();
@@ -133,6 +138,28 @@ TEST_F(ExpeditionTest, ASafeTripDrawsNoFailureAndAMissLimitReachedGivesAFindWith
   ASSERT_TRUE(Trip());
   EXPECT_EQ(Trip()->ParamVal.rewards.size(), 1);
   EXPECT_EQ(Trip()->ParamVal.deadRate, 0);
+}
+
+TEST_F(ExpeditionTest, AfterTheFirstFailureOnlyTheWearyDrawAndEnergyCountsAsBeforeTheTrip) {
+  Gather(5);
+  // Every draw fails.
+  SetGlobal(kNearExpeditionRisk, "5");
+  SetGlobal(kExpeditionRiskCap, "1");
+  SetGlobal(kExpeditionSafeEnergy, "50");
+  Survivor(2).SetEnergy(40);
+  // The trip's cost takes them below the mark, but they set out above it.
+  Survivor(3).SetEnergy(55);
+  RandomStream deadDraws = Streams().TanSuoDead();
+  Plan(1);
+  for (const size_t member : {1, 0, 2, 3}) Add(member);
+  Tap(kPlan + "OkBtn");
+  ASSERT_TRUE(Trip());
+  EXPECT_THAT(Trip()->ParamVal.failSurvivorIds, testing::ElementsAre(Survivor(1).Id(), Survivor(2).Id()));
+  EXPECT_EQ(Survivor(3).Energy(), 55 - Global(kExpeditionEnergyPerDay));
+  // Two draws were made: the first member's and the weary one's.
+  deadDraws.NextBits();
+  deadDraws.NextBits();
+  EXPECT_EQ(Streams().TanSuoDead().NextBits(), deadDraws.NextBits());
 }
 
 TEST_F(ExpeditionTest, TheMapOpensItsHelpOnceAndOpensEachRingFromTheOneInFront) {

@@ -49,9 +49,10 @@ void TanSuoWorkModal::Set(const std::shared_ptr<PropUseInst>& useInst) {
   ClearChild(list);
   for (const SurvivorPtr& survivor : Camp().Survivors()) {
     if (std::ranges::count(trip.survivorIds, survivor->Id()) == 0) continue;
+    // A tap on the portrait shows the member's sheet, without its actions while they are away.
     Instantiate("Prefabs/Game/Day/TanSuo/WorkSurvivorItem", list)
         .Get<SurvivorEquipChooseItem>()
-        .Set(*survivor);
+        .Set(survivor, false);
   }
 }
 
