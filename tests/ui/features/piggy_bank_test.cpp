@@ -2,6 +2,7 @@
 #include "camp/items/item_slot.h"
 #include "camp/state/prop_use_inst.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/widget.h"
 #include "rules/ids.h"
 #include "ui/features/piggy_bank/piggy_bank_modals.h"
 
@@ -61,6 +62,19 @@ TEST_F(PiggyBankTest, PlusAndMinusStopAtTheBalanceAndAtOneStep) {
   Tap(kStake + "JiaButton");
   EXPECT_EQ(Text("UiTip"), "There is no more to put in.");
   EXPECT_EQ(Stake(), "300");
+}
+
+TEST_F(PiggyBankTest, HoldingPlusOrMinusStepsAsFarAsTheStakeGoesAndSaysWhereItStops) {
+  Open(350);
+  const auto hold = [&](const std::string& button) {
+    TapAt(At(kStake + button).AsWidget()->VisibleRect().Center(), 1.2f);
+  };
+  hold("JiaButton");
+  EXPECT_EQ(Stake(), "300");
+  EXPECT_EQ(Text("UiTip"), "There is no more to put in.");
+  hold("JianButton");
+  EXPECT_EQ(Stake(), "100");
+  EXPECT_EQ(Text("UiTip"), "That is the least you can put in.");
 }
 
 TEST_F(PiggyBankTest, AStakeIsLockedForItsNightsAndPaysOutWithItsShareAfterASave) {
