@@ -10,6 +10,7 @@
 #include "config/global_keys.h"
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "ui/features/expedition/tan_suo_modal.h"
 #include "ui/framework/states/disable_view.h"
 
@@ -277,6 +278,21 @@ TEST_F(ExpeditionTest, ATeamLostToTheLastManBringsNothing) {
   Tap(kBack + "OkBtn");
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins);
   EXPECT_FALSE(Trip());
+}
+
+TEST_F(ExpeditionTest, ALongListOfFindsScrollsTheNewestIntoSight) {
+  Gather(3);
+  const PropUsePtr trip = SendExpedition({Camp().Survivors().at(1)}, 1, 1);
+  trip->RemainDay = 0;
+  trip->ParamVal.rewards.clear();
+  for (int i = 0; i < 12; ++i) trip->ParamVal.rewards.emplace_back(InventoryItem::GenFoodItem(), 1 + i);
+  Game().NotifyPropUseInstChange();
+  Frames();
+  TapTrip();
+  auto& list = At(kBack + "GetList").Get<ScrollView>();
+  EXPECT_EQ(list.NormalizedPosition().x, 0);
+  WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
+  EXPECT_EQ(list.NormalizedPosition().x, 1);
 }
 
 }  // namespace
