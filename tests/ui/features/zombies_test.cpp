@@ -78,6 +78,16 @@ TEST_F(ZombiesTest, TheTrapCatchesAnyKindButTheCommonOneAndTonightsOutbreakOnce)
   EXPECT_EQ(Text("UiTip"), fmt::format("{} is in the trap for {} nights", KindName("3"), days));
   EXPECT_TRUE(Camp().IsZombieBuHuo("3"));
   EXPECT_EQ(Camp().Warehouse().Num(ItemType::Prop, kZombieTrap.Key()), 0);
+  // The list of things under way shows the kind and the nights it is held for.
+  Frames();
+  const auto& uses = Camp().PropUseInsts();
+  const auto trap = std::ranges::find(uses, kZombieTrap.Key(), &PropUseInst::DataId);
+  ASSERT_NE(trap, uses.end());
+  Tap(fmt::format("DayPanel/PropList/Viewport/Content/#{}", trap - uses.begin()));
+  EXPECT_EQ(Text("ZombieBuHuoDetModal/Content/Info1/Value"), KindName("3"));
+  EXPECT_EQ(Text("ZombieBuHuoDetModal/Content/Info3/Value"), fmt::format("{} nights", days));
+  EXPECT_EQ(Text("ZombieBuHuoDetModal/Content/ZombieItem/Name"), KindName("3"));
+  Tap("ZombieBuHuoDetModal/Content/OkBtn");
 
   Ui().ShowModal<ZombieBuHuoChooseModal>();
   Frames();
