@@ -1,5 +1,6 @@
 #include "app/translation.h"
 #include "camp/game_manager.h"
+#include "camp/items/inventory_item.h"
 #include "camp/rewards/reward_manager.h"
 #include "config/global.h"
 #include "config/global_keys.h"
@@ -12,6 +13,7 @@
 #include "support/sounds.h"
 #include "support/ui_test.h"
 #include "ui/framework/states/disable_view.h"
+#include "ui/widgets/items/weapon_det_modal.h"
 #include "ui/widgets/survivors/quzhu_confirm_modal.h"
 #include "ui/widgets/survivors/survivor_det_modal.h"
 #include "ui/widgets/talent_det_modal.h"
@@ -213,6 +215,82 @@ TEST_F(SurvivorSheetTest, ABuildingBoundActionNamesWhatIsMissingOrBusy) {
   Erect(kInfirmary)->buildRemainDay = 2;
   Tap(kSheet + "GanRan/Status");
   EXPECT_EQ(Toast(), Say("2440", {Say("179")}));
+}
+
+// A treatment under way is the patient's to look at, even on a sheet that only shows them.
+TEST_F(SurvivorSheetTest, TheInfectionLineLeadsToTheInfirmaryDialogThatFitsTheCase) {
+  Erect(kInfirmary);
+  const SurvivorPtr survivor = Other();
+  survivor->ganRanDu = 0.6f;
+  survivor->zhiliaoCaiLiaoNum = 2;
+  const struct {
+    SurvivorWorkStateEnum state;
+    int days;
+    bool hasInteractive;
+    std::string dialog;  // empty: refused with the view-only tip
+  } cases[] = {
+      {SurvivorWorkStateEnum::ZhiLiao, 3, false, "GanRanZhiLiaoInModal"},
+      {SurvivorWorkStateEnum::IN_HOUSE, 2, true, "GanRanYiZhiInModal"},
+      {SurvivorWorkStateEnum::IN_HOUSE, 0, true, "GanRanKongZhiChooseModal"},
+      {SurvivorWorkStateEnum::IN_HOUSE, 2, false, ""},
+  };
+  for (const auto& [state, days, hasInteractive, dialog] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", static_cast<int>(state), days, hasInteractive));
+    survivor->WorkState = state;
+    survivor->zhiliaoRemainDay = days;
+    Open(survivor, hasInteractive);
+    EXPECT_EQ(TipAfterTapping("GanRan/Status"), dialog.empty() ? Say("2639") : "");
+    for (const char* any : {"GanRanZhiLiaoInModal", "GanRanYiZhiInModal", "GanRanKongZhiChooseModal"}) {
+      EXPECT_EQ(Find(any) != nullptr, any == dialog) << any;
+    }
+    while (Ui().HasModal()) Ui().CloseModal();
+    Frames();
+  }
+}
+
+TEST_F(SurvivorSheetTest, TheWeaponAreaShowsTheFeatureOrOffersOne) {
+  const SurvivorPtr survivor = Other();
+  survivor->SetWeapon(InventoryItem::GetNewWeaponItem(kMachete.Key(), 2));
+  survivor->Weapon()->FeatureInst = {static_cast<int>(FeatureId::kHeavyHitter), 3};
+  const std::string feature = Say(survivor->Weapon()->FeatureInst.Data().Name);
+
+  // Only looked at: the feature is not to be touched, but the melee note may still be read.
+  Open(survivor, false);
+  EXPECT_FALSE(IsShown(kSheet + "WuqiInfo/FeatureBtn"));
+  EXPECT_THAT(Text(kSheet + "WuqiInfo/Feature/Text"), HasSubstr(feature));
+  EXPECT_EQ(TipAfterTapping("WuqiInfo/Feature"), Say("2639"));
+  EXPECT_FALSE(Find("WeaponFeatureModal"));
+  Tap(kSheet + "WuqiInfo/JinZhanTip");
+  EXPECT_TRUE(Ui().HasModal<WeaponJinZhanTipModal>());
+  while (Ui().HasModal()) Ui().CloseModal();
+
+  Open(survivor, true);
+  Tap(kSheet + "WuqiInfo/Feature");
+  EXPECT_TRUE(Find("WeaponFeatureModal"));
+  while (Ui().HasModal()) Ui().CloseModal();
+
+  // Without a weapon there is nothing to open and nothing to add a feature to.
+  survivor->SetWeapon(nullptr);
+  Open(survivor, true);
+  EXPECT_EQ(Text(kSheet + "WuqiInfo/Name"), Say("787"));
+  for (const char* part : {"Icon", "JinZhanTip", "FeatureBtn", "Feature"}) {
+    EXPECT_FALSE(IsShown(kSheet + "WuqiInfo/" + part)) << part;
+  }
+}
+
+TEST_F(SurvivorSheetTest, AnAdministratorsPostIsShownAndExplained) {
+  const SurvivorPtr survivor = Other();
+  Open(survivor, true);
+  EXPECT_FALSE(IsShown(kSheet + "Gly"));
+  Ui().CloseModal();
+
+  const BuildPtr farm = Erect(kFarm);
+  farm->glyId = survivor->Id();
+  Open(survivor, true);
+  const std::string name = Say(Tables().TbBuild[kFarm.Key()].Name);
+  EXPECT_EQ(Text(kSheet + "Gly/Build/Tip"), name);
+  Tap(kSheet + "Gly");
+  EXPECT_EQ(Text("UiTip"), Say("2238", {survivor->NickNameLocalization(), name}));
 }
 
 TEST_F(SurvivorSheetTest, AJuggernautCannotTakeUpAWeapon) {
