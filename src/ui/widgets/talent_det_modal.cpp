@@ -22,7 +22,12 @@ constexpr TextId kUnused{"846"};
 
 void TalentDetModal::OnCreate() { AddCloseListener("Content/Close", kCloseSound); }
 
+void TalentDetModal::OnActiveModal() {
+  if (_role) SetTalent(*_role);
+}
+
 void TalentDetModal::SetTalent(const cfg::Role& role) {
+  _role = &role;
   const Talent talent = Camp().OccupationTalent(RoleId{role.Id});
   SetLabel("Content/Name", TextId(role.Name));
   auto& icon = Get<Image>("Content/Icon");

@@ -406,5 +406,26 @@ TEST_F(SurvivorSheetTest, TalentsAddUpToTheCapAndAnOccupationWithNobodyIsGreyed)
   EXPECT_EQ(TipAfterTapping("quZhu"), "");
 }
 
+// Somebody expelled from a sheet that the talent opened is gone from the talent too, so that nobody can be
+// expelled twice and hand the same weapon back twice.
+TEST_F(SurvivorSheetTest, ATalentForgetsSomebodyExpelledFromItsList) {
+  const SurvivorPtr leaver = Recruit(kPoliceRole, 2);
+  leaver->OccupationLevel = 3;
+  Recruit(kPoliceRole, 2)->OccupationLevel = 4;
+  Other();
+  const std::string rows = "TalentDetModal/Content/SurvivorList/Viewport/Content/";
+  Ui().ShowModal<TalentDetModal>().SetTalent(Tables().TbRole[kPoliceRole.Key()]);
+  Frames();
+  Tap(rows + "#0");
+  Tap(kSheet + "quZhu");
+  Tap(kConfirm + "OkBtn");
+  Frames();
+
+  ASSERT_TRUE(Ui().ActiveModal()->Has<TalentDetModal>());
+  EXPECT_EQ(At("TalentDetModal/Content/SurvivorList/Viewport/Content").Children().size(), 1u);
+  EXPECT_EQ(Text(rows + "#0/Level"), "lv.4");
+  EXPECT_EQ(Text("TalentDetModal/Content/Level"), "Lv.4");
+}
+
 }  // namespace
 }  // namespace velkaro
