@@ -76,21 +76,28 @@ TEST_F(HitLoggerTest, AListOfSuppliesStaysInItsOwnColumn) {
   EXPECT_THAT(ReadCsvLine(lines[3]), ElementsAre("note", "a, b"));
 }
 
-class TestSceneTest : public UiTest {};
+class TestSceneTest : public UiTest {
+ protected:
+  // A bench of that many effects, with a caption and a view to shake.
+  Object& EffectBench(int count) {
+    std::string effects;
+    for (int number = 1; number <= count; ++number)
+      effects += fmt::format(R"(<Box name="Effect{}" active="false"/>)", number);
+    const std::string bench = fmt::format(R"(<Box size="fill">
+        <Box name="View" behaviour="CameraShake"/>
+        <Box name="Effects">{}</Box>
+        <Label name="Caption" text="-"/>
+        <Box behaviour="TestEffects" label="Caption" effects="Effects" camera-shake="View"/>
+      </Box>)",
+                                          effects);
+    Object& made = Instantiate(AddPrefab(fmt::format("Bench{}", count), bench), Canvas());
+    Frames();
+    return made;
+  }
+};
 
 TEST_F(TestSceneTest, EffectsComeOneAClickAndTheLaterOnesShakeTheView) {
-  std::string effects;
-  for (int number = 1; number <= 10; ++number)
-    effects += fmt::format(R"(<Box name="Effect{}" active="false"/>)", number);
-  Object& bench = Instantiate(AddPrefab("Bench", fmt::format(R"(<Box size="fill">
-      <Box name="View" behaviour="CameraShake"/>
-      <Box name="Effects">{}</Box>
-      <Label name="Caption" text="-"/>
-      <Box behaviour="TestEffects" label="Caption" effects="Effects" camera-shake="View"/>
-    </Box>)",
-                                                             effects)),
-                              Canvas());
-  Frames();
+  Object& bench = EffectBench(10);
   const Object& view = bench.Child("View");
   const auto shown = [&] {
     std::vector<std::string> names;
@@ -112,6 +119,20 @@ TEST_F(TestSceneTest, EffectsComeOneAClickAndTheLaterOnesShakeTheView) {
   for (int click = 9; click <= 11; ++click) TapAt({5, 5});
   EXPECT_THAT(shown(), ElementsAre("Effect1"));
   EXPECT_EQ(TestEffects::Instance()->index, 1);
+}
+
+// While the next effect is one of the 16th to the 22nd, each shake is followed by another.
+TEST_F(TestSceneTest, TheShakingGoesOnWhileTheNextEffectIsAmongTheLongOnes) {
+  const Object& view = EffectBench(30).Child("View");
+  TestEffects::Instance()->index = 15;
+  TapAt({5, 5});
+  Wait(1.2f);
+  EXPECT_NE(view.LocalPosition(), Vec2(0));
+  Wait(1);
+  EXPECT_NE(view.LocalPosition(), Vec2(0));
+  TestEffects::Instance()->index = 22;
+  Wait(1.2f);
+  EXPECT_EQ(view.LocalPosition(), Vec2(0));
 }
 
 TEST_F(TestSceneTest, ASkeletonIsDressedAsASurvivorAndPlaysWhatItIsTold) {

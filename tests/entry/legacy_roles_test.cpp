@@ -5,6 +5,7 @@
 #include "camp/setup/card_list_manage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "entry/legacy/sel_ad_modal.h"
 #include "entry/legacy/sel_roe_confirm_modal.h"
 #include "entry/legacy/sel_roe_det_modal.h"
 #include "entry/legacy/sel_role_panel.h"
@@ -118,6 +119,43 @@ TEST_F(LegacyRolesTest, TheLegacyIsUnlockedOnlyByAVideoWatchedToTheEnd) {
   EXPECT_EQ(PersistentData::GetInt(kLegacyKey), 1);
   EXPECT_THAT(chosen, ElementsAre("3"));
   EXPECT_FALSE(Find("YiChanChooseOccModal"));
+}
+
+// The panel goes back to the title; the pager closes on a tap beside its buttons; the video offer hands its
+// ending on to the waiting dialog, or closes without one.
+TEST_F(LegacyRolesTest, ThePanelThePagerAndTheOfferEachLetThePlayerOut) {
+  velkaro::Canvas().ShowPanel(SelRolePanel::kTemplate);
+  Wait(1);
+  Tap("SelRolePanel/Back");
+  EXPECT_TRUE(IsShown("EnterPanel"));
+  EXPECT_FALSE(IsShown("SelRolePanel"));
+
+  int closed = 0;
+  auto& pager = velkaro::Canvas().ShowModal<SelRoeDetModal>(SelRoeDetModal::kTemplate);
+  pager.SetData("2");
+  pager.SetOnClose({owner, [&closed] { ++closed; }});
+  pager.SetSelectAction({owner, [this](const std::string& roleId) { chosen.push_back(roleId); }});
+  TapAt(At("SelRoeDetModal/Content/CardBox/#0").Position());  // the card is only to look at
+  EXPECT_FALSE(Find("SelRoeDetModal"));
+  EXPECT_EQ(closed, 1);
+  EXPECT_THAT(chosen, IsEmpty());
+
+  std::vector<bool> ends;
+  const auto offer = [&] {
+    auto& modal = velkaro::Canvas().ShowModal<SelAdModal>(SelAdModal::kTemplate);
+    modal.SetOnEnd({owner, [&ends](bool rewarded) { ends.push_back(rewarded); }});
+  };
+  offer();
+  Tap("SelAdModal/Content/CancelButton");
+  EXPECT_FALSE(Find("SelAdModal"));
+  EXPECT_FALSE(IsShown("SelAdShowModal"));
+  offer();
+  Tap("SelAdModal/Content/OkButton");
+  EXPECT_FALSE(Find("SelAdModal"));
+  Wait(1);
+  WatchAd();
+  Wait(0.5f);
+  EXPECT_THAT(ends, ElementsAre(true));
 }
 
 }  // namespace

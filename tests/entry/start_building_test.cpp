@@ -7,7 +7,9 @@
 #include "camp/setup/card_list_manage.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "rules/ids.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
@@ -150,6 +152,23 @@ TEST_F(StartBuildingTest, TheRunStartsWithTheBuildingOnThePlotThatWasPicked) {
     EXPECT_EQ(fromHouse.x > 0, onGround.x > 0) << name;
     EXPECT_EQ(fromHouse.y > 0, onGround.y > 0) << name;
   }
+}
+
+// A description that fits its box stands still; only a longer one scrolls.
+TEST_F(StartBuildingTest, OnlyADescriptionTooLongForItsBoxScrolls) {
+  Tap("FaZheConfigModal/List/Build/Arrow");
+  Frames();
+  int still = 0;
+  int scrolling = 0;
+  int index = 0;
+  for (const Ref<Object>& item : At(kList.substr(0, kList.size() - 1)).Children()) {
+    const bool overflows =
+        item->Get<Widget>("Desc/Viewport/Content").Height() > item->Get<Widget>("Desc").Height();
+    EXPECT_EQ(item->Get<ScrollView>("Desc").IsEnabled(), overflows) << index++;
+    ++(overflows ? scrolling : still);
+  }
+  EXPECT_GT(still, 0);
+  EXPECT_GT(scrolling, 0);
 }
 
 }  // namespace
