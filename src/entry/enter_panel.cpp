@@ -118,10 +118,10 @@ void EnterPanel::BindMenus() {
   AddEventListener("LongNightBtn").PlaySound(kLongNightSound).OnClick(this, [] {
     Canvas().ShowPanel(LongNightPanel::kName);
   });
-  AddEventListener("XinYuanBtn").PlaySound(kButtonSound).OnClick(this, [] {
+  AddEventListener("XinYuanBtn").OnClick(this, [] {
     Canvas().ShowModal(XinYuanModal::kTemplate);
   });
-  AddEventListener("LiBaoBtn").PlaySound(kButtonSound).OnClick(this, [] {
+  AddEventListener("LiBaoBtn").OnClick(this, [] {
     Canvas().ShowModal(LiBaoModal::kTemplate);
   });
   AddEventListener("FaZheBtn").PlaySound(kRulesSound).OnClick(this, [this] {

@@ -21,6 +21,7 @@
 #include "entry/menus/li_bao_modal.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
+#include "support/sounds.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -81,6 +82,13 @@ TEST_F(TitleMenusTest, EachRecordOpensItsBoard) {
 
 TEST_F(TitleMenusTest, TheSmallPagesOpenAndClose) {
   BootToTitle();
+  // The wish and gift buttons open their pages without a sound of their own.
+  for (const char* button : {"XinYuanBtn", "LiBaoBtn"}) {
+    Tap(fmt::format("EnterPanel/{}", button));
+    EXPECT_FALSE(IsPlaying(AudioId{"468"})) << button;
+    Key("escape");
+    Frames(2);
+  }
   Tap("EnterPanel/Screen/Info");
   Tap("AboutPanel/Content/BackBtn");
   WaitUntil([&] { return !Find("AboutPanel"); });

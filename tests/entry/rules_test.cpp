@@ -8,7 +8,9 @@
 #include "driver/prepared_runs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "entry/setup/fa_zhe_lock_modal.h"
 #include "support/game_test.h"
+#include "ui/framework/canvas_ui.h"
 #include "ui/day/exit_modal.h"
 
 namespace velkaro {
@@ -64,6 +66,7 @@ TEST_F(RulesTest, PointsUnlockARuleThatTheNextRunCanTake) {
   EXPECT_THAT(Text("FaZheLockModal/Content/Title"), HasSubstr("1 of"));
 
   Tap(Entry(std::string(kLocked), "Nest Egg"));
+  EXPECT_TRUE(IsShown("FaZheUnlockModal/Content/Mask/List/Value"));
   EXPECT_EQ(Text("FaZheUnlockModal/Content/Mask/List/Value"), "12");
   Tap("FaZheUnlockModal/Content/OkBtn");
   EXPECT_EQ(Text("UiTip"), "Not enough rule points");
@@ -96,6 +99,23 @@ TEST_F(RulesTest, PointsUnlockARuleThatTheNextRunCanTake) {
   Tap("StartGamePanel/Start");
   EXPECT_TRUE(Camp().OpenFaZhe(RuleId::kStartCoins));
   EXPECT_GE(Camp().Coins().GetCurrentCoins(), 800);
+}
+
+TEST_F(RulesTest, ABoughtRulePagesThroughTheBoughtOnesWithNothingToPay) {
+  StatData& stats = Stats();
+  stats.faZhePoint = 50;
+  stats.unlockFaZheIds = {1, kNestEgg};
+  Tap("EnterPanel/FaZheBtn");
+  velkaro::Canvas().ShowModal<FaZheUnlockModal>(FaZheUnlockModal::kTemplate).Set(Tables().TbFaZhe[kNestEgg]);
+  for (int page = 0; page < 2; ++page) {
+    for (const char* part : {"CancelBtn", "OkBtn", "Title", "Mask/List/Value", "Mask/List/Image"}) {
+      EXPECT_FALSE(IsShown(fmt::format("FaZheUnlockModal/Content/{}", part))) << part << " on page " << page;
+    }
+    EXPECT_TRUE(IsShown("FaZheUnlockModal/Content/Mask/List/Unlock"));
+    Tap("FaZheUnlockModal/Content/RightBtn");
+    Wait(1);
+  }
+  EXPECT_EQ(stats.faZhePoint, 50);
 }
 
 TEST_F(RulesTest, TheListSwitchesRulesForTheRunAndShowsTheirFactor) {

@@ -77,8 +77,9 @@ void FaZheDetView::Set(int id, bool isOpenMode, bool isInGame) const {
   SetLabel("Value", rule.UnlockPoint);
   SetLabel("Desc", {TextId{rule.Desc}, TableHelper::DescParams(rule)});
 
+  // A card that tells the price leaves it as its dialog shows it: a pager of bought rules hides it.
   const bool isUnlocked = GameUtils::HasRule(Stats().unlockFaZheIds, RuleId{id});
-  SetShown("Value", !isOpenMode);
+  if (isOpenMode) SetShown("Value", false);
   SetShown("Unlock", !isOpenMode && isUnlocked);
   SetShown("Lock", !isOpenMode && !isUnlocked);
 
