@@ -3,10 +3,12 @@
 #include "app/preference_keys.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
+#include "driver/prepared_runs.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text_field.h"
 #include "entry/menus/leaderboard_net_modal.h"
 #include "playtest/gallery.h"
+#include "ui/day/exit_modal.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -95,6 +97,16 @@ const GalleryTour kRules("menus-rules", [](Tour& tour) {
   tour.Show("menus-rules-list");
   tour.Tap("FaZheListModal/Content/List/Viewport/Content/#0/Debuff");
   tour.Show("menus-rules-one");
+});
+
+// A running camp's rules, read from the day's menu.
+const GalleryTour kRulesInRun("menus-rules-run", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  StartNewRun({.difficultId = 3, .rules = {RuleId::kStartCoins, RuleId::kAlwaysSpecialNights, RuleId::kNoOrders}});
+  tour.EnterDay();
+  ExitModal::Show();
+  tour.Tap("ExitMobileModal/Content/LookFaZheBtn");
+  tour.Show("menus-rules-run");
 });
 
 const GalleryTour kStartChoices("menus-start", [](Tour& tour) {
