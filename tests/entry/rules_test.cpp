@@ -10,8 +10,8 @@
 #include "engine/ui/toggle.h"
 #include "entry/setup/fa_zhe_lock_modal.h"
 #include "support/game_test.h"
-#include "ui/framework/canvas_ui.h"
 #include "ui/day/exit_modal.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {

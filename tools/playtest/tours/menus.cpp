@@ -102,7 +102,8 @@ const GalleryTour kRules("menus-rules", [](Tour& tour) {
 // A running camp's rules, read from the day's menu.
 const GalleryTour kRulesInRun("menus-rules-run", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  StartNewRun({.difficultId = 3, .rules = {RuleId::kStartCoins, RuleId::kAlwaysSpecialNights, RuleId::kNoOrders}});
+  StartNewRun(
+      {.difficultId = 3, .rules = {RuleId::kStartCoins, RuleId::kAlwaysSpecialNights, RuleId::kNoOrders}});
   tour.EnterDay();
   ExitModal::Show();
   tour.Tap("ExitMobileModal/Content/LookFaZheBtn");
