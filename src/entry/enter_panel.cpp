@@ -118,12 +118,8 @@ void EnterPanel::BindMenus() {
   AddEventListener("LongNightBtn").PlaySound(kLongNightSound).OnClick(this, [] {
     Canvas().ShowPanel(LongNightPanel::kName);
   });
-  AddEventListener("XinYuanBtn").OnClick(this, [] {
-    Canvas().ShowModal(XinYuanModal::kTemplate);
-  });
-  AddEventListener("LiBaoBtn").OnClick(this, [] {
-    Canvas().ShowModal(LiBaoModal::kTemplate);
-  });
+  AddEventListener("XinYuanBtn").OnClick(this, [] { Canvas().ShowModal(XinYuanModal::kTemplate); });
+  AddEventListener("LiBaoBtn").OnClick(this, [] { Canvas().ShowModal(LiBaoModal::kTemplate); });
   AddEventListener("FaZheBtn").PlaySound(kRulesSound).OnClick(this, [this] {
     FinishHint(Child("FaZheTip"), SK_GuideFaZhe);
     Canvas().ShowModal(FaZheLockModal::kTemplate);
