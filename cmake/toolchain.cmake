@@ -28,7 +28,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Debian 12's mold can lay the read-only-after-relocation segment out so that the loader cannot protect it, and
+  # the program then fails to start; page-aligned segments never meet that.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Precompiles the library headers that nearly every file needs, and any more that are named.
