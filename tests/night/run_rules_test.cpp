@@ -23,9 +23,8 @@ namespace {
 // Each run rule, measured on a run started without it and on one started with it. What a rule gives is read
 // from its row, so a changed table still has to reach the run.
 //
-// Measured elsewhere: the batches of rule 13 in zombie_spawning_test (TheSettingsExcludeTheirUpperBound...);
-// rule 28 in night_summary_test (UnderTheRuleAgainstDeathsOnlyADeathLosesTheRun) and morning_news_test
-// (WhereNobodyMayDieTheNewsOfADeathEndsTheRun); rule 34 in night_orders_test
+// Measured elsewhere: rule 28 in night_summary_test (UnderTheRuleAgainstDeathsOnlyADeathLosesTheRun) and
+// morning_news_test (WhereNobodyMayDieTheNewsOfADeathEndsTheRun); rule 34 in night_orders_test
 // (TheRuleAgainstOrdersLeavesNoTacticAndNoMove); the seconds of a building's cooldown on the night screen in
 // night_skills_and_props_test (ASkillFiresOnceAndIsReadyAgainAfterItsCooldown), which the last case here
 // repeats under rule 31. Rules 14 and 15 change the score factor alone.
@@ -143,6 +142,31 @@ class RunRulesTest : public BattleTest {
   static const cfg::Zombie& Mauler() { return Tables().TbZombie["8"]; }
   static int HealthGrowthOfAMauler() {
     return ZombieInst(Mauler(), 2, false).Health() - ZombieInst(Mauler(), 1, false).Health();
+  }
+
+  // Of the zombies that come together in one second of a night of that kind. They are taken off the field
+  // as they come.
+  float LargestBatch(ZombieEventTypeEnum type) {
+    EnterCamp();
+    SetGlobal(velkaro::kNightLength, "30");
+    for (const SurvivorPtr& survivor : Camp().Survivors()) survivor->WorkState = SurvivorWorkStateEnum::REST;
+    Game().NotifySurvivorChange();
+    BeginNight();
+    Camp().ZombieEvent().type = type;
+    const Tracked listening;
+    std::vector<int> batches{0};
+    Game().OnGenZombieTimeCountDown.Connect(listening, [&](int) { batches.push_back(0); });
+    Game().OnNightNewHealther.Connect(listening, [&](Healther& unit) {
+      if (const ZombieInst* zombie = unit.As<ZombieInst>(); zombie && !zombie->IsBoss()) ++batches.back();
+    });
+    Game().StartGame();
+    WaitUntil(
+        [] {
+          for (const ZombiePtr& zombie : ZombieList(Fight().Zombies())) Fight().RemoveZombie(*zombie);
+          return Fight().IsZombieFinish();
+        },
+        100);
+    return static_cast<float>(std::ranges::max(batches));
   }
 
   float PaceOfAZombie() {
@@ -277,13 +301,20 @@ TEST_F(RunRulesTest, EachRuleChangesWhatItSaysAndNothingChangesWithoutIt) {
 }
 
 // These need the camp on its ground.
-TEST_F(RunRulesTest, TheDogsComeAndTheZombiesHurry) {
+TEST_F(RunRulesTest, TheDogsComeAndTheZombiesCrowdAndHurry) {
   using enum RuleId;
   const Case cases[] = {
       {kRobotDog, [this] { return DogsInCamp<DogController>(); }, [] { return 0.0f; },
        [](const Row&) { return 1.0f; }},
       {kLogisticsDog, [this] { return DogsInCamp<DogHelpController>(); }, [] { return 0.0f; },
        [](const Row&) { return 1.0f; }},
+      // The settings leave out their upper bound, the rule keeps it.
+      {kZombieBatches, [this] { return LargestBatch(ZombieEventTypeEnum::NO); },
+       [] { return Global(kZombieBatchLimit) - 1; },
+       [](const Row& rule) { return ParseIntPair(rule.Param0).hi; }},
+      {kZombieBatches, [this] { return LargestBatch(ZombieEventTypeEnum::TIDE); },
+       [] { return Global(kTideBatchLimit) - 1; },
+       [](const Row& rule) { return ParseIntPair(rule.Param1).hi; }},
       {kFasterZombies, [this] { return PaceOfAZombie(); }, [] { return 1.0f; },
        [](const Row& rule) { return Float(rule.Param0); }},
   };
