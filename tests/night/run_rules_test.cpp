@@ -5,6 +5,7 @@
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
 #include "camp/setup/card_list_manage.h"
+#include "camp/state/prop_use_inst.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/nav/nav_agent.h"
@@ -16,6 +17,9 @@
 #include "night/zombies/zombie_inst.h"
 #include "support/battle_test.h"
 #include "support/camp_fixture.h"
+#include "ui/features/air_drops/kong_tou_finish_modal.h"
+#include "ui/features/air_drops/kong_tou_item_data.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
@@ -169,6 +173,23 @@ class RunRulesTest : public BattleTest {
     return static_cast<float>(std::ranges::max(batches));
   }
 
+  // Whether a crate of mutation materials holds any of the first three kinds.
+  float FirstMaterialsInAnAirDrop() {
+    EnterCamp();
+    auto& drop = velkaro::Canvas().ShowModal<KongTouFinishModal>();
+    drop.Set(std::make_shared<KongTouInst>(), {.type = KongTouItemType::ShengHuaMaterial, .count = 12});
+    drop.SendReward();
+    velkaro::Canvas().CloseModal();
+    int found = 0;
+    for (const char* material : {"1", "2", "3"}) found += Camp().Warehouse().Num(ItemType::CaiLiao, material);
+    return found > 0 ? 1 : 0;
+  }
+  static void ForbidTheFirstMaterials() {
+    for (const char* material : {"1", "2", "3"}) {
+      RunSetup().AddForbidInventory(InventoryItem::GetNewCaiLiaoItem(material));
+    }
+  }
+
   float PaceOfAZombie() {
     EnterCamp();
     BeginNight();
@@ -308,6 +329,9 @@ TEST_F(RunRulesTest, TheDogsComeAndTheZombiesCrowdAndHurry) {
        [](const Row&) { return 1.0f; }},
       {kLogisticsDog, [this] { return DogsInCamp<DogHelpController>(); }, [] { return 0.0f; },
        [](const Row&) { return 1.0f; }},
+      // Of its four kinds, three are forbidden.
+      {kForbiddenItems, [this] { return FirstMaterialsInAnAirDrop(); }, [] { return 1.0f; },
+       [](const Row&) { return 0.0f; }, ForbidTheFirstMaterials},
       // The settings leave out their upper bound, the rule keeps it.
       {kZombieBatches, [this] { return LargestBatch(ZombieEventTypeEnum::NO); },
        [] { return Global(kZombieBatchLimit) - 1; },

@@ -1,5 +1,7 @@
 #include "ui/features/air_drops/kong_tou_finish_modal.h"
 
+#include <algorithm>
+
 #include "app/translation.h"
 #include "camp/camp_manager.h"
 #include "camp/items/inventory_item.h"
@@ -26,7 +28,12 @@ enum class MaterialKind { Bio, Weapon };
 
 void AddMaterials(std::vector<KongTouRewardItem>& lines, MaterialKind kind, int count) {
   std::vector<const cfg::CaiLiao*> rows = InventoryItem::CaiLiaoList();
-  std::erase_if(rows, [kind](const cfg::CaiLiao* row) { return row->Type != static_cast<int>(kind); });
+  // What the run forbids never turns up at random.
+  std::erase_if(rows, [kind](const cfg::CaiLiao* row) {
+    return row->Type != static_cast<int>(kind) ||
+           std::ranges::any_of(Camp().ForbidInventorys,
+                               [row](const ItemPtr& item) { return item->Is(ItemType::CaiLiao, row->Id); });
+  });
   if (rows.empty()) return;
   for (int i = 0; i < count; ++i) {
     const cfg::CaiLiao& row = *Random().Pick(rows);
