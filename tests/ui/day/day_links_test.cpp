@@ -1,0 +1,170 @@
+#include "buildings/builds.h"
+#include "camp/state/prop_use_inst.h"
+#include "day_fixture.h"
+#include "night/piles/la_ji_mono.h"
+#include "night/piles/la_jis.h"
+#include "night/piles/pile_clicks.h"
+#include "night/survivors/survivor_controller.h"
+
+namespace velkaro {
+namespace {
+
+using testing::IsEmpty;
+
+// Where a control of the day leads: the name of the dialog on top, or one of the passing notes.
+constexpr std::string_view kInfoTip = "InfoTip";
+constexpr std::string_view kTipDialog = "TipDialog";
+
+struct Link {
+  std::string control;
+  std::string opens;
+};
+
+// Every control of the day screen and of the field by day, tapped as a player would, leads where it should and
+// logs no error on the way.
+class DayLinksTest : public DayTest {
+ protected:
+  // Whether the tap led there, though something may have opened over it.
+  bool Leads(const std::string& opens) {
+    Frames(2);
+    if (opens == kTipDialog) return Ui().HasTipDialog();
+    return IsShown(opens);
+  }
+  // What is on top.
+  std::string Outcome() const {
+    if (Ui().HasTipDialog()) return std::string(kTipDialog);
+    if (const Ref<Object> modal = Ui().ActiveModal()) return modal->Name();
+    if (IsShown(kInfoTip)) return std::string(kInfoTip);
+    return "nothing";
+  }
+  void CloseAll() {
+    if (Ui().HasTipDialog()) Ui().CloseTipDialog();
+    while (Ui().HasModal()) Ui().CloseModal();
+    Wait(3);
+  }
+  void ExpectLinks(const std::vector<Link>& links) {
+    for (const auto& [control, opens] : links) {
+      Tap(control);
+      EXPECT_TRUE(Leads(opens)) << control << " led to " << Outcome();
+      EXPECT_THAT(TakeErrors(), IsEmpty()) << control;
+      CloseAll();
+    }
+  }
+  // Each row of a list opens that dialog.
+  std::vector<Link> RowsOf(const std::string& list, const std::string& opens) const {
+    std::vector<Link> links;
+    for (const std::string& row : RowNames(list)) links.push_back({list + "/Viewport/Content/" + row, opens});
+    return links;
+  }
+
+  static std::vector<Link> FixedControls() {
+    return {{"DayPanel/Top/Info1", std::string(kInfoTip)},
+            {"DayPanel/Top/Info2", std::string(kInfoTip)},
+            {"DayPanel/Top/Info3", std::string(kInfoTip)},
+            {"DayPanel/Top/Info4", std::string(kInfoTip)},
+            {"DayPanel/Top/Water", std::string(kInfoTip)},
+            {"DayPanel/YiQing", "YiQingModal"},
+            {"DayPanel/TalentBtn", "TalentModal"},
+            {"DayPanel/Right/CangkuBtn", "InventoryListModal"},
+            {"DayPanel/Right/PropBtn", "PropModal"},
+            {"DayPanel/Right/WeaponBtn", "WeaponModal"},
+            {"DayPanel/Right/CaiLiaoBtn", "InventoryListModal"},
+            {"DayPanel/Right/TanSuoBtn", "TanSuoModal"},
+            {"DayPanel/Bottom/SurvivorPanel/MoreButton", "SurvivorListModal"},
+            {"DayPanel/ExitBtn", "ExitMobileModal"},
+            {"DayPanel/EndButton", "FightConfirmModal"}};
+  }
+};
+
+TEST_F(DayLinksTest, EveryControlOfALateDayLeadsToItsDialog) {
+  StartLateRun();
+  Camp().TradeEvent().hasTrader = true;
+  EnterDay();
+  ASSERT_TRUE(IsOn("NewSurvivorBtn"));
+  std::vector<Link> links = FixedControls();
+  links.push_back({"DayPanel/TradeBtn", "TradeModal"});
+  links.push_back({"DayPanel/NewSurvivorBtn", "SurvivorNewTwoModal"});
+  links.push_back({"DayPanel/ZombieInfoBtn", "ZombieInfoModal"});
+  for (const Link& link : RowsOf("DayPanel/Bottom/SurvivorPanel/SurvivorList", "SurvivorDetModal"))
+    links.push_back(link);
+  for (const Link& link : RowsOf("DayPanel/BuildList", "BuildDetModal")) links.push_back(link);
+  ExpectLinks(links);
+
+  // Each thing under way opens its own view.
+  std::vector<Link> uses;
+  const std::pair<PropId, std::string> views[] = {
+      {kExpeditionUse, "TanSuoWorkModal"},        {kPiggyBank, "PiggyBankUsingModal"},
+      {kZombieTrap, "ZombieBuHuoDetModal"},       {kNightSchoolCourse, "Prop14UsingModal"},
+      {kSeedFund, "Prop15UsingModal"},            {kSwapParcel, "Prop16UsingModal"},
+      {kMaterialConverter, "Prop23ZhxUsingModal"}};
+  for (const auto& [prop, view] : views) {
+    const auto& all = Camp().PropUseInsts();
+    const auto use = std::ranges::find_if(all, [&](const PropUsePtr& each) { return each->Is(prop); });
+    ASSERT_NE(use, all.end()) << view;
+    uses.push_back({fmt::format("DayPanel/PropList/Viewport/Content/#{}", use - all.begin()), view});
+  }
+  ExpectLinks(uses);
+
+  // Tonight's threat explains itself.
+  using enum ZombieEventTypeEnum;
+  const std::pair<ZombieEventTypeEnum, std::string> threats[] = {
+      {TIDE, "ZombieTideBtn"}, {BOSS, "ZombieBossBtn"}, {BIG, "ZombieBigBtn"}, {DOUBLE, "ZombieDoubleBtn"}};
+  for (const auto& [type, button] : threats) {
+    Camp().ZombieEvent().type = type;
+    if (type == BIG) Camp().ZombieEvent().zombieBossDataId = Camp().ZombieStorage().front();
+    Game().NotifyZombieEventChange();
+    ExpectLinks({{"DayPanel/" + button, std::string(kTipDialog)}});
+  }
+}
+
+TEST_F(DayLinksTest, EveryControlOfTheFirstDayLeadsToItsDialog) {
+  EnterDay();
+  std::vector<Link> links = FixedControls();
+  links.push_back({"DayPanel/ZombieInfoBtn", "ZombieInfoModal"});
+  links.push_back({"DayPanel/BuildList/Viewport/Content/BuildAddBtn", "BuildListModal"});
+  for (const Link& link : RowsOf("DayPanel/Bottom/SurvivorPanel/SurvivorList", "SurvivorDetModal"))
+    links.push_back(link);
+  for (const std::string& row : RowNames("DayPanel/BuildList")) {
+    if (row != "BuildAddBtn") links.push_back({"DayPanel/BuildList/Viewport/Content/" + row, "BuildDetModal"});
+  }
+  ExpectLinks(links);
+}
+
+TEST_F(DayLinksTest, TheFieldOpensEachBuildingFigurePileAndCrate) {
+  constexpr Vec2 kOpenGround{4.6f, 1.4f};
+  // The hint would move the first pile to the left, where the crate may lie on it.
+  PersistentData::SetBool(SK_GuideLaJi, true);
+  StartLateRun();
+  EnterDay();
+  for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) {
+    if (const auto figure = SurvivorController::Of(*survivor)) figure->SetStopMove("posing", true);
+  }
+  const auto expectOpens = [&](Vec2 point, const std::string& opens, const std::string& what) {
+    TapWorld(point);
+    EXPECT_TRUE(Leads(opens)) << what << " led to " << Outcome();
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << what;
+    CloseAll();
+  };
+  for (const BuildPtr& build : Camp().Builds()) {
+    expectOpens(Builds::Instance().Self().Child(std::to_string(build->pos)).Position() + Vec2(0, 0.6f),
+                "BuildDetModal", std::string(build->Kind().Key()));
+  }
+  // On open ground, for a figure behind a building is out of reach.
+  for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) {
+    if (const auto figure = SurvivorController::Of(*survivor)) {
+      figure->Self().SetPosition(kOpenGround);
+      expectOpens(kOpenGround, "SurvivorDetModal", survivor->Id());
+      figure->Self().SetPosition(kOpenGround + Vec2(0, 3));
+    }
+  }
+  ASSERT_FALSE(Camp().LaJis.empty());
+  for (const auto& pile : Camp().LaJis)
+    expectOpens(LaJis::Instance().PileOf(*pile)->Self().Position(), "LaJiModal", "pile");
+  const auto crates = LaJis::Instance().Self().AllInChildren<KongTouMonoClick>();
+  ASSERT_FALSE(crates.empty());
+  for (const auto& crate : crates)
+    expectOpens(crate->Self().Position() + Vec2(0, 0.3f), "KongTouModal", "crate");
+}
+
+}  // namespace
+}  // namespace velkaro
