@@ -14,8 +14,8 @@ struct Link {
   std::string back;
 };
 
-// Every control of the title screen leads to its page, which leads back to the title, and nothing logs an error
-// on the way.
+// Every control of the title screen leads to its page, which leads back to the title, and nothing logs an
+// error on the way.
 class TitleLinksTest : public GameTest {
  protected:
   void ExpectLinks(const std::vector<Link>& links) {

@@ -51,28 +51,28 @@ class BuildSheetLinksTest : public DayTest {
     Wait(3);
   }
   void ExpectEverySheetAnswers() {
-  ASSERT_EQ(Camp().Builds().size(), Tables().TbBuild.Size());
-  for (const BuildPtr& build : Camp().Builds()) {
-    const std::string kind(build->Kind().Key());
-    OpenSheet(*build);
-    ASSERT_TRUE(IsShown("BuildDetModal")) << kind;
-    int tapped = 0;
-    for (const auto& [control, opens] : kControls) {
-      if (!IsShown(kSheet + control)) continue;
-      ++tapped;
-      Tap(kSheet + control);
-      const std::string answer = Answer();
-      EXPECT_NE(answer, "") << kind << ": " << control;
-      EXPECT_TRUE(opens.empty() || IsShown(opens)) << kind << ": " << control << " led to " << answer;
-      EXPECT_THAT(TakeErrors(), IsEmpty()) << kind << ": " << control;
-      CloseAll();
+    ASSERT_EQ(Camp().Builds().size(), Tables().TbBuild.Size());
+    for (const BuildPtr& build : Camp().Builds()) {
+      const std::string kind(build->Kind().Key());
       OpenSheet(*build);
+      ASSERT_TRUE(IsShown("BuildDetModal")) << kind;
+      int tapped = 0;
+      for (const auto& [control, opens] : kControls) {
+        if (!IsShown(kSheet + control)) continue;
+        ++tapped;
+        Tap(kSheet + control);
+        const std::string answer = Answer();
+        EXPECT_NE(answer, "") << kind << ": " << control;
+        EXPECT_TRUE(opens.empty() || IsShown(opens)) << kind << ": " << control << " led to " << answer;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << kind << ": " << control;
+        CloseAll();
+        OpenSheet(*build);
+      }
+      EXPECT_GE(tapped, 1) << kind;
+      Tap(kSheet + "Close");
+      WaitUntil([&] { return !Ui().HasModal(); }, 5, "the sheet to close");
+      EXPECT_THAT(TakeErrors(), IsEmpty()) << kind;
     }
-    EXPECT_GE(tapped, 1) << kind;
-    Tap(kSheet + "Close");
-    WaitUntil([&] { return !Ui().HasModal(); }, 5, "the sheet to close");
-    EXPECT_THAT(TakeErrors(), IsEmpty()) << kind;
-  }
   }
 
   // What answered the tap: the dialog on top, or a note.

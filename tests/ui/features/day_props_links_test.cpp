@@ -10,13 +10,13 @@ using testing::IsEmpty;
 // The props that are used by day, and what using one from the props dialog leads to: its own dialog, or else
 // the progress dialog of a prop that acts at once.
 const std::pair<PropId, std::string> kDayProps[] = {
-    {kSignalFlare, "ProgressModal"},         {kDecoySiren, "ProgressModal"},
+    {kSignalFlare, "ProgressModal"},          {kDecoySiren, "ProgressModal"},
     {kPiggyBank, "PiggyBankUseConfirmModal"}, {kZombieTrap, "ZombieBuHuoChooseModal"},
-    {kSignalBooster, "ProgressModal"},       {kCamouflageNet, "Dialog"},
-    {kTradersBell, "Prop13ChooseTypeModal"}, {kNightSchoolCourse, "Prop14UseModal"},
-    {kSeedFund, "Prop15UseConfirmModal"},    {kSwapParcel, "Prop16ChooseModal"},
-    {kGunsmithsKit, "Prop17UseModal"},       {kCropDuster, "ProgressModal"},
-    {kSalvagedBattery, "ProgressModal"},     {kMaterialConverter, "Prop23ZhxUseModal"},
+    {kSignalBooster, "ProgressModal"},        {kCamouflageNet, "Dialog"},
+    {kTradersBell, "Prop13ChooseTypeModal"},  {kNightSchoolCourse, "Prop14UseModal"},
+    {kSeedFund, "Prop15UseConfirmModal"},     {kSwapParcel, "Prop16ChooseModal"},
+    {kGunsmithsKit, "Prop17UseModal"},        {kCropDuster, "ProgressModal"},
+    {kSalvagedBattery, "ProgressModal"},      {kMaterialConverter, "Prop23ZhxUseModal"},
 };
 
 class DayPropsLinksTest : public DayTest {
@@ -46,8 +46,8 @@ class DayPropsLinksTest : public DayTest {
   }
 };
 
-// On a late day, with the radio's research and the camp's stores to spend, each of them is tapped in the props
-// dialog and used.
+// On a late day, with the radio's research and the camp's stores to spend, each of them is tapped in the
+// props dialog and used.
 TEST_F(DayPropsLinksTest, EachDayPropUsedFromThePropsDialogOpensItsDialog) {
   StartLateRun();
   // The siren has a special night to call off.
