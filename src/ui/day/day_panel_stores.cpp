@@ -20,6 +20,7 @@
 #include "ui/widgets/hints.h"
 #include "ui/widgets/items/inventory_list_modal.h"
 #include "ui/widgets/items/weapon_modal.h"
+#include "ui/widgets/talnet_trigger_modal.h"
 
 namespace velkaro {
 namespace {
@@ -80,9 +81,18 @@ void DayPanel::WireTopBar() {
   explain("Top/Info4", kAboutElectricity);
   explain("Top/Water", kAboutWater);
 
-  AddEventListener(Child(kFoodBonus).Child("Content")).PlaySound(kTalentBonusSound);
-  AddEventListener(Child(kWaterBonus).Child("Content")).PlaySound(kTalentBonusSound);
-  AddEventListener(Child(kCoinBonus).Child("Content")).PlaySound(kTalentBonusSound);
+  // Each marker opens what its talent made of last night: nothing without it, the bonus with it.
+  const auto explainBonus = [this](std::string_view marker, RoleId role, int CampManager::*bonus) {
+    AddEventListener(Child(marker).Child("Content"))
+        .PlaySound(kTalentBonusSound)
+        .OnClick(this, [role, bonus] {
+          TalnetTriggerModal::Show(
+              role, [] { return std::string("0"); }, [bonus] { return std::to_string(Camp().*bonus); });
+        });
+  };
+  explainBonus(kFoodBonus, kFarmerRole, &CampManager::farmerAddFood);
+  explainBonus(kWaterBonus, kFarmerRole, &CampManager::farmerAddFood);
+  explainBonus(kCoinBonus, kThiefRole, &CampManager::xiaoTouAddJinBi);
 }
 
 void DayPanel::ShowTop() {

@@ -1,3 +1,4 @@
+#include "app/event_center.h"
 #include "buildings/builds.h"
 #include "camp/state/prop_use_inst.h"
 #include "day_fixture.h"
@@ -20,8 +21,8 @@ struct Link {
   std::string opens;
 };
 
-// Every control of the day screen and of the field by day, tapped as a player would, leads where it should and
-// logs no error on the way.
+// Every control of the day screen and of the field by day, tapped as a player would, leads where it should
+// and logs no error on the way.
 class DayLinksTest : public DayTest {
  protected:
   // Whether the tap led there, though something may have opened over it.
@@ -92,11 +93,13 @@ TEST_F(DayLinksTest, EveryControlOfALateDayLeadsToItsDialog) {
 
   // Each thing under way opens its own view.
   std::vector<Link> uses;
-  const std::pair<PropId, std::string> views[] = {
-      {kExpeditionUse, "TanSuoWorkModal"},        {kPiggyBank, "PiggyBankUsingModal"},
-      {kZombieTrap, "ZombieBuHuoDetModal"},       {kNightSchoolCourse, "Prop14UsingModal"},
-      {kSeedFund, "Prop15UsingModal"},            {kSwapParcel, "Prop16UsingModal"},
-      {kMaterialConverter, "Prop23ZhxUsingModal"}};
+  const std::pair<PropId, std::string> views[] = {{kExpeditionUse, "TanSuoWorkModal"},
+                                                  {kPiggyBank, "PiggyBankUsingModal"},
+                                                  {kZombieTrap, "ZombieBuHuoDetModal"},
+                                                  {kNightSchoolCourse, "Prop14UsingModal"},
+                                                  {kSeedFund, "Prop15UsingModal"},
+                                                  {kSwapParcel, "Prop16UsingModal"},
+                                                  {kMaterialConverter, "Prop23ZhxUsingModal"}};
   for (const auto& [prop, view] : views) {
     const auto& all = Camp().PropUseInsts();
     const auto use = std::ranges::find_if(all, [&](const PropUsePtr& each) { return each->Is(prop); });
@@ -104,6 +107,14 @@ TEST_F(DayLinksTest, EveryControlOfALateDayLeadsToItsDialog) {
     uses.push_back({fmt::format("DayPanel/PropList/Viewport/Content/#{}", use - all.begin()), view});
   }
   ExpectLinks(uses);
+
+  // The markers of what the farmers' and the thieves' talents brought last night.
+  Camp().farmerAddFood = 5;
+  Camp().xiaoTouAddJinBi = 7;
+  Events().ReportClose.Raise();
+  ExpectLinks({{"DayPanel/Top/Info2/OccTrigger/Content", "TalnetTriggerModal"},
+               {"DayPanel/Top/Water/OccTrigger/Content", "TalnetTriggerModal"},
+               {"DayPanel/Top/Info3/OccTrigger/Content", "TalnetTriggerModal"}});
 
   // Tonight's threat explains itself.
   using enum ZombieEventTypeEnum;
@@ -125,7 +136,8 @@ TEST_F(DayLinksTest, EveryControlOfTheFirstDayLeadsToItsDialog) {
   for (const Link& link : RowsOf("DayPanel/Bottom/SurvivorPanel/SurvivorList", "SurvivorDetModal"))
     links.push_back(link);
   for (const std::string& row : RowNames("DayPanel/BuildList")) {
-    if (row != "BuildAddBtn") links.push_back({"DayPanel/BuildList/Viewport/Content/" + row, "BuildDetModal"});
+    if (row != "BuildAddBtn")
+      links.push_back({"DayPanel/BuildList/Viewport/Content/" + row, "BuildDetModal"});
   }
   ExpectLinks(links);
 }
