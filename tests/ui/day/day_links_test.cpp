@@ -92,21 +92,28 @@ TEST_F(DayLinksTest, EveryControlOfALateDayLeadsToItsDialog) {
   ExpectLinks(links);
 
   // Each thing under way opens its own view.
-  std::vector<Link> uses;
-  const std::pair<PropId, std::string> views[] = {{kExpeditionUse, "TanSuoWorkModal"},
-                                                  {kPiggyBank, "PiggyBankUsingModal"},
-                                                  {kZombieTrap, "ZombieBuHuoDetModal"},
-                                                  {kNightSchoolCourse, "Prop14UsingModal"},
-                                                  {kSeedFund, "Prop15UsingModal"},
-                                                  {kSwapParcel, "Prop16UsingModal"},
-                                                  {kMaterialConverter, "Prop23ZhxUsingModal"}};
-  for (const auto& [prop, view] : views) {
+  struct Views {
+    PropId prop;
+    std::string running, over;
+  };
+  const Views views[] = {{kExpeditionUse, "TanSuoWorkModal", "TanSuoFinishModal"},
+                         {kPiggyBank, "PiggyBankUsingModal", "PiggyBankUsingEndModal"},
+                         {kZombieTrap, "ZombieBuHuoDetModal", "ZombieBuHuoDetModal"},
+                         {kNightSchoolCourse, "Prop14UsingModal", "Prop14FinishModal"},
+                         {kSeedFund, "Prop15UsingModal", "Prop15UseEndModal"},
+                         {kSwapParcel, "Prop16UsingModal", "Prop16UseEndModal"},
+                         {kMaterialConverter, "Prop23ZhxUsingModal", "Prop23ZhxUsingModal"}};
+  const auto entryOf = [](PropId prop) {
     const auto& all = Camp().PropUseInsts();
     const auto use = std::ranges::find_if(all, [&](const PropUsePtr& each) { return each->Is(prop); });
-    ASSERT_NE(use, all.end()) << view;
-    uses.push_back({fmt::format("DayPanel/PropList/Viewport/Content/#{}", use - all.begin()), view});
-  }
-  ExpectLinks(uses);
+    if (use == all.end()) throw std::runtime_error("nothing under way for " + std::string(prop.Key()));
+    return fmt::format("DayPanel/PropList/Viewport/Content/#{}", use - all.begin());
+  };
+  for (const Views& view : views) ExpectLinks({{entryOf(view.prop), view.running}});
+  // And once its days are over.
+  for (const PropUsePtr& use : Camp().PropUseInsts()) use->RemainDay = 0;
+  Game().NotifyPropUseInstChange();
+  for (const Views& view : views) ExpectLinks({{entryOf(view.prop), view.over}});
 
   // The markers of what the farmers' and the thieves' talents brought last night.
   Camp().farmerAddFood = 5;
@@ -140,6 +147,13 @@ TEST_F(DayLinksTest, EveryControlOfTheFirstDayLeadsToItsDialog) {
       links.push_back({"DayPanel/BuildList/Viewport/Content/" + row, "BuildDetModal"});
   }
   ExpectLinks(links);
+
+  // A building site says that it is one, and its power button hurries it.
+  Erect(kFarm)->buildRemainDay = 2;
+  Camp().SetElectric(3);
+  Game().NotifyBuildChange();
+  ExpectLinks({{"DayPanel/BuildList/Viewport/Content/8", "UiTip"},
+               {"DayPanel/BuildList/Viewport/Content/8/Building/ElectricUseBtn", "BuildElectricUseModal"}});
 }
 
 TEST_F(DayLinksTest, TheFieldOpensEachBuildingFigurePileAndCrate) {
