@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "driver/prepared_runs.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
@@ -20,36 +22,45 @@ class TitleLinksTest : public GameTest {
  protected:
   void ExpectLinks(const std::vector<Link>& links) {
     for (const auto& [control, opens, back] : links) {
-      Tap("EnterPanel/" + control);
+      // "A > B" is a tap on A and then on B.
+      for (const auto step : std::views::split(std::string_view(control), std::string_view(" > ")))
+        Tap(std::string_view(step.begin(), step.end()));
       Frames(2);
       EXPECT_TRUE(IsShown(opens)) << control;
       EXPECT_THAT(TakeErrors(), IsEmpty()) << control;
       if (IsShown(opens)) Tap(back);
+      while (velkaro::Canvas().HasModal()) velkaro::Canvas().CloseModal();
       WaitUntil([&] { return !IsShown(opens); }, 5, control);
       EXPECT_TRUE(IsShown("EnterPanel/Screen/NewGame")) << control;
       EXPECT_FALSE(velkaro::Canvas().HasModal()) << control;
     }
   }
   static std::vector<Link> Menus() {
-    return {{"Screen/Info", "AboutPanel", "AboutPanel/Content/BackBtn"},
-            {"Screen/Language", "LanModal", "LanModal/Close"},
-            {"Screen/Setup", "SetupMobileModal", "SetupMobileModal/Content/Close"},
-            {"TuJianBtn", "TuJianModal", "TuJianModal/Content/Close"},
-            {"LongNightBtn", "LongNightPanel", "LongNightPanel/BackBtn"},
-            {"XinYuanBtn", "XinYuanModal", "XinYuanModal/Content/Close"},
-            {"LiBaoBtn", "LiBaoModal", "LiBaoModal/Content/Close"},
-            {"FaZheBtn", "FaZheLockModal", "FaZheLockModal/Content/Close"},
-            {"SmallScreen/Text0Label", "LeaderboardModal", "LeaderboardModal/Content/Close"},
-            {"SmallScreen/Text1Label", "LeaderboardModal", "LeaderboardModal/Content/Close"},
-            {"SmallScreen/Text2Label", "LeaderboardModal", "LeaderboardModal/Content/Close"},
-            {"SmallScreen/Text3Label", "LeaderboardModal", "LeaderboardModal/Content/Close"}};
+    return {
+        {"EnterPanel/Screen/Info", "AboutPanel", "AboutPanel/Content/BackBtn"},
+        {"EnterPanel/Screen/Language", "LanModal", "LanModal/Close"},
+        {"EnterPanel/Screen/Setup", "SetupMobileModal", "SetupMobileModal/Content/Close"},
+        {"EnterPanel/Screen/Setup > SetupMobileModal/Content/Lan", "LanModal", "LanModal/Close"},
+        {"EnterPanel/Screen/Setup > SetupMobileModal/Content/Resolution", "ResolutionModal",
+         "ResolutionModal/Content/Close"},
+        {"EnterPanel/Screen/Setup > SetupMobileModal/Content/ExitBtn", "Dialog", "Dialog/Content/CancelBtn"},
+        {"EnterPanel/TuJianBtn", "TuJianModal", "TuJianModal/Content/Close"},
+        {"EnterPanel/LongNightBtn", "LongNightPanel", "LongNightPanel/BackBtn"},
+        {"EnterPanel/XinYuanBtn", "XinYuanModal", "XinYuanModal/Content/Close"},
+        {"EnterPanel/LiBaoBtn", "LiBaoModal", "LiBaoModal/Content/Close"},
+        {"EnterPanel/FaZheBtn", "FaZheLockModal", "FaZheLockModal/Content/Close"},
+        {"EnterPanel/SmallScreen/Text0Label", "LeaderboardModal", "LeaderboardModal/Content/Close"},
+        {"EnterPanel/SmallScreen/Text1Label", "LeaderboardModal", "LeaderboardModal/Content/Close"},
+        {"EnterPanel/SmallScreen/Text2Label", "LeaderboardModal", "LeaderboardModal/Content/Close"},
+        {"EnterPanel/SmallScreen/Text3Label", "LeaderboardModal", "LeaderboardModal/Content/Close"}};
   }
 };
 
 TEST_F(TitleLinksTest, EveryControlWithNoRunStored) {
   BootToTitle();
   std::vector<Link> links = Menus();
-  links.push_back({"Screen/NewGame", "DifficultChooseModal", "DifficultChooseModal/Content/Close"});
+  links.push_back(
+      {"EnterPanel/Screen/NewGame", "DifficultChooseModal", "DifficultChooseModal/Content/Close"});
   ExpectLinks(links);
 }
 
@@ -59,8 +70,8 @@ TEST_F(TitleLinksTest, EveryControlWithARunStored) {
   SaveAndLeaveRun();
   BootToTitle();
   std::vector<Link> links = Menus();
-  links.push_back({"Screen/ContinueGame", "Dialog", "Dialog/Content/CancelBtn"});
-  links.push_back({"Screen/NewGame", "Dialog", "Dialog/Content/CancelBtn"});
+  links.push_back({"EnterPanel/Screen/ContinueGame", "Dialog", "Dialog/Content/CancelBtn"});
+  links.push_back({"EnterPanel/Screen/NewGame", "Dialog", "Dialog/Content/CancelBtn"});
   ExpectLinks(links);
 }
 

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "app/event_center.h"
 #include "buildings/builds.h"
 #include "camp/state/prop_use_inst.h"
@@ -39,13 +41,19 @@ class DayLinksTest : public DayTest {
     return "nothing";
   }
   void CloseAll() {
-    if (Ui().HasTipDialog()) Ui().CloseTipDialog();
+    if (Ui().HasSharedDialog()) {
+      Ui().CloseTipDialog();
+      Ui().CloseDialog();
+      Ui().CloseDialog2();
+    }
     while (Ui().HasModal()) Ui().CloseModal();
     Wait(3);
   }
   void ExpectLinks(const std::vector<Link>& links) {
     for (const auto& [control, opens] : links) {
-      Tap(control);
+      // "A > B" is a tap on A and then on B.
+      for (const auto step : std::views::split(std::string_view(control), std::string_view(" > ")))
+        Tap(std::string_view(step.begin(), step.end()));
       EXPECT_TRUE(Leads(opens)) << control << " led to " << Outcome();
       EXPECT_THAT(TakeErrors(), IsEmpty()) << control;
       CloseAll();
@@ -73,6 +81,9 @@ class DayLinksTest : public DayTest {
             {"DayPanel/Right/TanSuoBtn", "TanSuoModal"},
             {"DayPanel/Bottom/SurvivorPanel/MoreButton", "SurvivorListModal"},
             {"DayPanel/ExitBtn", "ExitMobileModal"},
+            {"DayPanel/ExitBtn > ExitMobileModal/Content/LookFaZheBtn", "FaZheListModal"},
+            {"DayPanel/ExitBtn > ExitMobileModal/Content/Resolution", "ResolutionModal"},
+            {"DayPanel/ExitBtn > ExitMobileModal/Content/ExitBtn", "Dialog2"},
             {"DayPanel/EndButton", "FightConfirmModal"}};
   }
 };
