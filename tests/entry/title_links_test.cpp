@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "driver/prepared_runs.h"
+#include "support/control_sweep.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -73,6 +74,15 @@ TEST_F(TitleLinksTest, EveryControlWithARunStored) {
   links.push_back({"EnterPanel/Screen/ContinueGame", "Dialog", "Dialog/Content/CancelBtn"});
   links.push_back({"EnterPanel/Screen/NewGame", "Dialog", "Dialog/Content/CancelBtn"});
   ExpectLinks(links);
+}
+
+// Every control of the dialogs that the title opens, and of those that they open, logs no error.
+TEST_F(TitleLinksTest, EveryControlOfTheTitlesDialogs) {
+  BootToTitle();
+  ControlSweep sweep(*this, "EnterPanel/Screen/NewGame", [this] { return TakeErrors(); });
+  for (const Link& link : Menus()) {
+    if (link.control.find(" > ") == std::string::npos) sweep.Run(link.control, 2);
+  }
 }
 
 }  // namespace
