@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +27,12 @@ fs::path DefaultDataFolder() {
 }
 
 struct Folders {
+  // A program of the build has the content beside it; an installed one finds it where the install put it
+  // (VELKARO_INSTALLED_CONTENT is relative to the program's folder).
   Folders() {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path content =
-        fs::exists(program / "assets") ? program : program.parent_path() / "share/velkaro";
+        fs::exists(program / "assets") ? program : (program / VELKARO_INSTALLED_CONTENT).lexically_normal();
     assets = {content / "generated", content / "assets"};
   }
 
