@@ -28,3 +28,5 @@ install(CODE "
        FILES \"\${draft}\")")
 install(FILES assets/art/WindowIcon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME velkaro.svg)
+# Drawn from it by tools/icongen.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -50,7 +50,10 @@ TEST_F(InstalledGameTest, TheMenuEntryStartsTheInstalledProgramAndShowsItsIcon) 
   EXPECT_THAT(entry, StartsWith("[Desktop Entry]\n"));
   EXPECT_THAT(entry, HasSubstr(fmt::format("\nExec=\"{}\"\n", (Prefix() / "bin/velkaro").string())));
   EXPECT_THAT(entry, HasSubstr("\nIcon=velkaro\n"));
-  EXPECT_THAT(ReadFile(Prefix() / "share/icons/hicolor/scalable/apps/velkaro.svg"), StartsWith("<svg"));
+  const fs::path icons = Prefix() / "share/icons/hicolor";
+  EXPECT_THAT(ReadFile(icons / "scalable/apps/velkaro.svg"), StartsWith("<svg"));
+  for (const char* size : {"48x48", "128x128", "256x256"})
+    EXPECT_THAT(ReadFile(icons / size / "apps/velkaro.png"), StartsWith("\x89PNG")) << size;
   EXPECT_EQ(Shell(fmt::format("'{}' --version >/dev/null", (Prefix() / "bin/velkaro").string())), 0);
 }
 
