@@ -7,6 +7,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
+#include "playtest/auto_player.h"
 #include "playtest/gallery.h"
 #include "playtest/script.h"
 
@@ -22,6 +23,12 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
   --language   English, Chinese, ChineseTw or Japanese
 
   gallery DIR [FILTER]   writes a PNG of every screen, and fails on what looks wrong
+  auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody]
+                         plays whole runs from the title by taps and keys, run i with seed N + i, and prints
+                         a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
+                         errors, game_seconds, wall_seconds and state_hash (of the run as last saved).
+                         "idle" only ends each day; "good" (the default) also tends the camp and builds
+                         towards the goal. It fails on a logged error or a stuck run.
   script [FILE]          obeys the lines of the file, or of standard input:
       wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
       key NAME         type TEXT         text PATH     tree [PATH]
@@ -66,6 +73,27 @@ GameOptions TakeOptions(Arguments& arguments) {
   return options;
 }
 
+AutoOptions TakeAutoOptions(Arguments& arguments) {
+  AutoOptions options;
+  while (!arguments.empty() && arguments.front().starts_with("--")) {
+    const std::string option = Take(arguments);
+    const std::string value = Take(arguments);
+    if (option == "--runs") {
+      options.runs = ParseInt(value);
+    } else if (option == "--difficulty") {
+      options.difficulty = ParseInt(value);
+    } else if (option == "--policy" && (value == "good" || value == "idle")) {
+      options.policy = value == "good" ? AutoPolicy::Good : AutoPolicy::Idle;
+    } else if (option == "--goal" && (value == "radio" || value == "antibody")) {
+      options.goal = value == "radio" ? AutoGoal::Radio : AutoGoal::Antibody;
+    } else {
+      throw Error("'{} {}' is no option of auto; see playtest --help", option, value);
+    }
+  }
+  if (options.runs < 1) throw Error("auto needs at least one run");
+  return options;
+}
+
 void PlayScript(const Arguments& arguments, const GameOptions& options) {
   std::ifstream file;
   if (!arguments.empty()) file.open(arguments.front());
@@ -88,6 +116,11 @@ int Playtest(Arguments arguments) {
     if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
     const std::string command = Take(arguments);
     if (command == "script") return PlayScript(arguments, options);
+    if (command == "auto") {
+      const AutoOptions autoOptions = TakeAutoOptions(arguments);
+      if (!PlayAuto(autoOptions, options, std::cout)) failed = true;
+      return;
+    }
     if (command != "gallery") throw Error("There is no command '{}'; see playtest --help", command);
     const std::string folder = Take(arguments);
     WriteGallery(folder, arguments.empty() ? "" : arguments.front(), options);

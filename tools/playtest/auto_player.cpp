@@ -1,0 +1,233 @@
+#include "playtest/auto_player.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <ostream>
+
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "camp/camp_manager.h"
+#include "camp/lifetime/stat_data.h"
+#include "driver/temp_folder.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
+#include "ui/framework/canvas_ui.h"
+
+namespace velkaro {
+namespace {
+
+// A run that has not reached a new day in this much game time is going nowhere.
+constexpr double kPatience = 1800;
+// Between two looks at the screen, when nothing was there to tap.
+constexpr float kBeat = 0.25f;
+
+uint64_t Fnv1a(std::string_view text) {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (const unsigned char letter : text) hash = (hash ^ letter) * 0x100000001b3ull;
+  return hash;
+}
+
+// Searches below `parent` for a live object of that name, depth first.
+Ref<Object> FindBelow(const Object& parent, std::string_view name) {
+  for (const auto& child : parent.OwnedChildren()) {
+    if (!child->IsActive() || child->IsDoomed()) continue;
+    if (child->Name() == name) return child.get();
+    if (Ref<Object> found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+class AutoPlayer {
+ public:
+  AutoPlayer(const AutoOptions& autoOptions, GameDriver& game) : _options(autoOptions), _game(game) {}
+
+  // Until the run has ended and the title is back, or it is stuck.
+  void Play(AutoRun& run) {
+    double lastProgress = Time().Precise(TimeKind::Real);
+    int lastDay = -1;
+    std::string lastOutcome;
+    while (true) {
+      if (CampManager* camp = LiveCamp()) {
+        run.day = std::max(run.day, camp->Day());
+        const std::string saved = PersistentData::GetString(kSavedRunKey);
+        if (!saved.empty()) _lastSave = saved;
+      }
+      if (run.day != lastDay || _outcome != lastOutcome) {
+        lastDay = run.day;
+        lastOutcome = _outcome;
+        lastProgress = Time().Precise(TimeKind::Real);
+      }
+      if (!_outcome.empty() && IsAtTitle()) break;
+      if (Time().Precise(TimeKind::Real) - lastProgress > kPatience) {
+        LogWarning("The run is stuck on day {} at '{}'", run.day, TopName());
+        _outcome = "stuck";
+        break;
+      }
+      try {
+        Beat();
+      } catch (const Error& error) {
+        // A control that moved or went away while it was aimed at; the next beat looks again.
+        LogInfo("The automatic player missed: {}", error.what());
+        _game.Wait(kBeat);
+      }
+    }
+    run.outcome = _outcome;
+    run.score = Stats().lbScores.empty() ? 0 : Stats().lbScores.front().value;
+    run.stateHash = fmt::format("{:016x}", Fnv1a(_lastSave));
+  }
+
+ private:
+  bool IsAtTitle() const { return Scene().Name() == "Enter" && !Scene().IsLoading() && TopName() == "EnterPanel"; }
+
+  std::string TopName() const {
+    const Ref<Object> top = Canvas().TopWindow();
+    return top ? top->Name() : "";
+  }
+
+  bool IsReady(const std::string& path) const { return _game.IsShown(path) && IsReady(_game.At(path)); }
+  static bool IsReady(const Object& object) {
+    if (!object.IsActive() || object.IsDoomed() || !object.Has<Widget>()) return false;
+    const Ref<Button> button = object.TryGet<Button>();
+    return object.Get<Widget>().ShownOpacity() > 0.95f && (!button || button->IsInteractable());
+  }
+
+  // Taps the first of them that is ready, and gives whether there was one.
+  bool TapFirst(std::initializer_list<std::string> paths) {
+    for (const std::string& path : paths) {
+      if (!IsReady(path)) continue;
+      _game.Tap(path);
+      _game.Wait(kBeat);
+      return true;
+    }
+    return false;
+  }
+
+  // Any ready button of the window that moves on or closes.
+  bool TapAnyWayOut(const Object& window) {
+    for (const char* name : {"OkBtn", "OkButton", "EnterBtn", "Skip", "NextButton", "StartButton", "CloseBtn",
+                             "Close", "CloseButton", "BtnClose"}) {
+      const Ref<Object> found = FindBelow(window, name);
+      if (!found || !IsReady(*found)) continue;
+      _game.Tap(*found);
+      _game.Wait(kBeat);
+      return true;
+    }
+    return false;
+  }
+
+  void Beat() {
+    if (Scene().IsLoading()) return _game.Wait(kBeat);
+    if (IsAtTitle()) {
+      if (_outcome.empty() && TapFirst({"EnterPanel/Screen/NewGame"})) return;
+      return _game.Wait(kBeat);
+    }
+    const Ref<Object> top = Canvas().TopWindow();
+    if (!top) return _game.Wait(kBeat);
+    const std::string name = top->Name();
+    if (Answer(name)) return;
+    if (TapAnyWayOut(*top)) return;
+    _game.Wait(kBeat);
+  }
+
+  bool Answer(const std::string& name) {
+    // The one answer of each window that a run must pass through.
+    static const std::map<std::string, std::string, std::less<>> kAnswers{
+        {"SelRoleTipPanel", "SelRoleTipPanel/OkBtn"},
+        {"FaZheConfigModal", "FaZheConfigModal/OkBtn"},
+        {"StartGamePanel", "StartGamePanel/Start"},
+        {"GameTipPanel", "GameTipPanel/Content/OkBtn"},
+        {"ZiMuModal", "ZiMuModal/EnterBtn"},
+        {"ZiMuFenPeiModal", "ZiMuFenPeiModal/Content/OkBtn"},
+        {"Dialog", "Dialog/Content/OkBtn"},
+        {"FightConfirmModal", "FightConfirmModal/Content/OkBtn"},
+        {"NightEndModal2", "NightEndModal2/Content/Bottom/OkBtn"},
+        {"FailEndModal", "FailEndModal/OkBtn"},
+    };
+    if (const auto answer = kAnswers.find(name); answer != kAnswers.end()) return TapFirst({answer->second});
+    if (name == "DifficultChooseModal") {
+      const std::string card = fmt::format("DifficultChooseModal/Content/List/{}", _options.difficulty);
+      if (IsReady(card)) _game.Tap(card);
+      return TapFirst({"DifficultChooseModal/Content/OkBtn"});
+    }
+    if (name == "GuidePanel") {
+      return TapFirst({"GuidePanel/StartTipPanel/OkButton", "GuidePanel/EndTipPanel/OkButton",
+                       "GuidePanel/ShowPanel/NextButton"});
+    }
+    if (name == "FailModal") {
+      _outcome = "loss";
+      return TapFirst({"FailModal/ButtonW/EndButton"});
+    }
+    if (name == "GameCompletionNormalModal" && _outcome.empty()) _outcome = "normal";
+    if (name == "GameCompletionPerfectModal" && _outcome.empty()) _outcome = "perfect";
+    if (name == "GamePassModal") {
+      return TapFirst({"GamePassModal/Scene2/List/Viewport/Content/End/Content/OkBtn", "GamePassModal/Scene3/OkBtn"});
+    }
+    if (name == "DayPanel") return PlayDay();
+    if (name == "NightPanel") return PlayNight();
+    return false;
+  }
+
+  bool PlayDay() {
+    if (!IsReady("DayPanel/EndButton")) return false;
+    _game.Tap("DayPanel/EndButton");
+    _game.Wait(kBeat);
+    return true;
+  }
+
+  bool PlayNight() {
+    // As fast as the game's own speed button goes.
+    if (PersistentData::GetInt(kBattleSpeedKey) < 2 && TapFirst({"NightPanel/SpeedTip"})) return true;
+    _game.Wait(1);
+    return true;
+  }
+
+  const AutoOptions& _options;
+  GameDriver& _game;
+  std::string _outcome;
+  std::string _lastSave;
+};
+
+}  // namespace
+
+std::string AutoRun::ToJson() const {
+  return fmt::format(
+      R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}"}})",
+      seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash);
+}
+
+AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) {
+  AutoRun run{.seed = options.seed};
+  std::atomic<int> errors = 0;
+  const LogListener listener([&](const LogRecord& record) { errors += record.IsError(); });
+  const auto start = std::chrono::steady_clock::now();
+  GameDriver game;
+  game.BootToTitle(options);
+  const double gameStart = Time().Precise(TimeKind::Game);
+  AutoPlayer(autoOptions, game).Play(run);
+  run.gameSeconds = Time().Precise(TimeKind::Game) - gameStart;
+  run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.errors = errors;
+  return run;
+}
+
+bool PlayAuto(const AutoOptions& autoOptions, const GameOptions& options, std::ostream& out) {
+  bool clean = true;
+  for (int i = 0; i < autoOptions.runs; ++i) {
+    GameOptions each = options;
+    each.seed = options.seed + static_cast<uint64_t>(i);
+    each.dataFolder = options.dataFolder / fmt::format("run{}", each.seed);
+    std::filesystem::remove_all(each.dataFolder);
+    std::filesystem::create_directories(each.dataFolder);
+    const AutoRun run = PlayAutoRun(autoOptions, each);
+    out << run.ToJson() << std::endl;
+    clean = clean && run.errors == 0 && run.outcome != "stuck";
+  }
+  return clean;
+}
+
+}  // namespace velkaro

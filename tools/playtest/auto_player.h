@@ -1,0 +1,46 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "driver/game_driver.h"
+
+namespace velkaro {
+
+// How the automatic player plays. `Idle` only ends each day and answers what must be answered; `Good` also
+// looks after the camp, builds towards its goal and fires the survivors' skills at night.
+enum class AutoPolicy { Idle, Good };
+enum class AutoGoal { Radio, Antibody };
+
+struct AutoOptions {
+  int runs = 1;
+  int difficulty = 1;
+  AutoPolicy policy = AutoPolicy::Good;
+  AutoGoal goal = AutoGoal::Radio;
+};
+
+// What one run came to, as `playtest auto` prints it.
+struct AutoRun {
+  uint64_t seed = 0;
+  // "loss", "normal", "perfect" or "stuck".
+  std::string outcome;
+  int day = 0;
+  int score = 0;
+  int errors = 0;
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  // Of the last saved run, in hexadecimal.
+  std::string stateHash;
+
+  std::string ToJson() const;
+};
+
+// Plays a run from the title to its end by taps and keys alone, reading the model only to decide.
+// Each run gets a data folder of its own under `options.dataFolder`.
+AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options);
+
+// Runs `autoOptions.runs` of them, seeds counting up from `options.seed`, with a line of JSON each.
+// Gives whether all ended without an error or a stuck run.
+bool PlayAuto(const AutoOptions& autoOptions, const GameOptions& options, std::ostream& out);
+
+}  // namespace velkaro
