@@ -1,42 +1,12 @@
-// Runs `playtest` as a program, as a developer does.
+// The commands of `playtest` other than auto.
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
-#include "engine/io/files.h"
 #include "engine/io/preferences.h"
-#include "support/fresh_test.h"
+#include "playtest/playtest_fixture.h"
 
 namespace velkaro {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-class PlaytestTest : public FreshTest {
- protected:
-  struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string errors;
-  };
-
-  // In the scratch folder, with `input` as the standard input.
-  Outcome Playtest(std::string_view arguments, std::string_view input = {}) const {
-    WriteFileAtomically(Scratch("in"), input);
-    const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
-    const std::string command = fmt::format("cd '{}' && '{}' {} <in >out 2>errors", Scratch("").string(),
-                                            program.string(), arguments);
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Scratch("out")),
-            ReadFile(Scratch("errors"))};
-  }
-  fs::path Scratch(std::string_view name) const { return _scratch.Path() / name; }
-
- private:
-  TempFolder _scratch;
-};
 
 TEST_F(PlaytestTest, AScriptFileReachesTheTitleAndReportsWhatItFinds) {
   Prefs().SetString("motto", "Hold the fence");

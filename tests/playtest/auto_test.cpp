@@ -1,0 +1,64 @@
+// The automatic player, run as a program.
+
+#include "engine/core/strings.h"
+#include "engine/io/json.h"
+#include "playtest/playtest_fixture.h"
+
+namespace velkaro {
+namespace {
+
+using testing::HasSubstr;
+
+class AutoTest : public PlaytestTest {
+ protected:
+  // The lines of JSON that a run of the program printed.
+  std::vector<Json> Runs(std::string_view arguments) const {
+    const Outcome run = Playtest(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<Json> lines;
+    for (const std::string& line : Split(run.out, '\n')) {
+      if (!line.empty()) lines.push_back(Json::Parse(line));
+    }
+    return lines;
+  }
+};
+
+TEST_F(AutoTest, AnIdleRunIsLostByItsDaysAloneAndItsSeedGivesTheSameRunTwice) {
+  const std::vector<Json> first = Runs("--seed 5 auto --runs 2 --policy idle");
+  ASSERT_EQ(first.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const Json& run = first[i];
+    EXPECT_EQ(run.At("seed").AsInt(), 5 + i);
+    EXPECT_EQ(run.At("outcome").AsString(), "loss");
+    // It holds out for a night or more before the camp falls.
+    EXPECT_GE(run.At("day").AsInt(), 2);
+    EXPECT_GT(run.At("score").AsInt(), 0);
+    EXPECT_EQ(run.At("errors").AsInt(), 0);
+    EXPECT_GT(run.At("game_seconds").AsDouble(), 0);
+    EXPECT_GT(run.At("wall_seconds").AsDouble(), 0);
+    EXPECT_EQ(run.At("state_hash").AsString().size(), 16u);
+  }
+  EXPECT_NE(first[0].At("state_hash"), first[1].At("state_hash"));
+
+  const std::vector<Json> again = Runs("--seed 6 auto --policy idle");
+  ASSERT_EQ(again.size(), 1u);
+  for (const char* field : {"outcome", "day", "score", "state_hash"})
+    EXPECT_EQ(again[0].At(field), first[1].At(field)) << field;
+}
+
+TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"auto --policy clever", "'--policy clever' is no option of auto"},
+      {"auto --goal moon", "'--goal moon' is no option of auto"},
+      {"auto --runs 0", "at least one run"},
+      {"auto --runs", "An argument is missing"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    const Outcome run = Playtest(arguments);
+    EXPECT_EQ(run.exitCode, 1) << arguments;
+    EXPECT_THAT(run.errors, HasSubstr(reason));
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
