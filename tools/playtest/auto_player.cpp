@@ -10,8 +10,11 @@
 #include "app/preference_keys.h"
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
+#include "config/tables.h"
+#include "rules/ids.h"
 #include "driver/temp_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -173,15 +176,193 @@ class AutoPlayer {
   }
 
   bool PlayDay() {
+    if (_options.policy == AutoPolicy::Good && _tendedDay != Camp().Day()) {
+      _tendedDay = Camp().Day();
+      TendTheCamp();
+      return true;
+    }
     if (!IsReady("DayPanel/EndButton")) return false;
     _game.Tap("DayPanel/EndButton");
     _game.Wait(kBeat);
     return true;
   }
 
+  // --- The good player's day ---
+
+  // What it builds, in order: the goal first, then what keeps the camp alive and fed.
+  std::vector<BuildId> BuildOrder() const {
+    const BuildId goal = _options.goal == AutoGoal::Radio ? kRadioStation : kInfirmary;
+    std::vector<BuildId> order{goal, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
+    if (goal == kInfirmary) order.push_back(kRadioStation);
+    return order;
+  }
+
+  int Coins() const { return Camp().Coins().GetCurrentCoins(); }
+
+  // Closes what the day's errands left open, down to the day screen.
+  void BackToTheDay() {
+    for (int tries = 0; tries < 8 && TopName() != "DayPanel"; ++tries) {
+      const Ref<Object> top = Canvas().TopWindow();
+      if (!top) return;
+      bool closed = false;
+      for (const char* name : {"CancelBtn", "Close", "CloseBtn", "CloseButton"}) {
+        const Ref<Object> found = FindBelow(*top, name);
+        if (!found || !IsReady(*found)) continue;
+        _game.Tap(*found);
+        _game.Wait(kBeat);
+        closed = true;
+        break;
+      }
+      if (!closed) _game.Key("escape");
+      _game.Wait(kBeat);
+    }
+  }
+
+  void TendTheCamp() {
+    _game.Wait(1);
+    TakeInAVisitor();
+    for (const BuildId& kind : BuildOrder()) {
+      if (!Camp().FindBuild(kind)) TryToBuild(kind);
+    }
+    // The goal and the main house grow first; what is left over goes to the rest.
+    const BuildId goal = BuildOrder().front();
+    for (const BuildId& kind : {goal, kMainHouse, kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
+    TryToStartTheProject(goal);
+  }
+
+  // One more pair of hands: the first visitor who comes without an advertisement.
+  void TakeInAVisitor() {
+    const SurvivorList& visitors = Camp().NewSurvivors();
+    const auto plain = std::ranges::find_if(visitors, [](const SurvivorPtr& visitor) { return !visitor->isJingYing; });
+    if (plain == visitors.end() || !IsReady("DayPanel/NewSurvivorBtn")) return;
+    try {
+      _game.Tap("DayPanel/NewSurvivorBtn");
+      _game.Wait(1);
+      const std::string button = fmt::format("SurvivorNewTwoModal/Content/Receive{}Btn", plain - visitors.begin() + 1);
+      if (IsReady(button)) {
+        _game.Tap(button);
+        _game.Wait(1);
+        if (IsReady("Dialog/Content/OkBtn")) _game.Tap("Dialog/Content/OkBtn");
+        _game.Wait(1);
+      }
+    } catch (const Error& error) {
+      LogInfo("The automatic player could not take in a visitor: {}", error.what());
+    }
+    BackToTheDay();
+  }
+
+  bool Ready(const BuildInst& building) const {
+    return building.buildRemainDay == 0 && building.levelUpRemainDay == 0 && building.repairRemainDay == 0;
+  }
+
+  void TryToBuild(BuildId kind) {
+    const cfg::Build& row = Tables().TbBuild[kind];
+    if (Coins() < row.BasicCost || Camp().buildableNum <= 0) return;
+    try {
+      _game.Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
+      _game.Wait(1);
+      const std::string button = fmt::format("BuildListModal/Content/List/Viewport/Content/{}/BuildBtn", kind.Key());
+      if (!IsReady(button)) return BackToTheDay();
+      _game.Tap(button);
+      _game.Wait(1);
+      for (int plot = 1; plot <= 10 && !IsReady("BuildChooseModal/OkBtn"); ++plot) {
+        const bool taken = std::ranges::any_of(Camp().Builds(), [&](const BuildPtr& b) { return b->pos == plot; });
+        const std::string place = fmt::format("BuildChooseModal/List/{}", plot);
+        if (taken || !IsReady(place)) continue;
+        _game.Tap(place);
+        _game.Wait(kBeat);
+      }
+      if (IsReady("BuildChooseModal/OkBtn")) {
+        _game.Tap("BuildChooseModal/OkBtn");
+        _game.Wait(1);
+      }
+    } catch (const Error& error) {
+      LogInfo("The automatic player could not build {}: {}", kind.Key(), error.what());
+    }
+    BackToTheDay();
+  }
+
+  // Opens the building's sheet from the day screen.
+  bool OpenSheet(const BuildInst& building) {
+    const std::string item = fmt::format("DayPanel/BuildList/Viewport/Content/{}", building.id);
+    if (!IsReady(item)) return false;
+    _game.Tap(item);
+    _game.Wait(1);
+    return IsReady("BuildDetModal/Content/Title");
+  }
+
+  void TryToUpgrade(BuildId kind) {
+    const BuildPtr building = Camp().FindBuild(kind);
+    if (!building || !Ready(*building) || Coins() < building->levelUpCost()) return;
+    try {
+      if (OpenSheet(*building) && IsReady("BuildDetModal/Content/OkBtn")) {
+        _game.Tap("BuildDetModal/Content/OkBtn");
+        _game.Wait(1);
+        if (IsReady("BuildUpgradeModal/Content/OkBtn")) {
+          _game.Tap("BuildUpgradeModal/Content/OkBtn");
+          _game.Wait(1);
+        }
+      }
+    } catch (const Error& error) {
+      LogInfo("The automatic player could not upgrade {}: {}", kind.Key(), error.what());
+    }
+    BackToTheDay();
+  }
+
+  // The transmitter or the antibody: the sheet's button starts it, and its dialogs are accepted.
+  void TryToStartTheProject(BuildId kind) {
+    const BuildPtr building = Camp().FindBuild(kind);
+    if (!building || !Ready(*building) || building->extFunData.isBuild) return;
+    try {
+      if (OpenSheet(*building) && IsReady("BuildDetModal/Content/ExtFunBtn")) {
+        _game.Tap("BuildDetModal/Content/ExtFunBtn");
+        _game.Wait(1);
+        for (int step = 0; step < 4 && TopName() != "BuildDetModal" && TopName() != "DayPanel"; ++step) {
+          const Ref<Object> top = Canvas().TopWindow();
+          if (!top || !TapAnyWayOut(*top)) break;
+          _game.Wait(kBeat);
+        }
+      }
+    } catch (const Error& error) {
+      LogInfo("The automatic player could not start the work of {}: {}", kind.Key(), error.what());
+    }
+    BackToTheDay();
+  }
+
+  // --- The night ---
+
+  // Fires the first skill that is ready: its button chooses it, and the panel's button fires it.
+  void FireASkill() {
+    const auto useButton = [this] {
+      const Ref<Object> use = FindBelow(_game.At("NightPanel"), "UseBtn");
+      return use && IsReady(*use) ? use : nullptr;
+    };
+    if (const Ref<Object> use = useButton()) {
+      _game.Tap(*use);
+      _game.Wait(kBeat);
+      return;
+    }
+    const Ref<Object> list = FindBelow(_game.At("NightPanel"), "BuildList");
+    if (!list) return;
+    for (const Ref<Object>& item : list->Children()) {
+      if (!item->IsActive() || item->IsDoomed()) continue;
+      const Ref<Object> ready = item->Find("Content/Ready");
+      const Ref<Object> cooling = item->Find("Content/Cooling");
+      if (!ready || !ready->IsActiveSelf() || !cooling || cooling->IsActiveSelf()) continue;
+      _game.Tap(*item);
+      _game.Wait(kBeat);
+      if (const Ref<Object> use = useButton()) {
+        _game.Tap(*use);
+        _game.Wait(kBeat);
+      }
+      return;
+    }
+  }
+
   bool PlayNight() {
     // As fast as the game's own speed button goes.
     if (PersistentData::GetInt(kBattleSpeedKey) < 2 && TapFirst({"NightPanel/SpeedTip"})) return true;
+    if (_options.policy == AutoPolicy::Good) FireASkill();
     _game.Wait(1);
     return true;
   }
@@ -190,6 +371,7 @@ class AutoPlayer {
   GameDriver& _game;
   std::string _outcome;
   std::string _lastSave;
+  int _tendedDay = -1;
 };
 
 }  // namespace
