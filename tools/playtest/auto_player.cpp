@@ -10,6 +10,8 @@
 #include "app/preference_keys.h"
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/builds/build_handler.h"
+#include "camp/builds/build_handler_factory.h"
 #include "config/tables.h"
 #include "rules/ids.h"
 #include "driver/temp_folder.h"
@@ -197,7 +199,8 @@ class AutoPlayer {
     return order;
   }
 
-  int Coins() const { return Camp().Coins().GetCurrentCoins(); }
+  // What may be spent on anything but the goal's work.
+  int Coins() const { return Camp().Coins().GetCurrentCoins() - _reserve; }
 
   // Closes what the day's errands left open, down to the day screen.
   void BackToTheDay() {
@@ -218,16 +221,34 @@ class AutoPlayer {
     }
   }
 
+  // The goal comes first: its building, as many levels as the main house allows, the main house when that
+  // holds it back, and its work once it is tall enough. What is left keeps the camp alive and fed.
   void TendTheCamp() {
     _game.Wait(1);
     TakeInAVisitor();
+    const BuildId goal = BuildOrder().front();
+    // Ruins do nothing, and their work waits for them.
+    if (const BuildPtr building = Camp().FindBuild(goal)) TryToRepair(*building);
+    for (const BuildPtr& building : std::vector<BuildPtr>(Camp().Builds())) TryToRepair(*building);
+    if (!Camp().FindBuild(goal)) TryToBuild(goal);
+    _reserve = 0;
+    if (const BuildPtr building = Camp().FindBuild(goal)) {
+      TryToStartTheProject(goal);
+      // Saving up for the work once it can start.
+      const BuildHandler::ExtFunOpenParams offer = BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
+      if (offer.Open && !building->extFunData.IsSet()) _reserve = offer.Cost;
+      if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);
+      TryToUpgrade(kMainHouse);
+    }
     for (const BuildId& kind : BuildOrder()) {
       if (!Camp().FindBuild(kind)) TryToBuild(kind);
     }
-    // The goal and the main house grow first; what is left over goes to the rest.
-    const BuildId goal = BuildOrder().front();
-    for (const BuildId& kind : {goal, kMainHouse, kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
-    TryToStartTheProject(goal);
+    for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
+    if (getenv("DBG")) {
+      std::string b;
+      for (const BuildPtr& x : Camp().Builds()) b += fmt::format(" {}:L{}:s{}:x{}/{}/{}", x->id, x->level, static_cast<int>(x->status), x->extFunData.isBuild, x->extFunData.processVal, x->extFunRemainDay);
+      fprintf(stderr, "day %d coins %d surv %zu builds%s\n", Camp().Day(), Coins(), Camp().Survivors().size(), b.c_str());
+    }
   }
 
   // One more pair of hands: the first visitor who comes without an advertisement.
@@ -251,8 +272,23 @@ class AutoPlayer {
     BackToTheDay();
   }
 
+  void TryToRepair(const BuildInst& building) {
+    if (building.status != BuildStatus::Destroy) return;
+    try {
+      if (OpenSheet(building) && IsReady("BuildDetModal/Content/Repair/Destroy/OkBtn")) {
+        _game.Tap("BuildDetModal/Content/Repair/Destroy/OkBtn");
+        _game.Wait(1);
+        if (IsReady("Dialog/Content/OkBtn")) _game.Tap("Dialog/Content/OkBtn");
+        _game.Wait(1);
+      }
+    } catch (const Error& error) {
+      LogInfo("The automatic player could not repair {}: {}", building.id, error.what());
+    }
+    BackToTheDay();
+  }
+
   bool Ready(const BuildInst& building) const {
-    return building.buildRemainDay == 0 && building.levelUpRemainDay == 0 && building.repairRemainDay == 0;
+    return building.status == BuildStatus::Normal && building.buildRemainDay == 0 && building.levelUpRemainDay == 0 && building.repairRemainDay == 0;
   }
 
   void TryToBuild(BuildId kind) {
@@ -285,7 +321,9 @@ class AutoPlayer {
   // Opens the building's sheet from the day screen.
   bool OpenSheet(const BuildInst& building) {
     const std::string item = fmt::format("DayPanel/BuildList/Viewport/Content/{}", building.id);
-    if (!IsReady(item)) return false;
+    // The tap scrolls the list to it.
+    const Ref<Object> found = _game.Find(item);
+    if (!found || !found->IsActive()) return false;
     _game.Tap(item);
     _game.Wait(1);
     return IsReady("BuildDetModal/Content/Title");
@@ -294,8 +332,12 @@ class AutoPlayer {
   void TryToUpgrade(BuildId kind) {
     const BuildPtr building = Camp().FindBuild(kind);
     if (!building || !Ready(*building) || Coins() < building->levelUpCost()) return;
+    // No building may outgrow the main house.
+    if (kind != kMainHouse && building->level >= Camp().HouseBuild()->level) return;
     try {
-      if (OpenSheet(*building) && IsReady("BuildDetModal/Content/OkBtn")) {
+      const bool o = OpenSheet(*building);
+
+      if (o && IsReady("BuildDetModal/Content/OkBtn")) {
         _game.Tap("BuildDetModal/Content/OkBtn");
         _game.Wait(1);
         if (IsReady("BuildUpgradeModal/Content/OkBtn")) {
@@ -314,7 +356,8 @@ class AutoPlayer {
     const BuildPtr building = Camp().FindBuild(kind);
     if (!building || !Ready(*building) || building->extFunData.isBuild) return;
     try {
-      if (OpenSheet(*building) && IsReady("BuildDetModal/Content/ExtFunBtn")) {
+      const bool o = OpenSheet(*building);
+      if (o && IsReady("BuildDetModal/Content/ExtFunBtn")) {
         _game.Tap("BuildDetModal/Content/ExtFunBtn");
         _game.Wait(1);
         for (int step = 0; step < 4 && TopName() != "BuildDetModal" && TopName() != "DayPanel"; ++step) {
@@ -372,6 +415,7 @@ class AutoPlayer {
   std::string _outcome;
   std::string _lastSave;
   int _tendedDay = -1;
+  int _reserve = 0;
 };
 
 }  // namespace
