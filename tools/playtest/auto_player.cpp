@@ -167,8 +167,16 @@ class AutoPlayer {
       _outcome = "loss";
       return TapFirst({"FailModal/ButtonW/EndButton"});
     }
-    if (name == "GameCompletionNormalModal" && _outcome.empty()) _outcome = "normal";
-    if (name == "GameCompletionPerfectModal" && _outcome.empty()) _outcome = "perfect";
+    if (name == "GameCompletionNormalModal" || name == "GameCompletionPerfectModal") {
+      if (_outcome.empty()) _outcome = name == "GameCompletionNormalModal" ? "normal" : "perfect";
+      // Each scene of the story has its own buttons.
+      for (int scene = 1; scene <= 6; ++scene) {
+        for (const char* button : {"OkBtn", "Skip"}) {
+          if (TapFirst({fmt::format("{}/Scene{}/{}", name, scene, button)})) return true;
+        }
+      }
+      return false;
+    }
     if (name == "GamePassModal") {
       return TapFirst({"GamePassModal/Scene2/List/Viewport/Content/End/Content/OkBtn", "GamePassModal/Scene3/OkBtn"});
     }
@@ -244,11 +252,6 @@ class AutoPlayer {
       if (!Camp().FindBuild(kind)) TryToBuild(kind);
     }
     for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
-    if (getenv("DBG")) {
-      std::string b;
-      for (const BuildPtr& x : Camp().Builds()) b += fmt::format(" {}:L{}:s{}:x{}/{}/{}", x->id, x->level, static_cast<int>(x->status), x->extFunData.isBuild, x->extFunData.processVal, x->extFunRemainDay);
-      fprintf(stderr, "day %d coins %d surv %zu builds%s\n", Camp().Day(), Coins(), Camp().Survivors().size(), b.c_str());
-    }
   }
 
   // One more pair of hands: the first visitor who comes without an advertisement.
