@@ -245,6 +245,7 @@ class AutoPlayer {
       // Saving up for the work once it can start.
       const BuildHandler::ExtFunOpenParams offer = BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
       if (offer.Open && !building->extFunData.IsSet()) _reserve = offer.Cost;
+      if (goal == kInfirmary) TryATrial(*building);
       if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);
       TryToUpgrade(kMainHouse);
     }
@@ -371,6 +372,55 @@ class AutoPlayer {
       }
     } catch (const Error& error) {
       LogInfo("The automatic player could not start the work of {}: {}", kind.Key(), error.what());
+    }
+    BackToTheDay();
+  }
+
+  // The antibody comes much faster with volunteers: the weakest at home volunteers, while enough others stay
+  // to fight.
+  void TryATrial(const BuildInst& infirmary) {
+    constexpr size_t kLeastAtHome = 3;
+    const ExtFunData& research = infirmary.extFunData;
+    if (research.isStartRemainDay && research.remainDay == 0) HearTheTrialsOutcome(infirmary);
+    const SurvivorList atHome = Camp().InHouseSurvivorsDefSort();
+    if (!Ready(infirmary) || !infirmary.extFunData.isBuild || infirmary.extFunData.isStartRemainDay ||
+        atHome.size() < kLeastAtHome)
+      return;
+    try {
+      if (OpenSheet(infirmary) && IsReady("BuildDetModal/Content/ExtFunBtn")) {
+        _game.Tap("BuildDetModal/Content/ExtFunBtn");
+        _game.Wait(1);
+        if (IsReady("BuildKangTiProcessModal/Content/ShiYanBtn")) {
+          _game.Tap("BuildKangTiProcessModal/Content/ShiYanBtn");
+          _game.Wait(1);
+          const std::string toggle =
+              fmt::format("BuildRenTiShiYanModal/Content/SurvivorList/Viewport/Content/{}/Toggle", atHome.back()->Id());
+          if (_game.Find(toggle)) {
+            _game.Tap(toggle);
+            _game.Wait(kBeat);
+          }
+          if (IsReady("BuildRenTiShiYanModal/Content/StartBtn")) {
+            _game.Tap("BuildRenTiShiYanModal/Content/StartBtn");
+            _game.Wait(1);
+          }
+        }
+      }
+    } catch (const Error& error) {
+      LogInfo("The automatic player could not start a trial: {}", error.what());
+    }
+    BackToTheDay();
+  }
+
+  // The sheet of an infirmary whose trial has run its days tells how it went.
+  void HearTheTrialsOutcome(const BuildInst& infirmary) {
+    try {
+      OpenSheet(infirmary);
+      for (int step = 0; step < 4 && TopName() != "BuildDetModal" && TopName() != "DayPanel"; ++step) {
+        const Ref<Object> top = Canvas().TopWindow();
+        if (!top || !TapAnyWayOut(*top)) _game.Wait(1);
+      }
+    } catch (const Error& error) {
+      LogInfo("The automatic player could not hear the trial's outcome: {}", error.what());
     }
     BackToTheDay();
   }
