@@ -8,12 +8,11 @@
 
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
-#include "camp/camp_manager.h"
-#include "camp/lifetime/stat_data.h"
 #include "camp/builds/build_handler.h"
 #include "camp/builds/build_handler_factory.h"
+#include "camp/camp_manager.h"
+#include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
-#include "rules/ids.h"
 #include "driver/temp_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -21,12 +20,13 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
+#include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
 
-// A run that has not reached a new day in this much game time is going nowhere.
+// A run that has not reached a new day in this much time on the stepped clock is going nowhere.
 constexpr double kPatience = 1800;
 // Between two looks at the screen, when nothing was there to tap.
 constexpr float kBeat = 0.25f;
@@ -87,7 +87,9 @@ class AutoPlayer {
   }
 
  private:
-  bool IsAtTitle() const { return Scene().Name() == "Enter" && !Scene().IsLoading() && TopName() == "EnterPanel"; }
+  bool IsAtTitle() const {
+    return Scene().Name() == "Enter" && !Scene().IsLoading() && TopName() == "EnterPanel";
+  }
 
   std::string TopName() const {
     const Ref<Object> top = Canvas().TopWindow();
@@ -178,7 +180,8 @@ class AutoPlayer {
       return false;
     }
     if (name == "GamePassModal") {
-      return TapFirst({"GamePassModal/Scene2/List/Viewport/Content/End/Content/OkBtn", "GamePassModal/Scene3/OkBtn"});
+      return TapFirst(
+          {"GamePassModal/Scene2/List/Viewport/Content/End/Content/OkBtn", "GamePassModal/Scene3/OkBtn"});
     }
     if (name == "DayPanel") return PlayDay();
     if (name == "NightPanel") return PlayNight();
@@ -243,7 +246,8 @@ class AutoPlayer {
     if (const BuildPtr building = Camp().FindBuild(goal)) {
       TryToStartTheProject(goal);
       // Saving up for the work once it can start.
-      const BuildHandler::ExtFunOpenParams offer = BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
+      const BuildHandler::ExtFunOpenParams offer =
+          BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
       if (offer.Open && !building->extFunData.IsSet()) _reserve = offer.Cost;
       if (goal == kInfirmary) TryATrial(*building);
       if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);
@@ -258,12 +262,14 @@ class AutoPlayer {
   // One more pair of hands: the first visitor who comes without an advertisement.
   void TakeInAVisitor() {
     const SurvivorList& visitors = Camp().NewSurvivors();
-    const auto plain = std::ranges::find_if(visitors, [](const SurvivorPtr& visitor) { return !visitor->isJingYing; });
+    const auto plain =
+        std::ranges::find_if(visitors, [](const SurvivorPtr& visitor) { return !visitor->isJingYing; });
     if (plain == visitors.end() || !IsReady("DayPanel/NewSurvivorBtn")) return;
     try {
       _game.Tap("DayPanel/NewSurvivorBtn");
       _game.Wait(1);
-      const std::string button = fmt::format("SurvivorNewTwoModal/Content/Receive{}Btn", plain - visitors.begin() + 1);
+      const std::string button =
+          fmt::format("SurvivorNewTwoModal/Content/Receive{}Btn", plain - visitors.begin() + 1);
       if (IsReady(button)) {
         _game.Tap(button);
         _game.Wait(1);
@@ -292,7 +298,8 @@ class AutoPlayer {
   }
 
   bool Ready(const BuildInst& building) const {
-    return building.status == BuildStatus::Normal && building.buildRemainDay == 0 && building.levelUpRemainDay == 0 && building.repairRemainDay == 0;
+    return building.status == BuildStatus::Normal && building.buildRemainDay == 0 &&
+           building.levelUpRemainDay == 0 && building.repairRemainDay == 0;
   }
 
   void TryToBuild(BuildId kind) {
@@ -301,12 +308,14 @@ class AutoPlayer {
     try {
       _game.Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
       _game.Wait(1);
-      const std::string button = fmt::format("BuildListModal/Content/List/Viewport/Content/{}/BuildBtn", kind.Key());
+      const std::string button =
+          fmt::format("BuildListModal/Content/List/Viewport/Content/{}/BuildBtn", kind.Key());
       if (!IsReady(button)) return BackToTheDay();
       _game.Tap(button);
       _game.Wait(1);
       for (int plot = 1; plot <= 10 && !IsReady("BuildChooseModal/OkBtn"); ++plot) {
-        const bool taken = std::ranges::any_of(Camp().Builds(), [&](const BuildPtr& b) { return b->pos == plot; });
+        const bool taken =
+            std::ranges::any_of(Camp().Builds(), [&](const BuildPtr& b) { return b->pos == plot; });
         const std::string place = fmt::format("BuildChooseModal/List/{}", plot);
         if (taken || !IsReady(place)) continue;
         _game.Tap(place);
@@ -393,8 +402,8 @@ class AutoPlayer {
         if (IsReady("BuildKangTiProcessModal/Content/ShiYanBtn")) {
           _game.Tap("BuildKangTiProcessModal/Content/ShiYanBtn");
           _game.Wait(1);
-          const std::string toggle =
-              fmt::format("BuildRenTiShiYanModal/Content/SurvivorList/Viewport/Content/{}/Toggle", atHome.back()->Id());
+          const std::string toggle = fmt::format(
+              "BuildRenTiShiYanModal/Content/SurvivorList/Viewport/Content/{}/Toggle", atHome.back()->Id());
           if (_game.Find(toggle)) {
             _game.Tap(toggle);
             _game.Wait(kBeat);
