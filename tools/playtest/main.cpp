@@ -28,7 +28,8 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
                          errors, game_seconds, wall_seconds and state_hash (of the run as last saved).
                          "idle" only ends each day; "good" (the default) also tends the camp and builds
-                         towards the goal. It fails on a logged error or a stuck run.
+                         towards the goal (radio by default). Difficulty 1, the easiest, is the default.
+                         Nights run at the fastest battle speed. It fails on a logged error or a stuck run.
   script [FILE]          obeys the lines of the file, or of standard input:
       wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
       key NAME         type TEXT         text PATH     tree [PATH]
