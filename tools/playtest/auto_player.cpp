@@ -449,8 +449,13 @@ class AutoPlayer {
     }
     const Ref<Object> list = FindBelow(_game.At("NightPanel"), "BuildList");
     if (!list) return;
+    // With nobody left standing, patching the main house up only draws out a lost night.
+    const bool anyoneStanding = std::ranges::any_of(Camp().Survivors(), [](const SurvivorPtr& survivor) {
+      return survivor->IsFight() && !survivor->IsDead();
+    });
     for (const Ref<Object>& item : list->Children()) {
       if (!item->IsActive() || item->IsDoomed()) continue;
+      if (!anyoneStanding && item->Name() == kMainHouse.Key()) continue;
       const Ref<Object> ready = item->Find("Content/Ready");
       const Ref<Object> cooling = item->Find("Content/Cooling");
       if (!ready || !ready->IsActiveSelf() || !cooling || cooling->IsActiveSelf()) continue;
