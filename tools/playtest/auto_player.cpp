@@ -1,5 +1,6 @@
 #include "playtest/auto_player.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -13,9 +14,7 @@
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
-#include "driver/temp_folder.h"
 #include "engine/core/log.h"
-#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
