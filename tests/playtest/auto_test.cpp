@@ -51,6 +51,7 @@ TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
       {"auto --policy clever", "'--policy clever' is no option of auto"},
       {"auto --goal moon", "'--goal moon' is no option of auto"},
       {"auto --runs 0", "at least one run"},
+      {"auto --difficulty 9", "There is no difficulty 9"},
       {"auto --runs", "An argument is missing"},
   };
   for (const auto& [arguments, reason] : cases) {

@@ -499,6 +499,9 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   const auto start = std::chrono::steady_clock::now();
   GameDriver game;
   game.BootToTitle(options);
+  const auto& difficulties = Tables().TbDifficult.DataList();
+  if (std::ranges::none_of(difficulties, [&](const auto& row) { return row.Id == autoOptions.difficulty; }))
+    throw Error("There is no difficulty {}", autoOptions.difficulty);
   const double gameStart = Time().Precise(TimeKind::Game);
   AutoPlayer(autoOptions, game).Play(run);
   run.gameSeconds = Time().Precise(TimeKind::Game) - gameStart;
