@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "playtest/auto_player.h"
 #include "playtest/gallery.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace velkaro {
@@ -30,6 +31,10 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          "idle" only ends each day; "good" (the default) also tends the camp and builds
                          towards the goal (radio by default). Difficulty 1, the easiest, is the default.
                          Nights run at the fastest battle speed. It fails on a logged error or a stuck run.
+  monkey [--steps N]     taps, holds, drags, presses keys and gamepad buttons, tilts sticks and waits at
+                         random (by --seed), from the title, a new run and a late run in turn; fails at the
+                         first logged error, or on a screen that no input leads back to a day or the title
+                         from (default: 1000 steps)
   script [FILE]          obeys the lines of the file, or of standard input:
       wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
       key NAME         type TEXT         text PATH     tree [PATH]
@@ -104,6 +109,16 @@ void PlayScript(const Arguments& arguments, const GameOptions& options) {
   RunScript(game, arguments.empty() ? std::cin : file, std::cout);
 }
 
+void PlayMonkey(Arguments arguments, const GameOptions& options) {
+  int steps = 1000;
+  while (!arguments.empty()) {
+    const std::string option = Take(arguments);
+    if (option != "--steps") throw Error("The monkey takes no '{}'; see playtest --help", option);
+    steps = ParseInt(Take(arguments));
+  }
+  PlayMonkey(steps, options, std::cout);
+}
+
 int Playtest(Arguments arguments) {
   if (arguments.empty() || arguments.front() == "--help") {
     std::cout << kUsage;
@@ -122,6 +137,7 @@ int Playtest(Arguments arguments) {
       if (!PlayAuto(autoOptions, options, std::cout)) failed = true;
       return;
     }
+    if (command == "monkey") return PlayMonkey(arguments, options);
     if (command != "gallery") throw Error("There is no command '{}'; see playtest --help", command);
     const std::string folder = Take(arguments);
     WriteGallery(folder, arguments.empty() ? "" : arguments.front(), options);

@@ -1,0 +1,60 @@
+// Lets `playtest monkey` loose on the game, as CI does, and holds what it says of itself.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "driver/temp_folder.h"
+#include "engine/io/files.h"
+#include "support/fresh_test.h"
+
+namespace velkaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string errors;
+};
+
+Outcome Monkey(std::string_view arguments) {
+  const TempFolder scratch;
+  const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
+  const std::string command = fmt::format("cd '{}' && '{}' {} </dev/null >out 2>errors",
+                                          scratch.Path().string(), program.string(), arguments);
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(scratch.Path() / "out"),
+          ReadFile(scratch.Path() / "errors")};
+}
+
+// A short sample of what `playtest monkey` finds over many steps: every start, the days and nights between,
+// with no error logged and no screen that cannot be left.
+TEST(MonkeyTest, PlaysEveryStartWithoutAnErrorOrAStuckScreen) {
+  const Outcome run = Monkey("--seed 11 --size 1280x720 monkey --steps 400");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(run.out, HasSubstr("400 of 400 steps clean on seed 11"));
+  EXPECT_THAT(run.out, testing::ContainsRegex(
+                           "starts: [1-9]\\d* from the title, [1-9]\\d* new runs, [1-9]\\d* late runs"));
+  EXPECT_THAT(run.out, testing::ContainsRegex("reached a day [1-9]"));
+  for (const char* action : {"tap ", "drag ", "key ", "pad ", "stick ", "wait "})
+    EXPECT_THAT(run.out, HasSubstr(action));
+}
+
+TEST(MonkeyTest, RefusesStepsItCannotTake) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"monkey --steps 0", "needs at least one step"},
+      {"monkey --steps many", "\"many\" is not a whole number"},
+      {"monkey --fast", "takes no '--fast'"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    const Outcome run = Monkey(arguments);
+    EXPECT_EQ(run.exitCode, 1) << arguments;
+    EXPECT_THAT(run.errors, HasSubstr(reason)) << arguments;
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
