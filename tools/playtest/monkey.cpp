@@ -94,7 +94,7 @@ class Monkey {
  private:
   void PlaySegments() {
     // Short runs still see every start.
-    const int segment = std::clamp(_steps / 3, 50, 600);
+    const int segment = std::clamp(_steps / 3, 50, 1500);
     auto start = static_cast<Start>(_options.seed % 3);
     while (_step < _steps) {
       Begin(start);
@@ -139,8 +139,12 @@ class Monkey {
     Boot();
   }
 
+  // As a new launch, with a clock of its own: a stored run's names were drawn by the clock of an earlier
+  // one, and the same clock would draw them again.
   void Boot() {
-    _driver.BootToTitle(_options);
+    GameOptions options = _options;
+    options.seed = _random();
+    _driver.BootToTitle(options);
     _sinceHome = 0;
   }
 
