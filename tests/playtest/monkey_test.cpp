@@ -33,12 +33,12 @@ Outcome Monkey(std::string_view arguments) {
 // A short sample of what `playtest monkey` finds over many steps: every start, the days and nights between,
 // with no error logged and no screen that cannot be left.
 TEST(MonkeyTest, PlaysEveryStartWithoutAnErrorOrAStuckScreen) {
-  const Outcome run = Monkey("--seed 11 --size 1280x720 monkey --steps 400");
+  const Outcome run = Monkey("--seed 2 --size 1280x720 monkey --steps 400");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_THAT(run.out, HasSubstr("400 of 400 steps clean on seed 11"));
+  EXPECT_THAT(run.out, HasSubstr("400 of 400 steps clean on seed 2"));
   EXPECT_THAT(run.out, testing::ContainsRegex(
                            "starts: [1-9]\\d* from the title, [1-9]\\d* new runs, [1-9]\\d* late runs"));
-  EXPECT_THAT(run.out, testing::ContainsRegex("reached a day [1-9]"));
+  EXPECT_THAT(run.out, testing::ContainsRegex("came back to a day [1-9]"));
   for (const char* action : {"tap ", "drag ", "key ", "pad ", "stick ", "wait "})
     EXPECT_THAT(run.out, HasSubstr(action));
 }

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <random>
 
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "driver/prepared_runs.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
 
 namespace velkaro {
@@ -38,6 +41,8 @@ constexpr std::array<std::string_view, 14> kKeys{"escape", "return", "space", "k
                                                  "s",      "d",      "up",    "down",         "left", "right",
                                                  "tab",    "r"};
 constexpr std::string_view kEndDay = "DayPanel/EndButton";
+constexpr std::string_view kGoToNight = "FightConfirmModal/Content/OkBtn";
+constexpr std::array<std::string_view, 2> kHomeButtons{kEndDay, "EnterPanel/Screen/NewGame"};
 // Not "Again": the walkthrough would start over.
 constexpr std::array<std::string_view, 10> kWayOutNames{"Close", "Back",  "Cancel", "Ok",     "Resume",
                                                         "Next",  "Enter", "Start",  "Return", "Exit"};
@@ -66,11 +71,13 @@ class ErrorCatcher {
 struct Tally {
   std::map<std::string, int> actions;
   std::array<int, 3> starts{};
+  int nights = 0;
   int days = 0;
   int titles = 0;
   int quits = 0;
   int rescues = 0;
   bool wasHome = false;
+  bool wasNight = false;
 };
 
 class Monkey {
@@ -110,10 +117,11 @@ class Monkey {
     out << fmt::format(
         "monkey: {} of {} steps {} on seed {} in {:.0f} s; starts: {} from the title, {} new runs, {} late "
         "runs; "
-        "reached a day {} times and the title {} times; the game quit {} times; {} screens were left by the "
-        "usual ways out\n",
+        "{} nights; came back to a day {} times and to the title {} times; the game quit {} times; {} "
+        "screens "
+        "were left by the usual ways out\n",
         _step, _steps, outcome, _options.seed, seconds, _tally.starts[0], _tally.starts[1], _tally.starts[2],
-        _tally.days, _tally.titles, _tally.quits, _tally.rescues);
+        _tally.nights, _tally.days, _tally.titles, _tally.quits, _tally.rescues);
     std::string actions;
     for (const auto& [name, count] : _tally.actions) actions += fmt::format(" {} {},", name, count);
     if (!actions.empty()) actions.pop_back();
@@ -167,7 +175,15 @@ class Monkey {
       ++_tally.starts[static_cast<size_t>(start)];
       Boot();
       if (start != Start::Title) {
-        start == Start::NewRun ? StartNewRun() : StartLateRun();
+        if (start == Start::LateRun) {
+          StartLateRun();
+          // Whoever has come this far has been through the walkthroughs.
+          for (const std::string_view walkthrough : {kDayGuideDoneKey, kNightGuideDoneKey})
+            PersistentData::SetBool(walkthrough, true);
+          PersistentData::Save();
+        } else {
+          StartNewRun();
+        }
         SaveAndLeaveRun();
         Boot();
         Continue();
@@ -180,25 +196,37 @@ class Monkey {
     Check();
   }
 
-  bool IsHome() const { return _driver.IsShown("DayPanel") || _driver.IsShown("EnterPanel"); }
+  // A day or the title, with nothing over it: a tap on its main button would reach it.
+  bool IsHome() const {
+    return std::ranges::any_of(kHomeButtons, [&](std::string_view path) {
+      if (!_driver.IsShown(path)) return false;
+      const Object& button = _driver.At(path);
+      const Ref<Object> target = Pointer().PressTargetAt(button.AsWidget()->VisibleRect().Center());
+      return target && target->IsWithin(button);
+    });
+  }
 
   void Count(const std::string& action) {
     ++_tally.actions[action];
     ++_step;
     Check();
+    const bool night = _driver.IsShown("NightPanel");
+    _tally.nights += night && !_tally.wasNight;
+    _tally.wasNight = night;
     if (!IsHome()) {
       _tally.wasHome = false;
       if (++_sinceHome >= kPatience) Rescue();
       return;
     }
-    if (!_tally.wasHome) _driver.IsShown("DayPanel") ? ++_tally.days : ++_tally.titles;
+    if (!_tally.wasHome) _driver.IsShown(kEndDay) ? ++_tally.days : ++_tally.titles;
     _tally.wasHome = true;
     _sinceHome = 0;
   }
 
   // What a player can tap now: the shown controls of the screen canvas, with the middle of each.
-  std::vector<std::pair<Object*, Vec2>> Controls() const {
-    std::vector<std::pair<Object*, Vec2>> controls;
+  // Taps may take any of them away, so they are held by references that notice.
+  std::vector<std::pair<Ref<Object>, Vec2>> Controls() const {
+    std::vector<std::pair<Ref<Object>, Vec2>> controls;
     const Rect screen{Vec2(0), Screen().Size()};
     for (const CanvasRoot* canvas : CanvasRoot::All()) {
       if (canvas->IsInWorld()) continue;
@@ -209,7 +237,7 @@ class Monkey {
             object.IsDoomed() || widget->ShownOpacity() < 0.01f)
           continue;
         const Rect rect = widget->VisibleRect().Intersection(screen);
-        if (!rect.IsEmpty()) controls.emplace_back(&object, rect.Center());
+        if (!rect.IsEmpty()) controls.emplace_back(object, rect.Center());
       }
     }
     return controls;
@@ -232,9 +260,11 @@ class Monkey {
       return Count("type");
     }
     const int roll = Uniform(0, 99);
-    // Among so many buttons the one that ends the day would seldom be hit, and the nights would go unseen.
+    // Among so many buttons those that end the day would seldom be hit, and the nights would go unseen.
     if (roll < 3 && _driver.IsShown(kEndDay)) {
-      _driver.TapAt(_driver.At(kEndDay).AsWidget()->VisibleRect().Center());
+      TapMiddle(kEndDay);
+      _driver.Wait(1);
+      if (_driver.IsShown(kGoToNight) && Chance(0.8f)) TapMiddle(kGoToNight);
       return Count("end-day");
     }
     if (roll < 42) {
@@ -277,6 +307,10 @@ class Monkey {
     Count("long-wait");
   }
 
+  void TapMiddle(std::string_view path) {
+    _driver.TapAt(_driver.At(path).AsWidget()->VisibleRect().Center());
+  }
+
   void TapAnyControl() {
     const auto controls = Controls();
     if (controls.empty()) return _driver.TapAt(AnyPoint());
@@ -285,6 +319,7 @@ class Monkey {
 
   bool TryWayOut() {
     for (const auto& [object, middle] : Controls()) {
+      if (!object) continue;
       const std::string& name = object->Name();
       if (std::ranges::any_of(kWayOutNames,
                               [&](std::string_view word) { return name.find(word) != name.npos; })) {
