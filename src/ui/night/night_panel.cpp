@@ -238,6 +238,9 @@ void NightPanel::NextFightSpeed() {
 }
 
 void NightPanel::PauseGame() {
+  // Under either of these the resume button is out of reach, and both stay until game time has passed. A
+  // key can still press the pause button beneath them.
+  if (Child("MaskClick").IsActive() || ChangePanel::IsUnderWay()) return;
   FinishHintIfShown(Child("GuidePause"), SK_GuidePause);
   SetTimeScale(kPauseRequest, TimeScaleLevelEnum::Highest, 0);
   ShowPaused(true);
@@ -265,15 +268,13 @@ void NightPanel::AskToLeave() {
 }
 
 void NightPanel::OnEscape() {
-  // Under either of these the resume button is out of reach, and both stay until game time has passed.
-  const bool isCovered = Child("MaskClick").IsActive() || ChangePanel::IsUnderWay();
   if (Canvas().HasSharedDialog() || Canvas().HasModal()) {
     Canvas().CloseModalByCancel();
   } else if (Child("PropUse").IsActive()) {
     Get<NightProps>().HidePropUse();
   } else if (Child("BuildUse").IsActive()) {
     Get<NightSkills>().HideBuildUse();
-  } else if (!isCovered) {
+  } else {
     PauseGame();
   }
 }

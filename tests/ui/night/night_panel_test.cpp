@@ -181,6 +181,22 @@ TEST_F(NightPanelTest, EscapeDoesNotFreezeTheFadeIntoTheNight) {
   EXPECT_FALSE(IsShown("ChangePanel"));
 }
 
+TEST_F(NightPanelTest, NoKeyPausesTheFadeIntoTheNight) {
+  EnterCamp();
+  ChangePanel::Begin({Owner::Forever(), [] {
+                        Camp().DayState().SetDayState(CampDayStateEnum::Night);
+                        velkaro::Canvas().ShowPanel("NightPanel");
+                      }});
+  WaitFor("NightPanel");
+  // The veil takes the tap, but the keyboard presses what lies under the cursor.
+  TapAt(At(On("PauseButton")).Get<Widget>().VisibleRect().Center());
+  ASSERT_TRUE(IsShown("ChangePanel"));
+  Key("return");
+  Wait(1);
+  EXPECT_FALSE(IsShown("ChangePanel"));
+  EXPECT_EQ(Time().Scale(), 1);
+}
+
 TEST_F(NightPanelTest, NothingPausesWhileTheLastChestsOpen) {
   EnterQuietFight();
   DropChest({6, 2});
