@@ -115,11 +115,9 @@ class Monkey {
                  std::chrono::steady_clock::time_point began) const {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     out << fmt::format(
-        "monkey: {} of {} steps {} on seed {} in {:.0f} s; starts: {} from the title, {} new runs, {} late "
-        "runs; "
-        "{} nights; came back to a day {} times and to the title {} times; the game quit {} times; {} "
-        "screens "
-        "were left by the usual ways out\n",
+        "monkey: {} of {} steps {} on seed {} in {:.0f} s; starts: {} from the title, {} new runs, "
+        "{} late runs; {} nights; came back to a day {} times and to the title {} times; the game quit {} "
+        "times; {} screens were left by the usual ways out\n",
         _step, _steps, outcome, _options.seed, seconds, _tally.starts[0], _tally.starts[1], _tally.starts[2],
         _tally.nights, _tally.days, _tally.titles, _tally.quits, _tally.rescues);
     std::string actions;
