@@ -152,6 +152,7 @@ void SupplierUseModal::ShowTotal() {
   for (const auto& [id, count] : _useNumDictionary) _useTotal += count;
   const bool chosen = !_useNumDictionary.empty();
   SetShown("Content/SelPanel/NoTip", !chosen);
+  SetShown("Content/NoneLeft", chosen && _useSurvivors.size() >= Camp().InHouseSurvivorsDefSort().size());
   SetShown("Content/OkButton", chosen);
   SetShown("Content/CancelButton", chosen);
 }
