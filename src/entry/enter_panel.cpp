@@ -44,6 +44,7 @@ constexpr TextId kDays{"52"};
 constexpr TextId kBestRescue{"53"};
 constexpr TextId kNotReached{"54"};
 constexpr TextId kBestCure{"55"};
+constexpr TextId kRecordValue{"title.record_value"};
 constexpr TextId kStoredRun{"900"};
 constexpr TextId kContinueQuestion{"901"};
 constexpr TextId kContinue{"902"};
@@ -169,7 +170,7 @@ void EnterPanel::UpdateContinueGameBtn() const {
 void EnterPanel::UpdateAchive() const {
   const bool oneLine = I18NTranslation::IsChinese() || Screen().Size().x / Screen().Size().y > kWideAspect;
   const auto show = [&](std::string_view path, const std::string& value) {
-    SetLabelSuffix(path, (oneLine ? ":" : "\n") + value);
+    SetLabelSuffix(path, oneLine ? Translate(kRecordValue, {value}) : "\n" + value);
   };
   const StatData& stats = Stats();
   show("SmallScreen/Text0Label", WrapColor(std::to_string(stats.MaxScore()), kReachedColor));
