@@ -77,7 +77,7 @@ TEST_F(SettingsTest, ALanguageTakesOverEveryScreenAtOnce) {
   EXPECT_EQ(PersistentData::GetString(kLanguageKey), "Chinese");
   EXPECT_EQ(Text(Part("Lan")), "简体中文");
   EXPECT_EQ(Text("UiTip"), "语言已切换为简体中文");
-  EXPECT_EQ(Text("EnterPanel/SmallScreen/Text1Label"), "最长生存:0天");
+  EXPECT_EQ(Text("EnterPanel/SmallScreen/Text1Label"), "最长生存：0天");
 }
 
 TEST_F(SettingsTest, OnlyOkQuits) {
