@@ -53,7 +53,7 @@ class ExpeditionTest : public DayTest {
 TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithItsFinds) {
   Gather(4);
   Plan(1);
-  EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "Choose a team");
+  EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "No team yet");
   EXPECT_EQ(Text(kPlan + "Place/Value"), "Unexplored");
   Add(0);
   Add(1);
