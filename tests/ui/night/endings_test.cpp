@@ -59,6 +59,18 @@ class EndingTest : public FieldTest {
       return child->Name() == name && !child->IsDoomed();
     }));
   }
+  // From a won day through the flight, to the shore where the rescuers speak.
+  void ReachTheShore() {
+    EnterDay();
+    Complete(kRadioStation);
+    ASSERT_TRUE(Camp().CheckGameCompletionNormal());
+    const std::string normal(kNormal);
+    WaitToTap(normal + "Scene1/OkBtn");
+    Wait(4.5f);
+    Tap(normal + "Scene2/Skip");
+    Wait(1);
+    Tap(normal + "Scene2/OkBtn");
+  }
   // Through the recap and the win to the score, and from there to the title.
   void PlayEpilogue() {
     EXPECT_EQ(Count("GamePassModal"), 1);
@@ -213,15 +225,8 @@ TEST_F(EndingTest, TheRecordTipAndTheUnlockNoticeFollowTheEarlierWinsOfThisEndin
 }
 
 TEST_F(EndingTest, TheRescueSpeaksEachLineOnceInItsOrder) {
-  EnterDay();
-  Complete(kRadioStation);
-  ASSERT_TRUE(Camp().CheckGameCompletionNormal());
+  ASSERT_NO_FATAL_FAILURE(ReachTheShore());
   const std::string normal(kNormal);
-  WaitToTap(normal + "Scene1/OkBtn");
-  Wait(4.5f);
-  Tap(normal + "Scene2/Skip");
-  Wait(1);
-  Tap(normal + "Scene2/OkBtn");
 
   std::map<std::string, std::string> lineOf;
   for (const char* id : {"1436", "1437", "1438", "1439", "1440", "1441", "1442"})
@@ -243,15 +248,8 @@ TEST_F(EndingTest, TheRescueSpeaksEachLineOnceInItsOrder) {
 }
 
 TEST_F(EndingTest, TheShoresOkAnswersAlreadyDuringTheDialogue) {
-  EnterDay();
-  Complete(kRadioStation);
-  ASSERT_TRUE(Camp().CheckGameCompletionNormal());
+  ASSERT_NO_FATAL_FAILURE(ReachTheShore());
   const std::string normal(kNormal);
-  WaitToTap(normal + "Scene1/OkBtn");
-  Wait(4.5f);
-  Tap(normal + "Scene2/Skip");
-  Wait(1);
-  Tap(normal + "Scene2/OkBtn");
   WaitUntil([&] { return !Text(normal + "Scene4/Chat1/Text").empty(); }, 120);
   ASSERT_EQ(At(normal + "Scene4/OkBtn").Get<Widget>().Opacity(), 0);
   const Vec2 ok = At(normal + "Scene4/OkBtn").Position();
