@@ -9,7 +9,7 @@
 #include "night/chests/chest.h"
 #include "night/chests/zhan_shu_manager.h"
 #include "night/survivors/survivor_controller.h"
-#include "zombie_fixture.h"
+#include "soak_fixture.h"
 
 namespace velkaro {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kNightsInARow = 3;
 constexpr float kLongestNight = 900;
 
 // Whole nights in camps of every size, with a player who meddles at random.
-class NightSoakTest : public BattleTest, public testing::WithParamInterface<int> {
+class NightSoakTest : public SoakNightTest, public testing::WithParamInterface<int> {
  protected:
   void FoundCamp(uint64_t seed) {
     _dice = RandomStream(seed);
@@ -48,17 +48,6 @@ class NightSoakTest : public BattleTest, public testing::WithParamInterface<int>
     EnterCamp();
   }
 
-  void PlanNight(ZombieEventTypeEnum type) {
-    ZombieEvent& night = Camp().ZombieEvent();
-    night.type = type;
-    night.zombieBossDataId = Camp().RandomZombieDataId();
-    night.zombieBoss.clear();
-    for (int bosses = _dice.RangeInclusive(1, 2); bosses > 0; --bosses) {
-      night.zombieBoss.push_back(
-          {Camp().RandomZombieDataId(), _dice.RangeInclusive(0, Global(kNightLength))});
-    }
-  }
-
   // Tells whether it was won. A loss is fought on from once, as the loss screen allows.
   bool FightNight() {
     const EventCount wins(Game().OnGameEndHandler);
@@ -67,25 +56,14 @@ class NightSoakTest : public BattleTest, public testing::WithParamInterface<int>
     const EventCount calledOff(Game().OnChestOpenIntercept);
     const EventCount finished(Game().OnChestFinish);
     const bool meddles = !OneIn(4);
-    BeginNight();
-    StartFight();
-    const float start = Time().Now();
-    bool continued = false;
-    while (wins() == 0 && Fight().DeadNum() < 2) {
-      if (Time().Now() - start > kLongestNight) {
-        ADD_FAILURE() << "The night does not end:\n" << DescribeField();
-        return false;
-      }
-      if (Fight().DeadNum() == 1 && !std::exchange(continued, true)) Game().AgainGame();
+    const bool won = FightUntilDecided(kLongestNight, [&] {
       if (meddles) Meddle();
-      Wait(_dice.Range(0.05f, 0.6f));
-    }
+      return true;
+    });
     _tally["chests dropped"] += dropped();
     _tally["chests opened by hand"] += opened();
     _tally["openings called off"] += calledOff();
-    _tally["nights continued"] += continued;
-    _tally["longest night"] = std::max(_tally["longest night"], RoundToInt(Time().Now() - start));
-    if (wins() == 0) return false;
+    if (!won) return false;
 
     const size_t rewards = Game().Rewards().RewardItems.size();
     Wait(3);
@@ -121,7 +99,7 @@ class NightSoakTest : public BattleTest, public testing::WithParamInterface<int>
                        unit.Position().y, unit.GetHealther()->Health(), unit.StopMoveKeys());
   }
 
-  static std::string DescribeField() {
+  std::string DescribeField() const override {
     std::string text = fmt::format("{} chests\n", Fight().ClickableTransforms().size());
     for (const ZombiePtr& zombie : Fight().Zombies()) {
       text += Describe("Kind " + zombie->DataId(), *zombie->Controller());
@@ -129,11 +107,6 @@ class NightSoakTest : public BattleTest, public testing::WithParamInterface<int>
     for (const auto& actor : SurvivorManager::Instance().AllSurvivors()) text += Describe("Survivor", *actor);
     return text;
   }
-
-  bool OneIn(int count) { return _dice.Range(0, count) == 0; }
-
-  RandomStream _dice;
-  std::map<std::string, int> _tally;
 };
 
 TEST_P(NightSoakTest, EveryNightEndsExactlyOnce) {

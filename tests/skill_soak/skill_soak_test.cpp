@@ -9,8 +9,8 @@
 #include "engine/scene/scene.h"
 #include "night/dogs/dog_controller.h"
 #include "night/dogs/dog_help_controller.h"
+#include "night/soak_fixture.h"
 #include "night/survivors/survivor_controller.h"
-#include "night/zombie_fixture.h"
 #include "skills/props/prop_effects.h"
 
 namespace velkaro {
@@ -29,7 +29,7 @@ constexpr float kLongestHold = 60;
 constexpr float kLongestAftermath = 20;
 
 // Whole nights in which every ability, feature, mutation, supply and prop may meet every other.
-class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int> {
+class SkillSoakTest : public SoakNightTest, public testing::WithParamInterface<int> {
  protected:
   void FoundCamp(uint64_t seed) {
     _dice = RandomStream(seed);
@@ -78,44 +78,23 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
     return weapon;
   }
 
-  void PlanNight() {
-    ZombieEvent& night = Camp().ZombieEvent();
-    night.type = static_cast<ZombieEventTypeEnum>(_dice.Range(0, kNightTypes));
-    night.zombieBossDataId = Camp().RandomZombieDataId();
-    night.zombieBoss.clear();
-    for (int bosses = _dice.RangeInclusive(1, 2); bosses > 0; --bosses) {
-      night.zombieBoss.push_back(
-          {Camp().RandomZombieDataId(), _dice.RangeInclusive(0, Global(kNightLength))});
-    }
-  }
-
   // Tells whether it was won. A loss is fought on from once, as the loss screen allows.
   bool FightNight() {
     const EventCount wins(Game().OnGameEndHandler);
     std::vector<std::pair<SurvivorPtr, ItemPtr>> arms;
     for (const SurvivorPtr& survivor : Camp().Survivors()) arms.emplace_back(survivor, survivor->Weapon());
     _heldSince.clear();
-    BeginNight();
-    StartFight();
-    _tally["dogs"] += static_cast<int>(Dogs().size());
-    const float start = Time().Now();
-    bool continued = false;
-    while (wins() == 0 && Fight().DeadNum() < 2) {
-      if (Time().Now() - start > kLongestNight) {
-        ADD_FAILURE() << "The night does not end:\n" << DescribeField();
-        return false;
-      }
-      if (Fight().DeadNum() == 1 && !std::exchange(continued, true)) Game().AgainGame();
+    bool dogsCounted = false;
+    const bool won = FightUntilDecided(kLongestNight, [&] {
+      if (!std::exchange(dogsCounted, true)) _tally["dogs"] += static_cast<int>(Dogs().size());
       Meddle();
-      if (!WatchHolds()) return false;
-      Wait(_dice.Range(0.05f, 0.6f));
-    }
-    _tally["longest night"] = std::max(_tally["longest night"], RoundToInt(Time().Now() - start));
-    if (wins() == 0) return false;
+      return WatchHolds();
+    });
+    if (!won) return false;
 
-    const float won = Time().Now();
+    const float end = Time().Now();
     do Wait(1);
-    while (!IsEverybodyFree() && Time().Now() - won < kLongestAftermath);
+    while (!IsEverybodyFree() && Time().Now() - end < kLongestAftermath);
     EXPECT_TRUE(IsEverybodyFree()) << DescribeField();
     EXPECT_EQ(wins(), 1);
     ResetTimeScale();
@@ -197,7 +176,7 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
                        position.y, unit.Health(), unit.FinalInitHealth(), Holds(unit));
   }
 
-  static std::string DescribeField() {
+  std::string DescribeField() const override {
     std::string text = fmt::format("{} chests\n", Fight().ClickableTransforms().size());
     for (const ZombiePtr& zombie : Fight().Zombies()) text += Describe("Kind " + zombie->DataId(), *zombie);
     for (const auto& actor : SurvivorManager::Instance().AllSurvivors()) {
@@ -210,11 +189,7 @@ class SkillSoakTest : public BattleTest, public testing::WithParamInterface<int>
     return text;
   }
 
-  bool OneIn(int count) { return _dice.Range(0, count) == 0; }
-
-  RandomStream _dice;
   std::map<std::pair<HealtherPtr, std::string>, float> _heldSince;
-  std::map<std::string, int> _tally;
 };
 
 TEST_P(SkillSoakTest, EveryNightEndsWithEverybodyFreeAndArmed) {
@@ -224,7 +199,7 @@ TEST_P(SkillSoakTest, EveryNightEndsWithEverybodyFreeAndArmed) {
     FoundCamp(seed);
     for (int inARow = 0; inARow < kNightsInARow && night < nights; ++inARow) {
       ++night;
-      PlanNight();
+      PlanNight(static_cast<ZombieEventTypeEnum>(_dice.Range(0, kNightTypes)));
       const bool won = FightNight();
       ++_tally[won ? "nights won" : "nights lost"];
       if (!won) break;
