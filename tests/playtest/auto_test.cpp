@@ -7,8 +7,6 @@
 namespace velkaro {
 namespace {
 
-using testing::HasSubstr;
-
 class AutoTest : public PlaytestTest {
  protected:
   // The lines of JSON that a run of the program printed.
@@ -54,11 +52,7 @@ TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
       {"auto --difficulty 9", "There is no difficulty 9"},
       {"auto --runs", "An argument is missing"},
   };
-  for (const auto& [arguments, reason] : cases) {
-    const Outcome run = Playtest(arguments);
-    EXPECT_EQ(run.exitCode, 1) << arguments;
-    EXPECT_THAT(run.errors, HasSubstr(reason));
-  }
+  ExpectRefused(cases);
 }
 
 }  // namespace

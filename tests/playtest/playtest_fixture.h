@@ -4,7 +4,11 @@
 
 #include <sys/wait.h>
 
+#include <gmock/gmock.h>
+
 #include <cstdlib>
+#include <span>
+#include <utility>
 
 #include "engine/io/files.h"
 #include "support/fresh_test.h"
@@ -32,6 +36,15 @@ class PlaytestTest : public FreshTest {
             ReadFile(Scratch("errors"))};
   }
   fs::path Scratch(std::string_view name) const { return _scratch.Path() / name; }
+
+  // Each set of arguments fails, saying why in words that hold the reason given beside it.
+  void ExpectRefused(std::span<const std::pair<std::string, std::string>> cases) const {
+    for (const auto& [arguments, reason] : cases) {
+      const Outcome run = Playtest(arguments);
+      EXPECT_EQ(run.exitCode, 1) << arguments;
+      EXPECT_THAT(run.errors, testing::HasSubstr(reason)) << arguments;
+    }
+  }
 
  private:
   TempFolder _scratch;

@@ -78,11 +78,7 @@ TEST_F(PlaytestTest, BadArgumentsAreRefusedWithTheReason) {
       {"gallery pictures no-such-tour", "No tour has"},
       {"juggle", "no command 'juggle'"},
   };
-  for (const auto& [arguments, reason] : cases) {
-    const Outcome run = Playtest(arguments);
-    EXPECT_EQ(run.exitCode, 1) << arguments;
-    EXPECT_THAT(run.errors, HasSubstr(reason));
-  }
+  ExpectRefused(cases);
 }
 
 }  // namespace
