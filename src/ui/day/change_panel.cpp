@@ -14,6 +14,12 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kBlankSeconds = 0.05f;
 constexpr float kBlankClearsAfter = 0.1f;
 
+// Daylight as the light's own arithmetic leaves it, which may be a rounding away from white.
+bool IsDaylight(const Color& colour) {
+  const Color off = colour - kWhite;
+  return off.r * off.r + off.g * off.g + off.b * off.b + off.a * off.a < 1e-10f;
+}
+
 ChangePanel& Overlay() { return Canvas().Get<ChangePanel>("ChangePanel"); }
 GlobalLight& CampLight() { return Scene().FindFirst<ChangeLight>()->Get<GlobalLight>(); }
 
@@ -44,7 +50,7 @@ ChangePanel& ChangePanel::Activate() {
 
 void ChangePanel::OnEnable() {
   GlobalLight& light = CampLight();
-  light.SetColor(light.GetColor() == kWhite ? kNightLight : kWhite);
+  light.SetColor(IsDaylight(light.GetColor()) ? kNightLight : kWhite);
   Fade(0, kFadeSeconds, kFadeSeconds);
 }
 

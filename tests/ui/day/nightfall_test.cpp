@@ -108,5 +108,20 @@ TEST_F(NightfallTest, TheFirstMorningStartsBlackAndEndsInDaylight) {
   EXPECT_FALSE(At("ChangePanel").IsActive());
 }
 
+TEST_F(NightfallTest, DaylightOffByRoundingStillTurnsToNight) {
+  EnterCamp();
+  GlobalLight& light = *Scene().FindFirst<GlobalLight>();
+  const struct {
+    float off;
+    Color after;
+  } cases[] = {{4e-6f, kNight}, {1e-4f, kWhite}};
+  for (const auto& [off, after] : cases) {
+    light.SetColor({1 - off, 1, 1 + off, 1});
+    ChangePanel::Begin({});
+    EXPECT_EQ(Light(), after) << off;
+    Wait(1.1f);
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
