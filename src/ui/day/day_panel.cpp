@@ -94,7 +94,7 @@ void DayPanel::OnEnable() {
   Events().ReportClose.Connect(this, &DayPanel::UpdateTalentAddTip);
   Game().OnSurvivorLevelUp.Connect(this, &DayPanel::OnSurvivorLevelUp);
   Get<RandomBgmPlayer>().Set(kDayMusic);
-  if (_zombieNewTip) OfferHint(Child("GuideZombie"), SK_GuideZombie);
+  OfferZombieGuide();
 }
 
 void DayPanel::OnDisable() {

@@ -59,6 +59,7 @@ class DayPanel : public BaseUi {
   void UpdateZombieEventTip(ZombieEventTypeEnum type, std::string_view button, AudioId sound);
   void OnZombieInfoClick();
   void UpdateZombieInfoTip();
+  void OfferZombieGuide();
   void FinishZombieGuide();
   void OnYiQingClick();
   void UpdateYiQing();

@@ -137,6 +137,11 @@ void DayPanel::OnZombieInfoClick() {
   Canvas().ShowModal<ZombieDetModal>().Set(Tables().TbZombie[Camp().ZombieStorageNewId()], true);
 }
 
+// The two bubbles share a corner, so the zombies wait until the building hint has been followed.
+void DayPanel::OfferZombieGuide() {
+  if (_zombieNewTip && !Child("GuideBuild").IsActiveSelf()) OfferHint(Child("GuideZombie"), SK_GuideZombie);
+}
+
 void DayPanel::FinishZombieGuide() { FinishHint(Child("GuideZombie"), SK_GuideZombie); }
 
 void DayPanel::UpdateZombieInfoTip() {

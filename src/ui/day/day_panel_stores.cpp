@@ -137,6 +137,7 @@ void DayPanel::UpdateBuildList() {
 
 void DayPanel::OnAddBuild() {
   FinishHintIfShown(Child("GuideBuild"), SK_GuideBuild);
+  OfferZombieGuide();
   Canvas().ShowModal<BuildListModal>();
 }
 

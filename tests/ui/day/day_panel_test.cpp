@@ -189,6 +189,12 @@ TEST_F(DayPanelTest, TheCornerCountsOccupationsAndZombieKinds) {
 
   EXPECT_EQ(Text("DayPanel/ZombieInfoBtn/Num"), "2");
   EXPECT_TRUE(IsOn("ZombieInfoBtn/NewAnim"));
+  // The two bubbles share a corner: the zombies' waits for the building hint to be followed.
+  EXPECT_TRUE(IsOn("GuideBuild"));
+  EXPECT_FALSE(IsOn("GuideZombie"));
+  Tap("DayPanel/" + kBuilds + "BuildAddBtn");
+  while (Ui().HasModal()) Key("escape");
+  EXPECT_FALSE(IsOn("GuideBuild"));
   EXPECT_TRUE(IsOn("GuideZombie"));
   Tap("DayPanel/ZombieInfoBtn");
   EXPECT_FALSE(IsOn("GuideZombie"));
