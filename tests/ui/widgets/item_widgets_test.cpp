@@ -3,6 +3,7 @@
 #include "driver/prepared_runs.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/picture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "support/ui_test.h"
 #include "ui/framework/states/disable_view.h"
@@ -135,6 +136,10 @@ TEST_F(ItemWidgetsTest, ACellShowsRewardsThatAreNoItems) {
   EXPECT_FALSE(IsShown("Cell/Icon"));
   EXPECT_TRUE(IsShown("Cell/Mask"));
   EXPECT_THAT(At("Cell/Mask/Skin").Get<Skeleton>().Skins(), testing::Not(IsEmpty()));
+  // The newcomer can be looked at, not yet given orders.
+  Tap("Cell");
+  ASSERT_TRUE(IsShown("SurvivorDetModal"));
+  EXPECT_FALSE(At("SurvivorDetModal/Content/quZhu").Get<Button>().IsInteractable());
 }
 
 TEST_F(ItemWidgetsTest, AGridSortsByEachStacksFirstOrLatestArrival) {

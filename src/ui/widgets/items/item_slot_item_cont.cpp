@@ -7,6 +7,7 @@
 #include "night/survivors/survivor_skin.h"
 #include "rules/table_helper.h"
 #include "ui/widgets/items/show_det_modal.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -35,7 +36,10 @@ void ItemSlotItemCont::SetItem(const RewardItem& rewardItem, bool showNum, int n
       _rewardTap->OnClick(
           this, [item = rewardItem.inventoryItem, showNum, num] { ShowDetModal(item, showNum, num); });
       return SetItem(*rewardItem.inventoryItem, rewardItem.num);
-    case RewardType::Survivor: return ShowSurvivor(*rewardItem.survivor);
+    case RewardType::Survivor:
+      if (!_rewardTap) _rewardTap = AddEventListener(Self());
+      _rewardTap->OnClick(this, [survivor = rewardItem.survivor] { SurvivorDetModal::Show(survivor, false); });
+      return ShowSurvivor(*rewardItem.survivor);
     case RewardType::Exp: return SetExp(rewardItem.num);
     case RewardType::JinBi: return SetJinBi(rewardItem.num);
   }
