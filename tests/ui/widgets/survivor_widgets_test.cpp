@@ -1,3 +1,4 @@
+#include "app/translation.h"
 #include "config/global_keys.h"
 #include "driver/prepared_runs.h"
 #include "engine/anim/skeleton.h"
@@ -78,6 +79,9 @@ TEST_F(SurvivorWidgetsTest, TheKnockedDownAreInjuredUnlessTheyWereNearDeath) {
   NewOutcomeCell().Set(_survivor, false);
   EXPECT_EQ(Outcome(), "Dead");
   EXPECT_EQ(At("SurvivorItem/Content/Icon").Get<Skeleton>().TimeScale(), 0);
+  Tap("SurvivorItem/Content/Dead");
+  ASSERT_TRUE(IsShown("SurvivorDetModal"));
+  EXPECT_EQ(Text("SurvivorDetModal/Content/WorkTip"), Translate(TextId("2636")));
 }
 
 TEST_F(SurvivorWidgetsTest, AnInjuryIsExplainedWithTheInfectionOfWhereItHappened) {

@@ -6,6 +6,7 @@
 #include "night/survivors/survivor_skin.h"
 #include "rules/my_util.h"
 #include "ui/framework/views/tip_dialog3.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -20,17 +21,17 @@ void ExplainInjury(bool isFromTanSuo) {
 
 }  // namespace
 
-void SurvivorLiveDeadCont::Set(const SurvivorInst& survivor, bool isFromTanSuo) {
+void SurvivorLiveDeadCont::Set(SurvivorInst& survivor, bool isFromTanSuo) {
   Set(survivor, isFromTanSuo, survivor.IsDead(), survivor.IsFuShang());
 }
 
-void SurvivorLiveDeadCont::Set(const SurvivorInst& survivor, bool isFromTanSuo, bool isDead, bool isFuShang) {
+void SurvivorLiveDeadCont::Set(SurvivorInst& survivor, bool isFromTanSuo, bool isDead, bool isFuShang) {
   SetLabel("Content/Name", survivor.NickNameLocalization());
   SetSkin(Get<Skeleton>("Content/Icon"), survivor);
   if (isFuShang) {
     ShowInjured(isFromTanSuo);
   } else if (isDead) {
-    ShowDead();
+    ShowDead(survivor);
   }
 }
 
@@ -40,10 +41,13 @@ void SurvivorLiveDeadCont::ShowInjured(bool isFromTanSuo) {
   AddEventListener("Content/FuShang/Image").OnClick(this, [isFromTanSuo] { ExplainInjury(isFromTanSuo); });
 }
 
-void SurvivorLiveDeadCont::ShowDead() {
+void SurvivorLiveDeadCont::ShowDead(SurvivorInst& survivor) {
   SetSkinDeadColor(Get<Skeleton>("Content/Icon"));
   SetShown("Content/Dead", true);
   SetShown("Content/Image", false);
+  AddEventListener("Content/Dead").OnClick(this, [fallen = survivor.Shared()] {
+    SurvivorDetModal::Show(fallen, false);
+  });
 }
 
 }  // namespace velkaro

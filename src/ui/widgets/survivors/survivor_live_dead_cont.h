@@ -10,13 +10,13 @@ class SurvivorInst;
 // template is "Prefabs/Game/Night/SurvivorItem"; fill each copy once.
 class SurvivorLiveDeadCont : public BaseUi {
  public:
-  void Set(const SurvivorInst& survivor, bool isFromTanSuo);
+  void Set(SurvivorInst& survivor, bool isFromTanSuo);
   // Injured goes before dead.
-  void Set(const SurvivorInst& survivor, bool isFromTanSuo, bool isDead, bool isFuShang);
+  void Set(SurvivorInst& survivor, bool isFromTanSuo, bool isDead, bool isFuShang);
 
  private:
   void ShowInjured(bool isFromTanSuo);
-  void ShowDead();
+  void ShowDead(SurvivorInst& survivor);
 };
 
 }  // namespace velkaro
