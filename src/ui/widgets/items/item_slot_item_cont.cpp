@@ -38,7 +38,8 @@ void ItemSlotItemCont::SetItem(const RewardItem& rewardItem, bool showNum, int n
       return SetItem(*rewardItem.inventoryItem, rewardItem.num);
     case RewardType::Survivor:
       if (!_rewardTap) _rewardTap = AddEventListener(Self());
-      _rewardTap->OnClick(this, [survivor = rewardItem.survivor] { SurvivorDetModal::Show(survivor, false); });
+      _rewardTap->OnClick(this,
+                          [survivor = rewardItem.survivor] { SurvivorDetModal::Show(survivor, false); });
       return ShowSurvivor(*rewardItem.survivor);
     case RewardType::Exp: return SetExp(rewardItem.num);
     case RewardType::JinBi: return SetJinBi(rewardItem.num);
