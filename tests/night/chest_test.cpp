@@ -139,6 +139,22 @@ TEST_F(ChestTest, AStunInterruptsTheOpeningWhichStartsAgainAfterwards) {
   EXPECT_TRUE(chest.IsOpened());
 }
 
+TEST_F(ChestTest, ASurvivorKeptFromItAndCalledOffOpensItWhenSentAgainFromWhereItStands) {
+  const Chest& chest = Sent(Opening);
+  TapWorld(chest.Child("Canvas/Close").Position());
+  ASSERT_EQ(chest.Status(), SurvivorMoving);
+  Wait(GlobalSeconds(kTapLockTime));
+  TapWorld(chest.Position());
+  ASSERT_TRUE(chest.IsIdle());
+
+  Wait(GlobalSeconds(kTapLockTime));
+  TapWorld(chest.Position());
+  ASSERT_EQ(chest.NowSurvivorController(), &Actor(0));
+  WaitForStatus(chest, Opening);
+  Wait(3.1f);
+  EXPECT_TRUE(chest.IsOpened());
+}
+
 TEST_F(ChestTest, ItVanishesWhenItsTimeIsUpNotCountingTimeSpentOpening) {
   SetGlobal(kChestLifetime, "6");
   SetGlobal(kChestOpenTime, "60000");

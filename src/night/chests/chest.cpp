@@ -150,6 +150,9 @@ void Chest::SetMoveSurvivor(HealtherController& unit) {
   _status = ChestStatus::SurvivorMoving;
   _moveSurvivorController = unit;
   _opener = unit.GetHealther();
+  // A new errand: a unit that was kept from an earlier one and is sent again opens the chest even if it
+  // already stands on it.
+  _isWaitSurvivorRecoverAction = false;
 
   if (const Ref<Sprite> line = unit.AddIndicateLine(kChestErrand, "Prefabs/Game/Survivor/ChestLine")) {
     line->SetColor(kWhite.WithAlpha(1 - Global(kErrandLineTransparency)));
