@@ -164,6 +164,8 @@ void HealtherController::OnHealthChange(int /*oldHealth*/, int /*newHealth*/, bo
 
 void HealtherController::ShowChangeNumber(int oldValue, int newValue, bool add, Color lossColor) const {
   const int64_t gain = int64_t{newValue} - oldValue;
+  // A heal that finds nothing to mend.
+  if (add && gain == 0) return;
   DamageText::Create(Position(), add ? gain : -gain, add ? kHealColor : lossColor);
 }
 

@@ -1,10 +1,12 @@
 #include <set>
 
 #include "combat/effects/effect_remove_weapon_modifier.h"
+#include "combat/visuals/damage_text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "night/chests/zhan_shu_manager.h"
 #include "night/field/field_screens.h"
+#include "night/field/fight_data.h"
 #include "night/survivors/survivor_attack_ai.h"
 #include "night/survivors/survivor_check_leave.h"
 #include "night/survivors/survivor_moves.h"
@@ -172,6 +174,22 @@ TEST_F(SurvivorFigures, ShowHowTheFightIsGoing) {
   EXPECT_TRUE(Shows("GeDang"));
   Wait(0.7f);
   EXPECT_EQ(Figure().Get<Drawable>("GeDang").Alpha(), 0);
+}
+
+TEST_F(SurvivorFigures, FloatWhatAHealMendsAndNothingWhenThereIsNothingToMend) {
+  EnterFight();
+  const auto numbers = [] {
+    std::vector<std::string> shown;
+    for (const auto& number : FightData::Instance().Self().AllInChildren<DamageText>()) {
+      if (number->IsRunning()) shown.push_back(number->Self().TryGetInChildren<Label>()->Text());
+    }
+    return shown;
+  };
+  Figure().AddHealth(5);
+  EXPECT_THAT(numbers(), testing::IsEmpty());
+  Figure().AddHealth(-20);
+  Figure().AddHealth(50);
+  EXPECT_THAT(numbers(), ElementsAre("20", "20"));
 }
 
 TEST_F(SurvivorFigures, GoWhenTheyHaveFallenAndOnlyARevivalBringsThemBack) {
