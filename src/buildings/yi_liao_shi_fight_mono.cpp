@@ -113,6 +113,11 @@ void YiLiaoShiFightMono::SendWeakest() const {
 // --- Tactic 1 ---
 
 void YiLiaoShiFightMono::Enter(SurvivorInst& survivor) {
+  // A ruin shelters nobody: the order from the night screen is taken back, as a tap there does nothing.
+  if (!IsInfirmaryStanding()) {
+    survivor.RemoveZhanShu(kInfirmaryTactic);
+    return;
+  }
   if (_status != YiLiaoShiStatus::Empty && _patient.get() != &survivor) {
     _patient->RemoveZhanShu(kInfirmaryTactic);
   }

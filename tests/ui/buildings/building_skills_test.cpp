@@ -227,5 +227,32 @@ TEST_F(HealingStationTest, TheStationClosesWhenTheNightIsWon) {
   EXPECT_FALSE(Plot(kInfirmary).Child("Canvas").IsActiveSelf());
 }
 
+// No survivor may shelter in an infirmary that lies in ruins, even when ordered there from the night screen.
+class RuinedStationTest : public HealingStationTest {
+ protected:
+  void ExpectTheOrderIsTakenBack() {
+    ASSERT_TRUE(YiLiaoShiFightMono::Instance());
+    TapAndSettle(Portrait(Survivor(0)));
+    TapAndSettle(On(fmt::format("ZhanShu/Mask/Content/List/#{}", kInfirmaryTactic - 1)));
+    Wait(8);
+    EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Empty);
+    EXPECT_FALSE(HasTactic(Survivor(0)));
+    EXPECT_TRUE(Survivor(0).CheckIsFight());
+    EXPECT_EQ(Survivor(0).Controller()->Self().Scale().x, 1);
+  }
+};
+
+TEST_F(RuinedStationTest, FallenTonight) {
+  EnterQuietFight();
+  Plot(kInfirmary).Kill();
+  ExpectTheOrderIsTakenBack();
+}
+
+TEST_F(RuinedStationTest, FallenOnAnEarlierNight) {
+  Camp().YiLiaoShiBuild()->status = BuildStatus::Destroy;
+  EnterQuietFight();
+  ExpectTheOrderIsTakenBack();
+}
+
 }  // namespace
 }  // namespace velkaro
