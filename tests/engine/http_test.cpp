@@ -79,6 +79,17 @@ TEST_F(HttpTest, ASelfSignedCertificateIsRefused) {
   EXPECT_THAT(Post({.url = url}).error, testing::HasSubstr("certificate"));
 }
 
+TEST_F(HttpTest, ARequestForTlsGoesInThePlainOnlyToThisMachine) {
+  const std::string local =
+      "http" + Serve(std::make_unique<httplib::Server>(),
+                     [](const auto&, auto& response) { response.set_content("here", "text/plain"); });
+  EXPECT_EQ(Post({.url = local, .tlsOnly = true}).body, "here");
+  for (const char* url : {"http://example.invalid/", "HTTP://example.invalid/", "ftp://example.invalid/",
+                          "http://127.example.invalid/"}) {
+    EXPECT_THAT(Post({.url = url, .tlsOnly = true}).error, testing::HasSubstr("https address")) << url;
+  }
+}
+
 TEST_F(HttpTest, Sha1GivesTheKnownDigest) {
   EXPECT_EQ(Sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
 }

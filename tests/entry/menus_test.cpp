@@ -336,6 +336,12 @@ TEST_F(GiftCodeTest, ASilentOrMissingServiceChangesNothing) {
   Redeem("CAMPFIRE");
   Frames(2);
   EXPECT_EQ(Toast(), "Request failed");
+
+  // A service elsewhere is reached by TLS or not at all.
+  Settings().giftCodeServer = "http://example.invalid";
+  Redeem("CAMPFIRE");
+  AwaitReply();
+  EXPECT_EQ(Toast(), "Request failed");
   EXPECT_EQ(Stats().SkipAdCount, 0);
   EXPECT_THAT(Stats().UsedGiftCodes, IsEmpty());
 }

@@ -35,7 +35,30 @@ int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
   return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
+// Whether the address names this machine: a loopback host, by name or number.
+bool IsLoopback(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+  char* host = nullptr;
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+    return false;
+  const std::string name = host;
+  curl_free(host);
+  const bool isNumber = name.find_first_not_of("0123456789.") == name.npos;
+  return name == "localhost" || name == "[::1]" || (isNumber && name.starts_with("127."));
+}
+
+// Whether the address begins with that scheme and "://", in any case.
+bool HasScheme(std::string_view url, std::string_view scheme) {
+  const std::string_view head = url.substr(0, scheme.size());
+  return url.substr(scheme.size()).starts_with("://") &&
+         std::ranges::equal(head, scheme, [](char a, char b) { return std::tolower(a) == b; });
+}
+
 HttpReply Perform(const HttpRequest& request, std::stop_token stop) {
+  const bool plainAllowed = !request.tlsOnly || IsLoopback(request.url);
+  if (!plainAllowed && !HasScheme(request.url, "https"))
+    return {.error = "This request may only be sent to an https address"};
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, &curl_slist_free_all);
   for (const auto& [name, value] : request.headers) {
     const std::string line = value.empty() ? name + ";" : name + ": " + value;
@@ -47,7 +70,7 @@ HttpReply Perform(const HttpRequest& request, std::stop_token stop) {
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, plainAllowed ? "http,https" : "https");
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());

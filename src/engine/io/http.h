@@ -15,6 +15,8 @@ struct HttpRequest {
   HttpFields headers;
   std::string body;
   float timeoutSeconds = 10;
+  // Sent only over TLS, unless to this machine itself, where nothing crosses a wire.
+  bool tlsOnly = false;
 
   static HttpRequest Form(std::string url, const HttpFields& fields);
   static HttpRequest JsonBody(std::string url, std::string json);

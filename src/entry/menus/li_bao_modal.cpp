@@ -127,6 +127,8 @@ void LiBaoModal::StartRequest() {
   HttpRequest request =
       HttpRequest::JsonBody(settings.giftCodeServer + std::string(kSubmitPath), RequestBody(code, timestamp));
   request.timeoutSeconds = settings.requestTimeoutSeconds;
+  // The body carries the player's account; nothing but TLS may carry it off this machine.
+  request.tlsOnly = true;
   Service<GiftCodeDesk>().Send(std::move(code), std::move(request));
 }
 
