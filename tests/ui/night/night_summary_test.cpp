@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/scroll_view.h"
 #include "night_fixture.h"
+#include "support/sounds.h"
 #include "ui/night/summary/finish_day_modal.h"
 #include "ui/night/summary/get_panel2.h"
 #include "ui/night/summary/night_end_ad_modal.h"
@@ -50,6 +51,19 @@ TEST_F(NightSummaryTest, ListsTheUnhurtTheWoundedAndTheDeadAndScrollsToTheLast) 
   EXPECT_NEAR(At(In("SurvivorList")).Get<ScrollView>().NormalizedPosition().x, 1, 0.01);
   EXPECT_FALSE(IsShown(In("OccTrigger")));
   EXPECT_TRUE(Camp().isNextChestJinBi);
+}
+
+TEST_F(NightSummaryTest, TheTeachersBadgeOpensTheirTalentWithTheNightsExperience) {
+  Recruit(kTeacherRole, 2);
+  EnterQuietFight();
+  Win();
+  ASSERT_TRUE(IsShown(In("OccTrigger")));
+  Tap(In("OccTrigger"));
+  EXPECT_TRUE(IsPlaying(AudioId{"2000014"}));
+  EXPECT_EQ(Text("TalnetTriggerModal/Content/Num"), std::to_string(Game().Rewards().Experience()));
+  EXPECT_EQ(Text("TalnetTriggerModal/Content/InitNum"), std::to_string(Game().Rewards().InitExperience()));
+  Tap("TalnetTriggerModal/Content/Close");
+  EXPECT_TRUE(IsShown("NightEndModal2"));
 }
 
 TEST_F(NightSummaryTest, OnlyOkLeavesItAndThatGrantsAndSettlesOnce) {

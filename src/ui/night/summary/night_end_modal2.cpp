@@ -19,6 +19,7 @@
 #include "ui/night/results/fail_modal.h"
 #include "ui/widgets/items/item_slot_item_cont.h"
 #include "ui/widgets/survivors/survivor_live_dead_cont.h"
+#include "ui/widgets/talnet_trigger_modal.h"
 
 namespace velkaro {
 namespace {
@@ -32,6 +33,7 @@ constexpr AudioId kUnhurtSound{"318"};
 constexpr AudioId kHurtSound{"319"};
 constexpr AudioId kCountersSound{"320"};
 constexpr AudioId kContinueSound{"325"};
+constexpr AudioId kTalentSound{"2000014"};
 
 constexpr std::string_view kSurvivorRow = "Content/SurvivorList/Viewport/Content";
 constexpr std::string_view kRewardList = "Content/Bottom/RewardList/Viewport/Content";
@@ -56,6 +58,9 @@ bool IsCoins(const RewardItem& reward) { return reward.inventoryItem->Type == It
 void NightEndModal2::OnCreate() {
   AddEventListener("Content/Bottom/AdBtn").OnClick(this, &NightEndModal2::OfferDoubling);
   AddEventListener("Content/Bottom/OkBtn").PlaySound(kContinueSound).OnClick(this, &NightEndModal2::Continue);
+  AddEventListener("Content/OccTrigger").PlaySound(kTalentSound).OnClick(this, [] {
+    Canvas().ShowModal<TalnetTriggerModal>().SetOccupation(kTeacherRole);
+  });
 
   const RewardManager& rewards = Game().Rewards();
   SetLabelArgs("Content/Day", {Camp().Day()});
