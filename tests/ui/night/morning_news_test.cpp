@@ -129,6 +129,36 @@ TEST_F(MorningNewsTest, AWeaponsPictureOpensItsSheet) {
   EXPECT_TRUE(velkaro::Canvas().ActiveModal()->Has<ZiMuModal>());
 }
 
+TEST_F(MorningNewsTest, AZombiesOrASurvivorsPictureOpensTheirSheetWithItsSound) {
+  StartLateRun();
+  EnterCamp();
+  const SurvivorPtr living = Camp().Survivors().front();
+  const SurvivorPtr mutant = Camp().FindSurvivor(Camp().ShengHuaBuild()->extFunData.survivorId);
+  const SurvivorPtr fallen = Camp().DeadSurvivors().front();
+  const struct {
+    ReportInst report;
+    std::string sheet;
+    std::string title;
+  } cases[] = {
+      {{kNewZombie, "3"}, "ZombieDetModal/Content/Bg2/Name", Translate(TextId(Tables().TbZombie["3"].Name))},
+      {{kMutationDone, {}}, "SurvivorDetModal/Content/Head/Txt1", mutant->NickNameLocalization()},
+      {Death(), "SurvivorDetModal/Content/Head/Txt1", fallen->NickNameLocalization()},
+      {Death(kDiedOnExpedition), "SurvivorDetModal/Content/Head/Txt1", fallen->NickNameLocalization()},
+      {{kTrialFailed, living->Id()}, "SurvivorDetModal/Content/Head/Txt1", living->NickNameLocalization()},
+  };
+  for (const auto& [report, sheet, title] : cases) {
+    SCOPED_TRACE(static_cast<int>(report.DataId));
+    Open({report});
+    TapAt(kWall);
+    Tap(Card(0) + "/Image");
+    EXPECT_TRUE(IsPlaying(AudioId{"468"}));
+    EXPECT_EQ(Text(sheet), title);
+    velkaro::Canvas().CloseModal();
+    EXPECT_TRUE(velkaro::Canvas().ActiveModal()->Has<ZiMuModal>());
+    velkaro::Canvas().CloseModal();
+  }
+}
+
 TEST_F(MorningNewsTest, EveryKindOfZombieWalksInItsPictureAndTheListFollowsTheCards) {
   EnterCamp();
   std::vector<ReportInst> reports;

@@ -13,7 +13,10 @@
 #include "night/survivors/survivor_skin.h"
 #include "rules/my_util.h"
 #include "rules/table_helper.h"
+#include "ui/features/zombies/zombie_info_modal.h"
+#include "ui/framework/canvas_ui.h"
 #include "ui/widgets/items/show_det_modal.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
 #include "ui/widgets/zombie_portrait.h"
 
 namespace velkaro {
@@ -26,6 +29,7 @@ constexpr TextId kDoubleNight{"1909"};
 // For what the camp no longer knows, such as the subject of a trial who has died in the same night.
 constexpr TextId kSomebody{"news.somebody"};
 constexpr std::string_view kUnknown = "?";
+constexpr AudioId kPictureSound{"468"};
 
 constexpr std::array kMarks{"Icon/Green", "Icon/Yellow", "Icon/Red"};
 constexpr Color kChalk = Color::Rgb(0xF1E2BE);
@@ -124,6 +128,9 @@ FormatArgs ZiMuItemView::ShowZombie(const std::string& zombieId) {
   figure.Self().SetScale(kZombieScale * framing.zoom);
   figure.Self().SetAnchoredPosition(kZombiePosition + framing.shift);
   figure.Play("walk", true);
+  AddEventListener("Image").PlaySound(kPictureSound).OnClick(this, [zombieId] {
+    Canvas().ShowModal<ZombieDetModal>().Set(Tables().TbZombie[zombieId], false);
+  });
 
   // The grades' colours are too pale for paper.
   SetShown("Slate", true);
@@ -136,6 +143,9 @@ FormatArgs ZiMuItemView::ShowSurvivor(const SurvivorPtr& survivor) {
   if (!survivor) return {Translate(kSomebody)};
   SetShown("Image", true);
   SetSkin(Get<Skeleton>("Image/Icon"), *survivor);
+  AddEventListener("Image").PlaySound(kPictureSound).OnClick(this, [survivor] {
+    SurvivorDetModal::Show(survivor, false);
+  });
   return {survivor->NickNameLocalization()};
 }
 
