@@ -1,5 +1,6 @@
 #include "app/event_center.h"
 #include "config/tables.h"
+#include "engine/ui/button.h"
 #include "support/field_test.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/morning/zi_mu_fen_pei_modal.h"
@@ -91,6 +92,15 @@ TEST_F(RationsTest, ATapCyclesThroughThePortionsThatCanBeHad) {
   EXPECT_EQ(Tip(), Translate(TextId{"2505"}));
   Tap(Cell(latecomer, "Water"));
   EXPECT_EQ(Column("Water"), "011");
+}
+
+TEST_F(RationsTest, APortraitOpensThatSurvivorsSheetToLookAt) {
+  Open(3, 3);
+  Tap(Cell(latecomer, "Mask"));
+  EXPECT_EQ(Text("SurvivorDetModal/Content/Head/Txt1"), latecomer->NickNameLocalization());
+  EXPECT_FALSE(At("SurvivorDetModal/Content/quZhu").Get<Button>().IsInteractable());
+  velkaro::Canvas().CloseModal();
+  EXPECT_EQ(Column("Food"), "111");
 }
 
 TEST_F(RationsTest, ServingDoesWhatWasForecastAndTakesThePortionsOnce) {

@@ -18,6 +18,7 @@
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
 #include "ui/widgets/hints.h"
+#include "ui/widgets/survivors/survivor_det_modal.h"
 
 namespace velkaro {
 namespace {
@@ -169,6 +170,7 @@ void ZiMuFenPeiModal::BindRow(const SurvivorPtr& survivor, Object& row, bool isN
   if (!isNew) return;
   AddEventListener(row.Child("Food")).OnClick(this, [this, survivor] { SwitchNum(*survivor, _food); });
   AddEventListener(row.Child("Water")).OnClick(this, [this, survivor] { SwitchNum(*survivor, _water); });
+  AddEventListener(row.Child("Mask")).OnClick(this, [survivor] { SurvivorDetModal::Show(survivor, false); });
 }
 
 // One portion more, or back to none when no more can be given.
