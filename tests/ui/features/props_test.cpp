@@ -4,7 +4,9 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "support/sounds.h"
 #include "ui/day/day_fixture.h"
+#include "ui/features/props/prop_helpers.h"
 #include "ui/framework/states/disable_view.h"
 
 namespace velkaro {
@@ -268,7 +270,16 @@ TEST_F(PropsTest, TheSeedFundStakesFoodWithinTheStoreAndPaysItBackWithItsReturn)
   EXPECT_EQ(Held(kSeedFund), 1);
   EXPECT_TRUE(Camp().PropUseInsts().empty());
 
+  // So does a fund spent elsewhere, though the button still answers.
   Tap("Prop15UseConfirmModal/Content/JianButton");
+  Camp().Warehouse().ReduceItem(ItemType::Prop, kSeedFund.Key(), 1);
+  Tap("Prop15UseConfirmModal/Content/OkBtn");
+  EXPECT_TRUE(IsPlaying(AudioId{PropHelpers::Row(kSeedFund).UseAudio}));
+  EXPECT_EQ(Camp().Warehouse().FoodNum(), 2);
+  EXPECT_TRUE(Camp().PropUseInsts().empty());
+  EXPECT_TRUE(IsShown("Prop15UseConfirmModal"));
+
+  Give(kSeedFund);
   Tap("Prop15UseConfirmModal/Content/OkBtn");
   EXPECT_EQ(Held(kSeedFund), 0);
   EXPECT_EQ(Camp().Warehouse().FoodNum(), 0);

@@ -71,9 +71,10 @@ void Prop15UseConfirmModal::Confirm() {
     Canvas().ShowTip2(kTooLittleFood);
     return;
   }
+  PropHelpers::PlayUseSound(kSeedFund);
+  // The stake is announced only once the fund is really spent on it.
   if (!PropHelpers::TakeOne(kSeedFund)) return;
   const cfg::Prop& fund = PropHelpers::Row(kSeedFund);
-  PropHelpers::PlayUseSound(kSeedFund);
   Canvas().ShowTip2({kInvested, {fund.Param0, _val, PropHelpers::Name(kSeedFund)}});
   Camp().Warehouse().ReduceItem(ItemIdVal::Food, _val);
   RandomStream draw(SeedOf(NewGuid()));
