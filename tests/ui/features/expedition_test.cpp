@@ -88,6 +88,13 @@ TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithIts
 
   TapTrip();
   EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/RemainDay/Value"), "1 days");
+  EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/Reward/Value"), Translate(TextId{"1577"}));
+  Tap("TanSuoWorkModal/Content/Close");
+  // A place known from an earlier trip names its finds, each kind once though its row weights food twice.
+  Camp().TanSuo().Place(1)->IsVisit = true;
+  TapTrip();
+  EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/Reward/Value"),
+            Translate(TextId{"1646"}) + "、" + Translate(TextId{"1649"}));
   // A member's portrait shows their sheet, but nothing can be done to them while they are away.
   Tap("TanSuoWorkModal/Content/List/" + Survivor(0).Id() + "/Click");
   ASSERT_TRUE(IsShown("SurvivorDetModal"));

@@ -1,5 +1,7 @@
 #include "ui/features/expedition/tan_suo_work_modal.h"
 
+#include <algorithm>
+
 #include "app/audio_manager.h"
 #include "app/translation.h"
 #include "camp/camp_manager.h"
@@ -32,10 +34,12 @@ void TanSuoWorkModal::Set(const std::shared_ptr<PropUseInst>& useInst) {
   if (place && place->IsVisit) {
     const cfg::TanSuo& row = place->Data();
     SetLabel("Content/Info/Place/Value", TextId{row.Name});
+    // A place lists a kind again to make it likelier; the player is told of each kind once.
     std::string kinds;
-    for (const int kind : row.Rewards) {
+    for (auto kind = row.Rewards.begin(); kind != row.Rewards.end(); ++kind) {
+      if (std::find(row.Rewards.begin(), kind, *kind) != kind) continue;
       if (!kinds.empty()) kinds += kKindSeparator;
-      kinds += Translate(TanSuoRewards::ListName(kind));
+      kinds += Translate(TanSuoRewards::ListName(*kind));
     }
     SetLabel("Content/Info/Reward/Value", UiText(kinds));
   } else {
