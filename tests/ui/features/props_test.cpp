@@ -460,6 +460,7 @@ TEST_F(PropsTest, TheSignalBoosterMovesOnlyARunningResearchOn) {
   EXPECT_EQ(Text("UiTip"), fmt::format("Research +5%, now at {}%.", research.ProcessWithTalent()));
 }
 
+// Their OK still answers with its sound.
 TEST_F(PropsTest, AnExchangeOrConversionWhoseUnitHasGoneTakesNothing) {
   const std::string material = InventoryItem::CaiLiaoList().at(0)->Id;
   const auto nameOf = [](ItemType type, std::string_view id) {
@@ -477,6 +478,7 @@ TEST_F(PropsTest, AnExchangeOrConversionWhoseUnitHasGoneTakesNothing) {
   const int beers = Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key());
   Camp().Warehouse().ReduceItem(ItemType::Supplies, kBeer.Key(), beers);
   Tap("Prop16ChooseModal/Content/Choose/OkBtn");
+  EXPECT_TRUE(IsPlaying(AudioId{PropHelpers::Row(kSwapParcel).UseAudio}));
   EXPECT_EQ(Held(kSwapParcel), 1);
   EXPECT_TRUE(Camp().PropUseInsts().empty());
   Tap("Prop16ChooseModal/Content/Close");
@@ -493,6 +495,7 @@ TEST_F(PropsTest, AnExchangeOrConversionWhoseUnitHasGoneTakesNothing) {
   const int owned = Camp().Warehouse().Num(ItemType::CaiLiao, material);
   Camp().Warehouse().ReduceItem(ItemType::CaiLiao, material, owned);
   Tap("Prop23ZhxUseModal/Content/OkBtn");
+  EXPECT_TRUE(IsPlaying(AudioId{"504"}));
   EXPECT_EQ(Held(kMaterialConverter), 1);
   EXPECT_TRUE(Camp().PropUseInsts().empty());
 }

@@ -99,10 +99,10 @@ void Prop16ChooseModal::Confirm() {
   if (!_chooseItem) return;
   const SlotPtr chosen = _chooseItem;
   const ItemPtr given = chosen->Item();
+  PropHelpers::PlayUseSound(kSwapParcel);
   const bool haveBoth = Camp().Warehouse().Num(ItemType::Prop, kSwapParcel.Key()) > 0 && chosen->Num() > 0;
   if (!haveBoth || !PropHelpers::TakeOne(kSwapParcel)) return;
   if (!Camp().Warehouse().ReduceItem(chosen, 1)) return;
-  PropHelpers::PlayUseSound(kSwapParcel);
   const cfg::Prop& parcel = PropHelpers::Row(kSwapParcel);
   Canvas().ShowTip2({kSent, {parcel.Param0, NameOf(given), PropHelpers::Name(kSwapParcel)}});
   PropUseInst::Param swap;

@@ -113,11 +113,11 @@ void Prop23ZhxUseModal::Confirm() {
     Canvas().ShowTip2(kChooseBoth);
     return;
   }
+  PlayAudioEffect(kStartSound);
   const bool haveBoth =
       Camp().Warehouse().Num(ItemType::Prop, kMaterialConverter.Key()) > 0 && _chooseItem->Num() > 0;
   if (!haveBoth || !PropHelpers::TakeOne(kMaterialConverter)) return;
   if (!Camp().Warehouse().ReduceItem(_chooseItem, 1)) return;
-  PlayAudioEffect(kStartSound);
   const cfg::Prop& converter = PropHelpers::Row(kMaterialConverter);
   const int days = Streams().Default().RangeInclusive(PropHelpers::WholeParam(converter.Param0),
                                                       PropHelpers::WholeParam(converter.Param1));
