@@ -77,9 +77,36 @@ TEST_F(LayoutTest, TextBreaksAsEachLanguageWants) {
   EXPECT_THAT(Lines("rotten\u00A0apples\u00A0everywhere", 140, "en"),
               ElementsAre("rotten apples ", "everywhere"));
   // Five characters fit on a line, but none may begin with a comma, a full stop or a small kana.
-  EXPECT_THAT(Lines("白天经营地，夜晚抵御。", 101, "zh-CN"), ElementsAre("白天经营", "地，夜晚抵", "御。"));
+  EXPECT_THAT(Lines("白天经营地，夜晚抵御敌人", 101, "zh-CN"),
+              ElementsAre("白天经营", "地，夜晚抵", "御敌人"));
   EXPECT_THAT(Lines("ひるまはキャンプを守る。", 101, "ja"),
               Each(Not(testing::AnyOf(StartsWith("ャ"), StartsWith("。")))));
+}
+
+TEST_F(LayoutTest, AKatakanaWordStaysWholeUnlessItIsLongerThanALine) {
+  EXPECT_THAT(Lines("夜はゾンビがバリケードを壊す", 181, "ja"),
+              ElementsAre("夜はゾンビが", "バリケードを壊す"));
+  // The middle dot parts two words, so a line may break there.
+  EXPECT_THAT(Lines("パーカー・ジャケット", 181, "ja"), ElementsAre("パーカー・", "ジャケット"));
+  // One that a line cannot hold stays whole too, and is too wide, so that a label shrinks it.
+  const auto longer = ShapeText("アサルトライフル", {.size = 20}, 61, "ja");
+  EXPECT_EQ(longer->lines.size(), 1u);
+  EXPECT_GT(longer->size.x, 61);
+}
+
+TEST_F(LayoutTest, AWrappedTextNeverEndsOnALineOfOneCharacter) {
+  const struct {
+    std::string text, language;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // The last character and its full stop would stand alone; the line above hands one down.
+      {"白天经营营地，夜晚抵御。", "zh-CN", {"白天经营营", "地，夜晚", "抵御。"}},
+      {"あいうえおか。", "ja", {"あいうえ", "おか。"}},
+      // A line that the text itself begins is left as it was written.
+      {"白天经营营地\n御", "zh-CN", {"白天经营营", "地", "御"}},
+  };
+  for (const auto& [text, language, lines] : cases)
+    EXPECT_THAT(Lines(text, 101, language), testing::ElementsAreArray(lines)) << text;
 }
 
 TEST_F(LayoutTest, TagsColourAndSizeTextAndStrayOnesAreIgnored) {

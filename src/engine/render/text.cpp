@@ -95,6 +95,68 @@ class TagReader {
   MarkedText _marked;
 };
 
+// A stretch of text, in bytes, that no line break may divide.
+struct Unbroken {
+  size_t begin;
+  size_t end;
+};
+
+bool IsKatakana(gunichar c) {
+  // The middle dot (U+30FB) separates words, so a line may break at it.
+  return (c >= 0x30A1 && c <= 0x30FE && c != 0x30FB) || (c >= 0x31F0 && c <= 0x31FF) ||
+         (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+// Japanese writes a loanword in katakana with no space around it, so it is a word of its own. One that is
+// longer than a line stays whole too, and so is too wide, which makes a label shrink it.
+std::vector<Unbroken> KatakanaWords(const std::string& text) {
+  std::vector<Unbroken> words;
+  const char* const start = text.c_str();
+  std::optional<size_t> wordBegin;
+  size_t letters = 0;
+  for (const char* at = start;; at = g_utf8_next_char(at)) {
+    const auto offset = static_cast<size_t>(at - start);
+    const bool inWord = *at && IsKatakana(g_utf8_get_char(at));
+    if (inWord) {
+      if (!wordBegin) wordBegin = offset, letters = 0;
+      ++letters;
+    } else if (wordBegin) {
+      if (letters > 1) words.push_back({*wordBegin, offset});
+      wordBegin.reset();
+    }
+    if (!*at) break;
+  }
+  return words;
+}
+
+bool IsTrailingMark(gunichar c) {
+  switch (g_unichar_type(c)) {
+    case G_UNICODE_CLOSE_PUNCTUATION:
+    case G_UNICODE_FINAL_PUNCTUATION:
+    case G_UNICODE_OTHER_PUNCTUATION:
+    case G_UNICODE_DASH_PUNCTUATION:
+    case G_UNICODE_SPACE_SEPARATOR: return true;
+    default: return false;
+  }
+}
+
+// When a wrapped text would end on a line of a single wide character (and its marks), the stretch
+// from the character before it to the end, so that the line above hands one down.
+std::optional<Unbroken> LoneLastCharacter(const std::string& text, size_t lastLineStart) {
+  if (lastLineStart == 0 || text[lastLineStart - 1] == '\n') return std::nullopt;
+  const char* const start = text.c_str();
+  const char* end = start + text.size();
+  while (end > start + lastLineStart) {
+    const char* previous = g_utf8_prev_char(end);
+    if (!IsTrailingMark(g_utf8_get_char(previous))) break;
+    end = previous;
+  }
+  const char* lineStart = start + lastLineStart;
+  if (end == lineStart || g_utf8_next_char(lineStart) != end || !g_unichar_iswide(g_utf8_get_char(lineStart)))
+    return std::nullopt;
+  return Unbroken{static_cast<size_t>(g_utf8_prev_char(lineStart) - start), text.size()};
+}
+
 float Pixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
 int PangoUnits(float pixels) { return RoundToInt(pixels * PANGO_SCALE); }
 
@@ -108,7 +170,15 @@ class Shaper {
 
   TextBlock Shape(const MarkedText& marked, const TextStyle& style, float width,
                   const std::string& language) {
-    Prepare(marked, style, width, language);
+    std::vector<Unbroken> unbroken = width > 0 ? KatakanaWords(marked.text) : std::vector<Unbroken>{};
+    Prepare(marked, style, width, language, unbroken);
+    if (const int lines = pango_layout_get_line_count(_layout); lines > 1) {
+      const PangoLayoutLine* last = pango_layout_get_line_readonly(_layout, lines - 1);
+      if (const auto tail = LoneLastCharacter(marked.text, static_cast<size_t>(last->start_index))) {
+        unbroken.push_back(*tail);
+        Prepare(marked, style, width, language, unbroken);
+      }
+    }
     TextBlock block;
     block.lacksGlyphs = pango_layout_get_unknown_glyphs_count(_layout) > 0;
     std::vector<std::pair<size_t, float>> lineEnds;
@@ -136,7 +206,8 @@ class Shaper {
     pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
   }
 
-  void Prepare(const MarkedText& marked, const TextStyle& style, float width, const std::string& language) {
+  void Prepare(const MarkedText& marked, const TextStyle& style, float width, const std::string& language,
+               const std::vector<Unbroken>& unbroken) {
     const char* region = language == "zh-TW" ? "TC" : language.starts_with("zh") ? "SC" : "JP";
     const std::string family =
         fmt::format("{}Noto Sans CJK {}", style.face == FontFace::Heading ? "League Spartan," : "", region);
@@ -155,6 +226,12 @@ class Shaper {
       size->start_index = std::exchange(start, static_cast<guint>(span.end));
       size->end_index = start;
       pango_attr_list_insert(attributes, size);
+    }
+    for (const Unbroken& stretch : unbroken) {
+      PangoAttribute* keep = pango_attr_allow_breaks_new(false);
+      keep->start_index = static_cast<guint>(stretch.begin);
+      keep->end_index = static_cast<guint>(stretch.end);
+      pango_attr_list_insert(attributes, keep);
     }
     pango_layout_set_attributes(_layout, attributes);
     pango_attr_list_unref(attributes);
