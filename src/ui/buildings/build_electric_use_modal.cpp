@@ -79,7 +79,6 @@ void BuildElectricUseModal::OnCreate() {
 void BuildElectricUseModal::Set(BuildPtr build, ElectricUseType type) {
   _build = std::move(build);
   _type = type;
-  SetLabel("Content/OkBtn/Electric/Value", ": " + FormatShort(Camp().Electric()));
 
   const int days = Days();
   const std::string name = Translate(TextId{_build->buildData().Name});
@@ -91,6 +90,7 @@ void BuildElectricUseModal::Set(BuildPtr build, ElectricUseType type) {
   Get<AddReduceNumView>("Content/Num").Set(1, most, 1, {this, [this](int chosen) {
                                                           _useElectric = chosen;
                                                           SetLabelArgs("Content/Tip2", {chosen});
+                                                          SetLabel("Content/OkBtn/Electric/Value", chosen);
                                                         }});
 }
 

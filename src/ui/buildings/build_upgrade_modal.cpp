@@ -21,6 +21,7 @@ namespace velkaro {
 namespace {
 
 constexpr TextId kCost{"756"};
+constexpr TextId kLabelValue{"widgets.label_value"};
 constexpr TextId kLevel{"757"};
 constexpr TextId kNotEnoughCoins{"762"};
 constexpr TextId kMainHouseFirst{"2003"};
@@ -64,7 +65,7 @@ void BuildUpgradeModal::OnCreate() {
 void BuildUpgradeModal::SetBuild(BuildPtr buildInst) {
   _buildInst = std::move(buildInst);
   const BuildInst& build = *_buildInst;
-  SetLabel("Content/CostBg/Cost", fmt::format("{}:{}", Translate(kCost), build.levelUpCost()));
+  SetLabel("Content/CostBg/Cost", {kLabelValue, {Translate(kCost), build.levelUpCost()}});
   SetShown("Content/CostOccTrigger", Camp().OccupationLevel(kBuilderRole) > 0);
 
   Object& list = Child("Content/List/Viewport/Content");

@@ -237,7 +237,7 @@ TEST_F(BuildLifeTest, UpgradesWaitForTheMainHouse) {
   EXPECT_EQ(Text(first + "Value1"), "Lv.1");
   EXPECT_EQ(Text(first + "Value2"), "Lv.2");
   EXPECT_EQ(Text("BuildUpgradeModal/Content/CostBg/Cost"),
-            fmt::format("Cost:{}", Camp().FarmerBuild()->levelUpCost()));
+            fmt::format("Cost: {}", Camp().FarmerBuild()->levelUpCost()));
   Tap("BuildUpgradeModal/Content/OkBtn");
   EXPECT_THAT(Text("UiTip"), HasSubstr("Main House first"));
   EXPECT_EQ(Camp().FarmerBuild()->levelUpRemainDay, 0);
@@ -250,6 +250,8 @@ TEST_F(BuildDialogsTest, ElectricityShortensConstructionByWhatIsInStore) {
   Tap(kRows + "8/Building/ElectricUseBtn");
   for (int presses = 0; presses < 4; ++presses) Tap(kPower + "Num/Add");
   EXPECT_EQ(Text(kPower + "Num/Value"), "3");
+  // The button carries what it spends.
+  EXPECT_EQ(Text(kPower + "OkBtn/Electric/Value"), "3");
   Tap(kPower + "OkBtn");
   EXPECT_NEAR(Camp().Electric(), 0.6f, 1e-5f);
   EXPECT_EQ(Camp().FarmerBuild()->buildRemainDay, 2);

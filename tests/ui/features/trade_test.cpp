@@ -50,7 +50,7 @@ TEST_F(TradeTest, ABoughtGoodIsPaidForStoredAndMarked) {
 
   Tap(RowObject(0));
   EXPECT_EQ(Text("TradeBuyModal/Content/NormalDet/Num"), "x3");
-  EXPECT_EQ(Text("TradeBuyModal/Content/NormalDet/BuyBtn/Price"), "Price:40");
+  EXPECT_EQ(Text("TradeBuyModal/Content/NormalDet/BuyBtn/Price"), "Price: 40");
   Tap("TradeBuyModal/Content/NormalDet/BuyBtn");
   EXPECT_EQ(Text("UiTip"), "Not enough coins.");
   EXPECT_TRUE(IsShown("TradeBuyModal"));
@@ -82,7 +82,7 @@ TEST_F(TradeTest, HagglersLowerThePriceOnlyForATraderWhoMetThem) {
   Tap(RowObject(0));
   EXPECT_TRUE(IsShown("TradeBuyModal/Content/NormalDet/OccTrigger"));
   EXPECT_EQ(Text("TradeBuyModal/Content/NormalDet/BuyBtn/Price"),
-            fmt::format("Price:{}", static_cast<int>(std::ceil(full - cut * full))));
+            fmt::format("Price: {}", static_cast<int>(std::ceil(full - cut * full))));
 }
 
 TEST_F(TradeTest, TheKindChooserHandsTheChosenKindsOnAfterAVideo) {

@@ -14,6 +14,7 @@ namespace velkaro {
 namespace {
 
 constexpr TextId kPriceLabel{"809"};
+constexpr TextId kLabelValue{"widgets.label_value"};
 constexpr TextId kTooFewCoins{"810"};
 constexpr TextId kBought{"811"};
 
@@ -41,7 +42,7 @@ void TradeBuyModal::SetTradeItem(std::shared_ptr<TradeItem> tradeItem) {
   SetShown("Content/NormalDet", !isWeapon);
   for (const std::string_view panel : {"Content/NormalDet/", "Content/WeaponDet/"}) {
     const std::string path(panel);
-    SetLabel(path + "BuyBtn/Price", fmt::format("{}:{}", Translate(kPriceLabel), _tradeItem->BuyPrice()));
+    SetLabel(path + "BuyBtn/Price", {kLabelValue, {Translate(kPriceLabel), _tradeItem->BuyPrice()}});
     SetShown(path + "BuyBtn", onSale);
     SetShown(path + "OccTrigger", onSale && Camp().TradeEvent().IsTalnetTrigger);
   }

@@ -21,6 +21,7 @@ namespace velkaro {
 namespace {
 
 constexpr TextId kLinePrice{"822"};
+constexpr TextId kLabelValue{"widgets.label_value"};
 constexpr TextId kSold{"824"};
 
 constexpr AudioId kKindSound{"164"};
@@ -169,7 +170,7 @@ void TradeSellModal::Fewer(size_t index, bool withSound) {
 void TradeSellModal::UpdateSellItemNumPrice(Object& row, const SellItem& line) {
   const InventoryItem& item = *line.itemSlot->Item();
   row.Child("Num").Get<TextField>().SetText(std::to_string(line.count));
-  SetLabel(row.Child("Price"), fmt::format("{}:{}", Translate(kLinePrice), line.Price(true)));
+  SetLabel(row.Child("Price"), {kLabelValue, {Translate(kLinePrice), line.Price(true)}});
   row.Child("OccTrigger").SetActive(HasAuctioneers());
   row.Child("Jian").Get<DisableView>().Enable(line.count > 1);
   row.Child("Add").Get<DisableView>().Enable(item.Type != ItemType::Weapon &&
