@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "engine/core/strings.h"
@@ -54,6 +55,13 @@ TEST_F(TextsTest, ThePoolsAreFull) {
 // A first and a last name are joined with nothing between them.
 TEST_F(TextsTest, EnglishFirstNamesEndInASpace) {
   for (const cfg::Language* name : Pool("9")) EXPECT_THAT(name->English, testing::EndsWith(" ")) << name->Id;
+}
+
+// Every space is a place to break a line, so "6 s" could leave the unit alone at the start of the next.
+TEST_F(TextsTest, EnglishSecondsSitAgainstTheirNumbers) {
+  static const std::regex kSpacedSeconds(R"(([0-9]|\})(</color>)?\s+s\b)");
+  for (const cfg::Language& text : Tables().TbLanguage.DataList())
+    EXPECT_FALSE(std::regex_search(text.English, kSpacedSeconds)) << text.Id << ": " << text.English;
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(ItemSheetsTest, AMeleeWeaponExplainsItselfAndIsReadAgainAfterwards) {
   Ui().ShowModal<WeaponDetModal>().SetFromSurvivor(*survivor);
   EXPECT_FALSE(IsShown("WeaponDetModal/Content/EquipBtn"));
   Tap(kMeleeHint);
-  EXPECT_THAT(Text("WeaponJinZhanTipModal/Content/Text2"), HasSubstr("by 50% for 3 s"));
+  EXPECT_THAT(Text("WeaponJinZhanTipModal/Content/Text2"), HasSubstr("by 50% for 3s"));
   EXPECT_THAT(Text("WeaponJinZhanTipModal/Content/Text4"), HasSubstr("51%"));
 
   survivor->Weapon()->Level = 3;
