@@ -142,6 +142,7 @@ TEST_F(TitleMenusTest, TheOnlineBoardLoadsAPageAtATimeAsItIsScrolled) {
   Frames(2);
   const std::string rows = "LeaderboardNetModal/Content/List/Viewport/Content";
   EXPECT_EQ(At(rows).Children().size(), 10);
+  EXPECT_EQ(Text(rows + "/#0/Value"), "Day 99");
   EXPECT_FALSE(IsShown("LeaderboardNetModal/Content/List/Empty"));
   auto& view = At("LeaderboardNetModal/Content/List").Get<ScrollView>();
   view.SetNormalizedPosition({0, 0});

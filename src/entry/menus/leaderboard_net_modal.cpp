@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kRows = "Content/List/Viewport/Content";
 constexpr int kMedals = 3;
+// The board counts the days survived.
+constexpr TextId kDays{"52"};
 
 std::string StampOf(int64_t unixSeconds) {
   const DateTime at = Clock().ToDateTime(unixSeconds);
@@ -22,7 +24,7 @@ void ShowScore(const LeaderboardScore& score, Object& row) {
   const bool numbered = score.rank < 1 || score.rank > kMedals;
   row.Child("RankNum").SetActive(numbered);
   if (numbered) BaseUi::SetLabel(row.Child("RankNum"), score.rank);
-  BaseUi::SetLabel(row.Child("Value"), score.value);
+  BaseUi::SetLabel(row.Child("Value"), {kDays, {score.value}});
   BaseUi::SetLabel(row.Child("Time"), StampOf(score.time));
 }
 
