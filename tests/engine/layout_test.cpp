@@ -88,10 +88,12 @@ TEST_F(LayoutTest, AKatakanaWordStaysWholeUnlessItIsLongerThanALine) {
               ElementsAre("夜はゾンビが", "バリケードを壊す"));
   // The middle dot parts two words, so a line may break there.
   EXPECT_THAT(Lines("パーカー・ジャケット", 181, "ja"), ElementsAre("パーカー・", "ジャケット"));
-  // One that a line cannot hold stays whole too, and is too wide, so that a label shrinks it.
-  const auto longer = ShapeText("アサルトライフル", {.size = 20}, 61, "ja");
-  EXPECT_EQ(longer->lines.size(), 1u);
-  EXPECT_GT(longer->size.x, 61);
+  // One that a line cannot hold breaks as a long English word does, and says so, so that a label shrinks it.
+  const auto longer = ShapeText("銃はアサルトライフル", {.size = 20}, 61, "ja");
+  EXPECT_THAT(longer->lines, Each(testing::SizeIs(testing::Le(9))));
+  EXPECT_LE(longer->size.x, 61);
+  EXPECT_TRUE(longer->brokeAWord);
+  EXPECT_FALSE(ShapeText("夜はゾンビがバリケードを壊す", {.size = 20}, 181, "ja")->brokeAWord);
 }
 
 TEST_F(LayoutTest, AWrappedTextNeverEndsOnALineOfOneCharacter) {

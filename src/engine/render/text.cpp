@@ -107,8 +107,7 @@ bool IsKatakana(gunichar c) {
          (c >= 0xFF66 && c <= 0xFF9F);
 }
 
-// Japanese writes a loanword in katakana with no space around it, so it is a word of its own. One that is
-// longer than a line stays whole too, and so is too wide, which makes a label shrink it.
+// Japanese writes a loanword in katakana with no space around it, so it is a word of its own.
 std::vector<Unbroken> KatakanaWords(const std::string& text) {
   std::vector<Unbroken> words;
   const char* const start = text.c_str();
@@ -172,6 +171,8 @@ class Shaper {
                   const std::string& language) {
     std::vector<Unbroken> unbroken = width > 0 ? KatakanaWords(marked.text) : std::vector<Unbroken>{};
     Prepare(marked, style, width, language, unbroken);
+    _brokenWords = WordsWiderThan(width, unbroken);
+    if (!_brokenWords.empty()) Prepare(marked, style, width, language, unbroken);
     if (const int lines = pango_layout_get_line_count(_layout); lines > 1) {
       const PangoLayoutLine* last = pango_layout_get_line_readonly(_layout, lines - 1);
       if (const auto tail = LoneLastCharacter(marked.text, static_cast<size_t>(last->start_index))) {
@@ -256,7 +257,9 @@ class Shaper {
 
     const auto start = static_cast<size_t>(line.start_index);
     block.brokeAWord |=
-        start > 0 && g_ascii_isalnum(marked.text[start - 1]) && g_ascii_isalnum(marked.text[start]);
+        (start > 0 && g_ascii_isalnum(marked.text[start - 1]) && g_ascii_isalnum(marked.text[start])) ||
+        std::ranges::any_of(_brokenWords,
+                            [start](const Unbroken& word) { return start > word.begin && start < word.end; });
     block.lines.push_back(marked.text.substr(start, static_cast<size_t>(line.length)));
     block.size = {std::max(block.size.x, pen.x), block.size.y + height};
     return pen.x;
@@ -277,8 +280,27 @@ class Shaper {
     }
   }
 
+  // Takes out of `words` those on a line wider than `width`, which a line cannot hold: they may break after
+  // all, as an English word that is too long does.
+  std::vector<Unbroken> WordsWiderThan(float width, std::vector<Unbroken>& words) const {
+    std::vector<Unbroken> wider;
+    for (GSList* node = pango_layout_get_lines_readonly(_layout); node && !words.empty(); node = node->next) {
+      auto& line = *static_cast<PangoLayoutLine*>(node->data);
+      PangoRectangle logical;
+      pango_layout_line_get_extents(&line, nullptr, &logical);
+      if (Pixels(logical.width) <= width) continue;
+      const auto begin = static_cast<size_t>(line.start_index);
+      const size_t end = begin + static_cast<size_t>(line.length);
+      const auto onLine = [&](const Unbroken& word) { return word.begin < end && word.end > begin; };
+      std::ranges::copy_if(words, std::back_inserter(wider), onLine);
+      std::erase_if(words, onLine);
+    }
+    return wider;
+  }
+
   PangoContext* _context;
   PangoLayout* _layout;
+  std::vector<Unbroken> _brokenWords;
   std::map<PangoFont*, Font> _fonts;
 };
 
