@@ -1,4 +1,5 @@
 #include "engine/scene/template.h"
+#include "engine/ui/widget.h"
 #include "support/ui_test.h"
 
 namespace velkaro {
@@ -125,6 +126,26 @@ TEST_F(CanvasUiTest, TheLastPanelHidesAfterTheDelayUnlessTheNewOneHasGone) {
   Ui().ClosePanel();
   Wait(3);
   EXPECT_EQ(Windows(), "A");
+}
+
+TEST_F(CanvasUiTest, OnlyTheTopDialogShowsItsHeaderAndCloseButton) {
+  AddPrefab("Titled", R"(<Dialog title="greeting"/>)");
+  const auto seen = [this](std::string_view path) {
+    Frames();
+    return At(path).Get<Widget>().ShownOpacity() > 0;
+  };
+  Ui().ShowModal("Prefabs/Titled");
+  EXPECT_TRUE(seen("Titled/Content/Title") && seen("Titled/Content/CloseBtn"));
+  Ui().ShowModal("Prefabs/A");
+  EXPECT_FALSE(seen("Titled/Content/Title") || seen("Titled/Content/CloseBtn"));
+  EXPECT_TRUE(seen("A/Content/CloseBtn"));
+  Ui().ShowDialog("Really?", "Yes", {});
+  EXPECT_FALSE(seen("A/Content/CloseBtn"));
+
+  Ui().CloseDialog();
+  EXPECT_TRUE(seen("A/Content/CloseBtn"));
+  Ui().CloseModal();
+  EXPECT_TRUE(seen("Titled/Content/Title") && seen("Titled/Content/CloseBtn"));
 }
 
 TEST_F(CanvasUiTest, CancelClosesASharedDialogUnansweredAndLeavesTheModal) {
