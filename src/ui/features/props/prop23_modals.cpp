@@ -33,9 +33,10 @@ constexpr AudioId kCloseSound{"476"};
 constexpr AudioId kStartSound{"504"};
 constexpr AudioId kCollectSound{"505"};
 
-constexpr std::string_view kGoneColour = "#EC3857";
-constexpr std::string_view kComingColour = "#A4EA28";
-constexpr std::string_view kSpentColour = "#919A9A";
+// The notes are paper, so their colours are the palette's dark shades: rust, olive and steel.
+constexpr std::string_view kGoneColour = "#96372C";
+constexpr std::string_view kComingColour = "#58652F";
+constexpr std::string_view kSpentColour = "#68757B";
 
 void Paint(Object& label, std::string_view colour) {
   if (const std::optional<Color> color = Color::TryParse(colour)) label.Get<Label>().SetColor(*color);
