@@ -62,7 +62,7 @@ TEST_F(MutationLabTest, AMutationIsGivenOverTwoNightsAndLastsThroughReloads) {
                                                    [](auto& row) { return !row.Name.empty(); })));
 
   Tap(Row(kMutations, MutationName(kVampire)) + "/ChooseBtn");
-  EXPECT_EQ(Text(kDet + "Tip"), "Giving a mutation takes 2 day(s).");
+  EXPECT_EQ(Text(kDet + "Tip"), "Days to give a mutation: 2.");
   Tap(kDet + "OkBtn");
   EXPECT_FALSE(Lab().extFunData.isBuild) << "nothing starts without the extra material";
 
@@ -127,7 +127,7 @@ TEST_F(MutationLabTest, AChangeLeavesTheOldMutationOutAndKeepsPartOfItsLevel) {
   EXPECT_EQ(Text("BuildShengHuaChooseDetModal/Content/Card/Level"), "Lv.3");
   Tap("BuildShengHuaChooseDetModal/Content/OkBtn");
   PickMaterial(kDet + "CaiLiao", "Venom Gland");
-  EXPECT_EQ(Text(kDet + "Tip"), "Changing the mutation takes 2 day(s).");
+  EXPECT_EQ(Text(kDet + "Tip"), "Days to change the mutation: 2.");
   Tap(kDet + "OkBtn");
   EXPECT_EQ(Held(kGland), 0);
   PassTheNight();

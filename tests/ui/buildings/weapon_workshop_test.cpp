@@ -84,7 +84,7 @@ TEST_F(WeaponWorkshopTest, ACarriedWeaponGetsAFeatureOvernightAndComesBackToTheW
 
   Tap(Row(kFeatures, FeatureName(kAccelerator)));
   Tap("BuildWeaponChooseDetModal/Content/OkBtn");
-  EXPECT_EQ(Text(kDet + "Tip"), "Giving a feature takes 1 day(s).");
+  EXPECT_EQ(Text(kDet + "Tip"), "Days to give a feature: 1.");
   // Closed without a pick, the picker leaves the slot as it was.
   Tap(kDet + "CaiLiao");
   Tap("DuanZaoChooseCaiLiaoModal/Content/Close");
@@ -138,7 +138,7 @@ TEST_F(WeaponWorkshopTest, AChangedFeatureKeepsPartOfTheOldLevel) {
   EXPECT_THROW(Row(kFeatures, FeatureName(kAccelerator)), Error);
   Tap(Row(kFeatures, FeatureName(kHeavyHitter)) + "/ChooseBtn");
   EXPECT_EQ(Text(kDet + "WeaponFeatureItem/Level"), "Lv.3");
-  EXPECT_EQ(Text(kDet + "Tip"), "Changing the feature takes 1 day(s).");
+  EXPECT_EQ(Text(kDet + "Tip"), "Days to change the feature: 1.");
   PickMaterial(kDet + "CaiLiao", "Steel Ingot");
   Tap(kDet + "OkBtn");
   EXPECT_EQ(Held(kSteel), 0);
