@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dialog_chrome.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -27,7 +28,7 @@ namespace velkaro {
 void RegisterEngineBehaviours() {
   RegisterBehaviours<Sprite, FrameClip, Particles, Skeleton, GlobalLight, Lamp, Collider, NavAgent>();
   RegisterBehaviours<CanvasRoot, Widget, Image, Label, Button, Toggle, ToggleGroup, ToggleLook, Slider,
-                     ScrollView, Dropdown, TextField>();
+                     ScrollView, Dropdown, TextField, DialogChrome>();
 }
 
 void StepFrame(float realSeconds) {

@@ -13,12 +13,11 @@
 #include "ui/framework/tip_dialog2.h"
 #include "ui/framework/tip_view.h"
 #include "ui/framework/ui_continue_press_listener.h"
-#include "ui/framework/views/dialog_chrome.h"
 
 namespace velkaro {
 
 void RegisterFrameworkBehaviours() {
-  RegisterBehaviours<ModalMaskUI, ModalMaskNoClose, GamepadCursor, ShouBingOpUI, DialogChrome>();
+  RegisterBehaviours<ModalMaskUI, ModalMaskNoClose, GamepadCursor, ShouBingOpUI>();
   RegisterBehaviours<Dialog, Dialog2, TipDialog2, ConfirmUI, TipView, InfoTip>();
   RegisterBehaviours<UIHoverListener, UIHoverScaleListener, UIMobileHoverListener, UIContinuePressListener>();
   RegisterBehaviours<I18NTextLabel, I18AutoSize, I18CnShow, I18EnShow, I18Image>();

@@ -1,4 +1,4 @@
-#include "ui/framework/views/dialog_chrome.h"
+#include "engine/ui/dialog_chrome.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
