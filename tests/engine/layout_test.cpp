@@ -96,6 +96,19 @@ TEST_F(LayoutTest, AKatakanaWordStaysWholeUnlessItIsLongerThanALine) {
   EXPECT_FALSE(ShapeText("夜はゾンビがバリケードを壊す", {.size = 20}, 181, "ja")->brokeAWord);
 }
 
+TEST_F(LayoutTest, AColouredPhraseStaysOnOneLineIfOneCanHoldIt) {
+  const auto lines = [](std::string_view text, float width) {
+    return ShapeText(text, {.size = 20}, width, "en")->lines;
+  };
+  EXPECT_THAT(lines("rotten apples everywhere", 190), ElementsAre("rotten apples ", "everywhere"));
+  EXPECT_THAT(lines("rotten <color=#B03A26>apples everywhere</color>", 190),
+              ElementsAre("rotten ", "apples everywhere"));
+  EXPECT_THAT(lines("<color=#B03A26>rotten apples everywhere</color>", 140),
+              ElementsAre("rotten apples ", "everywhere"));
+  EXPECT_FALSE(
+      ShapeText("<color=#B03A26>rotten apples everywhere</color>", {.size = 20}, 140, "en")->brokeAWord);
+}
+
 TEST_F(LayoutTest, AWrappedTextNeverEndsOnALineOfOneCharacter) {
   const struct {
     std::string text, language;

@@ -99,6 +99,8 @@ class TagReader {
 struct Unbroken {
   size_t begin;
   size_t end;
+  // A word, as against a phrase: if it has to break after all, it counts as a broken word.
+  bool isWord = true;
 };
 
 bool IsKatakana(gunichar c) {
@@ -128,6 +130,27 @@ std::vector<Unbroken> KatakanaWords(const std::string& text) {
   return words;
 }
 
+// A coloured stretch of more than one character names a thing, such as "main house", so it stays on one line.
+std::vector<Unbroken> ColouredPhrases(const MarkedText& marked) {
+  std::vector<Unbroken> phrases;
+  size_t begin = 0;
+  std::optional<size_t> phraseBegin;
+  for (const MarkedText::Span& span : marked.spans) {
+    if (span.color && !phraseBegin) phraseBegin = begin;
+    if (!span.color && phraseBegin) {
+      phrases.push_back({*phraseBegin, begin, false});
+      phraseBegin.reset();
+    }
+    begin = span.end;
+  }
+  if (phraseBegin) phrases.push_back({*phraseBegin, begin, false});
+  std::erase_if(phrases, [&](const Unbroken& phrase) {
+    return g_utf8_strlen(marked.text.c_str() + phrase.begin, static_cast<gssize>(phrase.end - phrase.begin)) <
+           2;
+  });
+  return phrases;
+}
+
 bool IsTrailingMark(gunichar c) {
   switch (g_unichar_type(c)) {
     case G_UNICODE_CLOSE_PUNCTUATION:
@@ -153,7 +176,7 @@ std::optional<Unbroken> LoneLastCharacter(const std::string& text, size_t lastLi
   const char* lineStart = start + lastLineStart;
   if (end == lineStart || g_utf8_next_char(lineStart) != end || !g_unichar_iswide(g_utf8_get_char(lineStart)))
     return std::nullopt;
-  return Unbroken{static_cast<size_t>(g_utf8_prev_char(lineStart) - start), text.size()};
+  return Unbroken{static_cast<size_t>(g_utf8_prev_char(lineStart) - start), text.size(), false};
 }
 
 float Pixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
@@ -169,10 +192,15 @@ class Shaper {
 
   TextBlock Shape(const MarkedText& marked, const TextStyle& style, float width,
                   const std::string& language) {
-    std::vector<Unbroken> unbroken = width > 0 ? KatakanaWords(marked.text) : std::vector<Unbroken>{};
+    std::vector<Unbroken> unbroken;
+    if (width > 0) {
+      unbroken = KatakanaWords(marked.text);
+      std::ranges::move(ColouredPhrases(marked), std::back_inserter(unbroken));
+    }
     Prepare(marked, style, width, language, unbroken);
-    _brokenWords = WordsWiderThan(width, unbroken);
+    _brokenWords = StretchesWiderThan(width, unbroken);
     if (!_brokenWords.empty()) Prepare(marked, style, width, language, unbroken);
+    std::erase_if(_brokenWords, [](const Unbroken& stretch) { return !stretch.isWord; });
     if (const int lines = pango_layout_get_line_count(_layout); lines > 1) {
       const PangoLayoutLine* last = pango_layout_get_line_readonly(_layout, lines - 1);
       if (const auto tail = LoneLastCharacter(marked.text, static_cast<size_t>(last->start_index))) {
@@ -282,7 +310,7 @@ class Shaper {
 
   // Takes out of `words` those on a line wider than `width`, which a line cannot hold: they may break after
   // all, as an English word that is too long does.
-  std::vector<Unbroken> WordsWiderThan(float width, std::vector<Unbroken>& words) const {
+  std::vector<Unbroken> StretchesWiderThan(float width, std::vector<Unbroken>& words) const {
     std::vector<Unbroken> wider;
     for (GSList* node = pango_layout_get_lines_readonly(_layout); node && !words.empty(); node = node->next) {
       auto& line = *static_cast<PangoLayoutLine*>(node->data);
