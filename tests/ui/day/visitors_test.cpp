@@ -103,6 +103,8 @@ TEST_F(VisitorsTest, BothComeInForAWholeVideoAndNoneForAnAbandonedOne) {
   Tap("Dialog/Content/OkAdBtn");
   WatchAd();
   EXPECT_TRUE(Joined(visitors[0]) && Joined(visitors[1]));
+  EXPECT_EQ(Text("UiTip"), fmt::format("{}, {} join the camp.", visitors[0]->NickNameLocalization(),
+                                       visitors[1]->NickNameLocalization()));
   EXPECT_TRUE(Camp().NewSurvivors().empty());
   EXPECT_FALSE(Ui().HasModal<SurvivorNewTwoModal>());
 }

@@ -4,6 +4,7 @@
 
 #include "app/audio_manager.h"
 #include "app/rich_text.h"
+#include "app/translation.h"
 #include "camp/camp_manager.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/dialog_ad.h"
@@ -14,7 +15,8 @@
 namespace velkaro {
 namespace {
 
-constexpr TextId kTakenToast{"731"};
+constexpr TextId kTakenToast{"visitors.all_joined"};
+constexpr TextId kListComma{"widgets.list_comma"};
 constexpr TextId kTakeOneQuestion{"730"};
 constexpr TextId kRejectQuestion{"727"};
 constexpr TextId kRejectedToast{"729"};
@@ -144,7 +146,7 @@ void SurvivorNewTwoModal::OnAllAdEnd(bool rewarded) {
   std::string names;
   for (const SurvivorPtr& visitor : visitors) {
     camp.AddSurvivor(visitor, /*fromInit=*/false);
-    if (!names.empty()) names += "、";
+    if (!names.empty()) names += Translate(kListComma);
     names += visitor->NickNameLocalization();
   }
   camp.NewSurvivorState = 1;

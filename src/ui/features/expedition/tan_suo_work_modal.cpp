@@ -20,7 +20,7 @@ namespace {
 
 constexpr AudioId kOpenSound{"361"};
 constexpr TextId kUnknownPlace{"1577"};
-constexpr std::string_view kKindSeparator = "、";
+constexpr TextId kListComma{"widgets.list_comma"};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void TanSuoWorkModal::Set(const std::shared_ptr<PropUseInst>& useInst) {
     std::string kinds;
     for (auto kind = row.Rewards.begin(); kind != row.Rewards.end(); ++kind) {
       if (std::find(row.Rewards.begin(), kind, *kind) != kind) continue;
-      if (!kinds.empty()) kinds += kKindSeparator;
+      if (!kinds.empty()) kinds += Translate(kListComma);
       kinds += Translate(TanSuoRewards::ListName(*kind));
     }
     SetLabel("Content/Info/Reward/Value", UiText(kinds));
