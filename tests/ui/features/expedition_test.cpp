@@ -94,7 +94,7 @@ TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithIts
   Camp().TanSuo().Place(1)->IsVisit = true;
   TapTrip();
   EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/Reward/Value"),
-            Translate(TextId{"1646"}) + "、" + Translate(TextId{"1649"}));
+            Translate(TextId{"1646"}) + Translate(TextId{"widgets.list_comma"}) + Translate(TextId{"1649"}));
   // A member's portrait shows their sheet, but nothing can be done to them while they are away.
   Tap("TanSuoWorkModal/Content/List/" + Survivor(0).Id() + "/Click");
   ASSERT_TRUE(IsShown("SurvivorDetModal"));
