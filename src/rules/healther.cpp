@@ -9,6 +9,7 @@
 #include "rules/effect_hooks.h"
 #include "rules/float_numeric.h"
 #include "rules/healther_skill_handler.h"
+#include "rules/my_helper.h"
 
 namespace velkaro {
 
@@ -108,7 +109,8 @@ void Healther::AgeEffectModifiers(float seconds) {
   for (auto& [key, effect] : _keyToEffects) {
     if (effect.duration <= 0) continue;
     effect.time += seconds;
-    if (effect.time >= effect.duration) expired.push_back(key);
+    // Summed steps fall a little short: fifty of 0.02 s come to less than a second.
+    if (MyHelper::IsGe(effect.time, effect.duration)) expired.push_back(key);
   }
   for (const std::string& key : expired) RemoveEffectModifier(key);
 }

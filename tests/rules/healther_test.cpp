@@ -4,6 +4,7 @@
 #include "camp/game_manager.h"
 #include "config/global_keys.h"
 #include "config/tables.h"
+#include "engine/scene/time.h"
 #include "rules/effect_hooks.h"
 #include "rules/float_numeric.h"
 #include "rules/healther_skill_factory.h"
@@ -97,6 +98,21 @@ TEST_F(HealtherTest, AModifierPutOnAgainRestartsItsTimeButNotItsHook) {
   unit->RemoveEffectModifier("venom");
   EXPECT_THAT(figure.told, ElementsAre("end venom"));
   EXPECT_TRUE(unit->KeyToEffects().Contains("lasting"));
+}
+
+TEST_F(HealtherTest, AModifierEndsOnTheStepThatCompletesItsTime) {
+  const struct {
+    float seconds;
+    int steps;
+  } cases[] = {{0.5f, 25}, {1, 50}, {3, 150}, {5, 250}, {10, 500}};
+  for (const auto& [seconds, steps] : cases) {
+    SCOPED_TRACE(seconds);
+    unit->AddEffectModifier("venom", std::make_shared<Venom>(), seconds);
+    for (int step = 1; step < steps; ++step) unit->AgeEffectModifiers(kPhysicsStep);
+    EXPECT_TRUE(unit->KeyToEffects().Contains("venom"));
+    unit->AgeEffectModifiers(kPhysicsStep);
+    EXPECT_FALSE(unit->KeyToEffects().Contains("venom"));
+  }
 }
 
 TEST_F(HealtherTest, ModifiersActBeforeSkillsAndSuppressedSkillsNotAtAll) {
