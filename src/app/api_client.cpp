@@ -81,6 +81,8 @@ HttpRequest CreateApiRequest(std::string_view url, const HttpFields& form) {
   HttpRequest request = HttpRequest::Form(Settings().tableServer + std::string(url), form);
   request.headers.emplace_back("ses-token", Settings().sesToken);
   request.timeoutSeconds = Settings().requestTimeoutSeconds;
+  // The token, and the tables that the game will play by, cross a wire only under TLS.
+  request.tlsOnly = true;
   return request;
 }
 

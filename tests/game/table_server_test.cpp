@@ -60,9 +60,11 @@ class TableServerTest : public GameTest {
     return Json(Json::Object{{"ok", true}, {"data", data}}).Dump();
   }
 
-  void BootDebugBuild(double timeout = 20) {
+  // By default the server on this machine.
+  void BootDebugBuild(double timeout = 20, std::string server = {}) {
+    if (server.empty()) server = fmt::format("http://127.0.0.1:{}", _port);
     const Json settings = Json::Object{{"debugBuild", true},
-                                       {"tableServer", fmt::format("http://127.0.0.1:{}", _port)},
+                                       {"tableServer", server},
                                        {"tablePath", "/tables"},
                                        {"sesToken", "a%2Fsecret"},
                                        {"requestTimeoutSeconds", timeout}};
@@ -71,8 +73,8 @@ class TableServerTest : public GameTest {
   }
 
   // What the player is told.
-  std::string FailToStart(double timeout = 20) {
-    BootDebugBuild(timeout);
+  std::string FailToStart(double timeout = 20, std::string server = {}) {
+    BootDebugBuild(timeout, std::move(server));
     EXPECT_THROW(SkipToTitle(), Error);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
     return Screen().FatalError();
@@ -145,6 +147,11 @@ TEST_F(TableServerTest, ASilentServerTimesOut) {
 TEST_F(TableServerTest, ARefusedConnectionIsReported) {
   server.stop();
   EXPECT_THAT(FailToStart(), HasSubstr("connect"));
+}
+
+TEST_F(TableServerTest, AServerElsewhereIsReachedOnlyOverTls) {
+  // The request carries the token, so it goes in the plain only to this machine.
+  EXPECT_THAT(FailToStart(20, "http://example.invalid"), HasSubstr("https address"));
 }
 
 TEST_F(TableServerTest, OnAScreenAFailureShowsATipUnlessItIsExpected) {
