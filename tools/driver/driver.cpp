@@ -15,11 +15,21 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "ui/framework/canvas_ui.h"
+#include "ui/framework/gamepad_cursor.h"
 
 namespace velkaro {
 namespace {
 
 constexpr float kFaintest = 0.01f;
+// Where a stick starts to count, as the input system reads it.
+constexpr float kStickDeadZone = 0.15f;
+// The longest that the gamepad's pointer is steered for one place.
+constexpr int kSteerFrames = 600;
+// What a scroll may take before the item counts as out of reach.
+constexpr int kScrollTries = 40;
+// Screen pixels past what a press may wander before it is a drag.
+constexpr float kLeastStroke = 30;
 
 bool IsSeen(const Object& object) {
   if (!object.IsActive() || object.IsDoomed()) return false;
@@ -76,10 +86,18 @@ struct Reach {
   std::string obstacle;
 };
 
-Reach Aim(Object& object) {
+// The part of the screen that the device's pointer can reach.
+Rect Reachable(InputDevice device) {
+  const Rect screen{Vec2(0), Screen().Size()};
+  if (device != InputDevice::Gamepad) return screen;
+  const Ref<GamepadCursor> cursor = Scene().FindFirst<GamepadCursor>();
+  return cursor ? screen.Grown(-cursor->Edge()) : screen;
+}
+
+Reach Aim(Object& object, InputDevice device) {
   if (!IsLive(&object)) return {.obstacle = "is hidden"};
-  const Rect rect = ScreenRect(object);
-  if (rect.IsEmpty()) return {.obstacle = "is off the screen"};
+  const Rect rect = ScreenRect(object).Intersection(Reachable(device));
+  if (rect.IsEmpty()) return {.obstacle = "is off the screen, or beyond the reach of the pointer"};
   if (!IsSeen(object)) return {.obstacle = "is hidden"};
 
   Ref<Object> listener = object;
@@ -103,6 +121,16 @@ bool IsScrolledAway(const Object& object) {
   return widget && object.TryGetInParents<ScrollView>() && widget->VisibleRect() != widget->WorldRect();
 }
 
+// The first shown object of that name below the window, depth first.
+Ref<Object> ShownBelow(const Object& parent, std::string_view name) {
+  for (const auto& child : parent.OwnedChildren()) {
+    if (!IsLive(child.get())) continue;
+    if (child->Name() == name && IsSeen(*child)) return child.get();
+    if (Ref<Object> found = ShownBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 std::string LabelFlaw(const Label& label) {
   static const std::regex kPlaceholder(R"(\{\d+(:[^}]*)?\})");
   const std::string text = label.PlainText();
@@ -119,10 +147,17 @@ std::string ControlFlaw(Object& object) {
   if (IsScrolledAway(object)) return {};
   if (!Rect{Vec2(0), Screen().Size()}.Grown(2).Contains(object.AsWidget()->WorldRect()))
     return "is not wholly on the screen";
-  return Aim(object).obstacle;
+  return Aim(object, InputDevice::Any).obstacle;
 }
 
 }  // namespace
+
+InputDevice ParseInputDevice(std::string_view name) {
+  if (name == "mouse") return InputDevice::Mouse;
+  if (name == "touch") return InputDevice::Touch;
+  if (name == "gamepad") return InputDevice::Gamepad;
+  throw Error("There is no input device '{}': mouse, touch or gamepad", name);
+}
 
 void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
@@ -195,17 +230,17 @@ void Driver::Tap(Object& object) {
   const std::string name = Describe(object);
   for (int patience = RoundToInt(1 / kFrame);; --patience) {
     if (!target) throw Error("'{}' went away before it could be tapped", name);
-    if (IsLive(&object) && IsScrolledAway(object))
-      object.TryGetInParents<ScrollView>()->Reveal(*object.AsWidget());
-    Reach reach = Aim(object);
+    if (IsLive(&object) && IsScrolledAway(object)) ScrollTowards(object);
+    if (!target) continue;
+    Reach reach = Aim(object, _device);
     if (reach.obstacle.empty()) {
       // It must still be there when the press lands and when it is released.
       const Rect before = ScreenRect(object);
-      MoveTo(reach.point);
+      Approach(reach.point);
       if (!target) continue;
       const bool steady =
           Distance(ScreenRect(object).Center(), before.Center()) < before.Height() / 10 || patience <= 0;
-      reach = Aim(object);
+      reach = Aim(object, _device);
       if (steady && reach.obstacle.empty()) return TapAt(reach.point);
     } else {
       Frames();
@@ -215,32 +250,137 @@ void Driver::Tap(Object& object) {
 }
 
 void Driver::TapAt(Vec2 point, float holdSeconds) {
-  Input().Post(input::PointerMove{point});
-  Input().Post(input::PointerButton{true});
+  if (_device == InputDevice::Gamepad) SteerTo(point);
+  PostPointer(point);
+  PostButton(true);
   Frames();
   Wait(holdSeconds);
-  Input().Post(input::PointerButton{false});
+  PostButton(false);
   Frames();
 }
 
 void Driver::TapWorld(Vec2 point) { TapAt(Camera::ToScreen(point)); }
 
-void Driver::Hover(std::string_view path) { MoveTo(ScreenRect(At(path)).Center()); }
+void Driver::Hover(std::string_view path) { Approach(ScreenRect(At(path)).Center()); }
 
 void Driver::MoveTo(Vec2 point) {
-  Input().Post(input::PointerMove{point});
+  if (_device == InputDevice::Gamepad) return SteerTo(point);
+  PostPointer(point);
   Frames();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
   constexpr int kSteps = 12;
-  MoveTo(from);
-  Input().Post(input::PointerButton{true});
-  for (int step = 0; step <= kSteps; ++step) MoveTo(Lerp(from, to, static_cast<float>(step) / kSteps));
+  Approach(from);
+  PostPointer(from);
+  PostButton(true);
+  Frames();
+  for (int step = 1; step <= kSteps; ++step) MoveTo(Lerp(from, to, static_cast<float>(step) / kSteps));
   // At rest before letting go, so that nothing is flung.
   Frames(kSteps);
-  Input().Post(input::PointerButton{false});
+  PostButton(false);
   Frames();
+}
+
+void Driver::Back() {
+  switch (_device) {
+    case InputDevice::Any: return Key("escape");
+    case InputDevice::Gamepad: return Press(PadButton::East);
+    case InputDevice::Mouse:
+    case InputDevice::Touch: break;
+  }
+  // The dialog's own close button, or else the veil behind it, which closes it unless it must be answered.
+  const Ref<Object> top = velkaro::Canvas().TopWindow();
+  if (!top) throw Error("No dialog is open");
+  for (const char* name : {"CancelBtn", "Close", "CloseBtn", "CloseButton", "BtnClose"}) {
+    if (const Ref<Object> button = ShownBelow(*top, name)) return Tap(*button);
+  }
+  const Ref<Object> veil = Find("Mask");
+  if (!veil || !IsSeen(*veil))
+    throw Error("'{}' has no close button and nothing beside it takes a tap", top->Name());
+  Tap(*veil);
+}
+
+void Driver::Approach(Vec2 point) {
+  switch (_device) {
+    case InputDevice::Touch: return Frames();
+    case InputDevice::Gamepad: return SteerTo(point);
+    case InputDevice::Any:
+    case InputDevice::Mouse: return MoveTo(point);
+  }
+}
+
+void Driver::SteerTo(Vec2 point) {
+  const Ref<GamepadCursor> cursor = Scene().FindFirst<GamepadCursor>();
+  if (!cursor || !Input().VirtualMouse()) throw Error("The screen has no pointer for the gamepad");
+  // A trigger pulled halfway wakes the pointer up without pressing anything.
+  if (Input().Scheme() != ControlScheme::Gamepad) {
+    Tilt(PadAxis::LeftTrigger, 0.5f);
+    Tilt(PadAxis::LeftTrigger, 0);
+  }
+  const float fullTilt = cursor->CursorSpeed() * kFrame;
+  Vec2 last = Input().VirtualMouse()->position;
+  for (int frame = 0, stalled = 0; frame < kSteerFrames && stalled < 3; ++frame) {
+    const Vec2 gap = point - Input().VirtualMouse()->position;
+    const float distance = Length(gap);
+    if (distance < 0.5f) break;
+    const Vec2 stick =
+        gap / distance * (kStickDeadZone + (1 - kStickDeadZone) * std::min(1.0f, distance / fullTilt));
+    Input().Post(input::PadMove{PadAxis::LeftX, stick.x});
+    Input().Post(input::PadMove{PadAxis::LeftY, stick.y});
+    Frames();
+    // Held at the edge of the screen.
+    const Vec2 now = Input().VirtualMouse()->position;
+    stalled = Distance(now, last) < 0.01f ? stalled + 1 : 0;
+    last = now;
+  }
+  Input().Post(input::PadMove{PadAxis::LeftX, 0});
+  Input().Post(input::PadMove{PadAxis::LeftY, 0});
+  Frames();
+}
+
+void Driver::PostPointer(Vec2 point) {
+  if (_device == InputDevice::Gamepad) return;
+  Input().Post(input::PointerMove{point, _device == InputDevice::Touch});
+}
+
+void Driver::PostButton(bool down) {
+  if (_device == InputDevice::Gamepad) return Input().Post(input::PadPress{PadButton::South, down});
+  Input().Post(input::PointerButton{down, _device == InputDevice::Touch});
+}
+
+// A notch of the wheel, or a drag of the list by at most most of its height, until the item is wholly in
+// view or the list goes no further.
+void Driver::ScrollTowards(Object& object) {
+  const Ref<Object> target = object;
+  ScrollView& list = *object.TryGetInParents<ScrollView>();
+  if (_device == InputDevice::Any) return list.Reveal(*object.AsWidget());
+  const Ref<Object> listObject = list.Self();
+  for (int tries = 0; tries < kScrollTries && target && listObject && IsScrolledAway(object); ++tries) {
+    const Rect view = ScreenRect(*listObject);
+    const Rect item = object.AsWidget()->WorldRect();
+    // How far the item must travel to come wholly into view, in screen pixels.
+    const Vec2 shift = glm::max(view.min - item.min, 0.0f) + glm::min(view.max - item.max, 0.0f);
+    if (shift == Vec2(0) || view.IsEmpty()) return;
+    const Vec2 before = item.Center();
+    if (_device == InputDevice::Mouse) {
+      MoveTo(view.Center());
+      // A notch up brings what is above into view, and one to the right what is to the right.
+      const Vec2 notches = -glm::sign(shift) * Vec2(list.IsHorizontal(), list.IsVertical());
+      Input().Post(input::Wheel{notches});
+      Frames();
+    } else {
+      // Long enough to count as a drag and never as a tap, and short enough to stay in the list.
+      Vec2 stroke{0};
+      for (const int axis : {0, 1}) {
+        if (shift[axis] != 0)
+          stroke[axis] = std::copysign(
+              std::min(std::abs(shift[axis]) + kLeastStroke, view.Size()[axis] * 0.4f), shift[axis]);
+      }
+      Drag(view.Center() - stroke / 2.0f, view.Center() + stroke / 2.0f);
+    }
+    if (!target || Distance(object.AsWidget()->WorldRect().Center(), before) < 0.5f) return;
+  }
 }
 
 void Driver::Key(std::string_view name) {

@@ -15,11 +15,20 @@ namespace velkaro {
 
 class Label;
 
+// What the player holds. `Any` reaches each control the quickest way, by a synthetic mouse and the keyboard;
+// the others use that device alone, as a player who has nothing else would.
+enum class InputDevice { Any, Mouse, Touch, Gamepad };
+// "mouse", "touch" or "gamepad".
+InputDevice ParseInputDevice(std::string_view name);
+
 // Plays whatever is in the scene as a player would: with no window, on a stepped clock, and only through real
 // input and hit testing. Paths start under the canvas. What cannot be done throws an `Error` with the reason.
 class Driver {
  public:
   static constexpr float kFrame = 1.0f / 60;
+
+  void SetInputDevice(InputDevice device) { _device = device; }
+  InputDevice InputDeviceInUse() const { return _device; }
 
   void Frames(int count = 1);
   // In real time.
@@ -40,8 +49,9 @@ class Driver {
   // The shown objects, one a line, with their paths and texts.
   std::string Tree(std::string_view path = {}) const;
 
-  // Fails on something missing, hidden or covered. It scrolls a list to the item, and gives an opening
-  // animation up to a second to bring it in reach.
+  // Fails on something missing, hidden or covered. It scrolls a list to the item (by the wheel, a drag of a
+  // finger or holding the gamepad's south button while the stick moves), and gives an opening animation up to
+  // a second to bring it in reach.
   void Tap(std::string_view path) { Tap(At(path)); }
   void Tap(Object& object);
   // In screen pixels from the bottom left.
@@ -50,6 +60,9 @@ class Driver {
   void Hover(std::string_view path);
   void MoveTo(Vec2 point);
   void Drag(Vec2 from, Vec2 to);
+  // Closes the dialog on top: Escape; with the mouse or a finger a tap beside it; with the gamepad its east
+  // button.
+  void Back();
   // "escape", "return", "a".
   void Key(std::string_view name);
   void Type(std::string_view text);
@@ -61,6 +74,17 @@ class Driver {
   // holds a placeholder, an image with no picture, and a control of `front` that is off the screen or
   // covered.
   std::vector<std::string> Flaws(const Object* front = nullptr) const;
+
+ private:
+  // Brings the pointer of the device there: the mouse moves, a finger waits above the screen, and the stick
+  // steers the gamepad's pointer until it arrives.
+  void Approach(Vec2 point);
+  void SteerTo(Vec2 point);
+  void PostPointer(Vec2 point);
+  void PostButton(bool down);
+  void ScrollTowards(Object& object);
+
+  InputDevice _device = InputDevice::Any;
 };
 
 }  // namespace velkaro

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/persistent_data.h"
+#include "camp/camp_manager.h"
 #include "config/table_sources.h"
 #include "engine/app/device.h"
 #include "engine/app/frame_loop.h"
@@ -10,9 +12,12 @@
 #include "engine/core/service.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/game.h"
 #include "game/game_app.h"
 #include "platform/postcard_ad.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
@@ -23,6 +28,33 @@ std::string LocaleOf(const std::string& language) {
   const auto found = kLocales.find(language);
   if (found == kLocales.end()) throw Error("The game does not speak '{}'", language);
   return found->second;
+}
+
+// The longest that a day and a night may take on the stepped clock.
+constexpr float kDayAndNight = 900;
+
+bool IsReady(const Object& object) {
+  if (!object.IsActive() || object.IsDoomed() || !object.Has<Widget>()) return false;
+  const Ref<Button> button = object.TryGet<Button>();
+  return object.Get<Widget>().ShownOpacity() > 0.95f && (!button || button->IsInteractable());
+}
+
+Ref<Object> ReadyBelow(const Object& parent, std::string_view name) {
+  for (const auto& child : parent.OwnedChildren()) {
+    if (!child->IsActive() || child->IsDoomed()) continue;
+    if (child->Name() == name && IsReady(*child)) return child.get();
+    if (Ref<Object> found = ReadyBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A ready button below the window that answers it or moves on.
+Ref<Object> WayOn(const Object& window) {
+  for (const char* name : {"OkBtn", "OkButton", "EnterBtn", "Start", "Skip", "NextButton", "CloseBtn",
+                           "Close", "CloseButton", "BtnClose"}) {
+    if (Ref<Object> found = ReadyBelow(window, name)) return found;
+  }
+  return nullptr;
 }
 
 Ref<PostcardAd> WaitForAd(Driver& driver) {
@@ -67,6 +99,34 @@ void GameDriver::WatchAd() {
   const Ref<PostcardAd> ad = WaitForAd(*this);
   WaitUntil([&] { return !ad; }, PostcardAd::kSeconds + 1, "the end of the ad");
   Frames();
+}
+
+int GameDriver::ContinueToNextMorning() {
+  Tap(WaitFor("EnterPanel/Screen/ContinueGame"));
+  Tap(WaitFor("Dialog/Content/OkBtn"));
+  WaitForScene("Game");
+  int day = -1;
+  bool dayEnded = false;
+  for (float left = kDayAndNight; left > 0; left -= 0.25f) {
+    const Ref<Object> top = velkaro::Canvas().TopWindow();
+    const std::string name = top ? top->Name() : "";
+    if (name == "FailModal") return Camp().Day();
+    if (name == "DayPanel" && !Scene().IsLoading()) {
+      if (day < 0) day = Camp().Day();
+      if (Camp().Day() > day) return Camp().Day();
+      if (!dayEnded && IsShown("DayPanel/EndButton") && IsReady(At("DayPanel/EndButton"))) {
+        Tap("DayPanel/EndButton");
+        dayEnded = true;
+      }
+    } else if (name == "NightPanel") {
+      if (PersistentData::GetInt(kBattleSpeedKey) < 2 && IsShown("NightPanel/SpeedTip"))
+        Tap("NightPanel/SpeedTip");
+    } else if (const Ref<Object> way = top ? WayOn(*top) : nullptr) {
+      Tap(*way);
+    }
+    Wait(0.25f);
+  }
+  throw Error("Day {} did not come to its next morning in {} s", day, kDayAndNight);
 }
 
 void GameDriver::SkipAd() {

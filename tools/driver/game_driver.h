@@ -38,6 +38,10 @@ class GameDriver : public Driver {
   // on return the game has heard the result.
   void WatchAd();
   void SkipAd();
+
+  // From the title: continues the stored run, ends its day and plays the night through to the next morning,
+  // or to its loss, answering only what stands in the way. Gives the day that it reached.
+  int ContinueToNextMorning();
 };
 
 }  // namespace velkaro

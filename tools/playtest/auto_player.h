@@ -17,6 +17,7 @@ struct AutoOptions {
   int difficulty = 1;
   AutoPolicy policy = AutoPolicy::Good;
   AutoGoal goal = AutoGoal::Radio;
+  InputDevice input = InputDevice::Any;
 };
 
 // What one run came to, as `playtest auto` prints it.

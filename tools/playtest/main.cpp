@@ -24,13 +24,15 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
   --language   English, Chinese, ChineseTw or Japanese
 
   gallery DIR [FILTER]   writes a PNG of every screen, and fails on what looks wrong
-  auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody]
+  auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody] [--input mouse|touch|gamepad]
                          plays whole runs from the title by taps and keys, run i with seed N + i, and prints
                          a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
                          errors, game_seconds, wall_seconds and state_hash (of the run as last saved).
                          "idle" only ends each day; "good" (the default) also tends the camp and builds
                          towards the goal (radio by default). Difficulty 1, the easiest, is the default.
                          Nights run at the fastest battle speed. It fails on a logged error or a stuck run.
+                         With --input it uses that device alone: the mouse and its wheel, a finger, or the
+                         gamepad's stick, south button (held to scroll) and east button.
   monkey [--steps N]     taps, holds, drags, presses keys and gamepad buttons, tilts sticks and waits at
                          random (by --seed), from the title, a new run and a late run in turn; fails at the
                          first logged error, or on a screen that no input leads back to a day or the title
@@ -92,6 +94,8 @@ AutoOptions TakeAutoOptions(Arguments& arguments) {
       options.policy = value == "good" ? AutoPolicy::Good : AutoPolicy::Idle;
     } else if (option == "--goal" && (value == "radio" || value == "antibody")) {
       options.goal = value == "radio" ? AutoGoal::Radio : AutoGoal::Antibody;
+    } else if (option == "--input") {
+      options.input = ParseInputDevice(value);
     } else {
       throw Error("'{} {}' is no option of auto; see playtest --help", option, value);
     }

@@ -25,6 +25,8 @@ class GamepadCursor : public Behaviour {
 
   ControlScheme CurrentControlScheme() const { return Input().Scheme(); }
   float CursorSpeed() const { return _cursorSpeed; }
+  // It keeps this far from the edges of the screen.
+  float Edge() const { return _padding; }
   // A stick's tilt on a curve that is gentle near the centre.
   static float Smooth(float stickValue) { return stickValue * std::abs(stickValue); }
   void CursorAlfa(float alfa);
