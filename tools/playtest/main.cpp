@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "playtest/auto_player.h"
 #include "playtest/gallery.h"
+#include "playtest/kill.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 
@@ -37,6 +38,13 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          random (by --seed), from the title, a new run and a late run in turn; fails at the
                          first logged error, or on a screen that no input leads back to a day or the title
                          from (default: 1000 steps)
+  kill [--kills N]       plays runs (auto, in a process of their own, on mixed difficulties, goals and
+                         policies) and kills them with SIGKILL at N moments chosen by --seed (default: 100):
+                         any moment, while the preferences are being written, or as the end of the run is
+                         booked. After each it boots the game on what was left and checks that the stored
+                         file is whole, that the run is not behind a day it had saved, that a run booked as
+                         over is not offered to continue, and that it goes on through a day and a night. A
+                         line of JSON for each kill; fails if any did not hold.
   script [FILE]          obeys the lines of the file, or of standard input:
       wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
       key NAME         type TEXT         text PATH     tree [PATH]
@@ -113,6 +121,17 @@ void PlayScript(const Arguments& arguments, const GameOptions& options) {
   RunScript(game, arguments.empty() ? std::cin : file, std::cout);
 }
 
+void PlayKills(Arguments arguments, const GameOptions& options) {
+  int kills = 100;
+  while (!arguments.empty()) {
+    const std::string option = Take(arguments);
+    if (option != "--kills") throw Error("kill takes no '{}'; see playtest --help", option);
+    kills = ParseInt(Take(arguments));
+  }
+  if (kills < 1) throw Error("kill needs at least one kill");
+  if (!PlayKills(kills, options, std::cout)) throw Error("Not every kill held");
+}
+
 void PlayMonkey(Arguments arguments, const GameOptions& options) {
   int steps = 1000;
   while (!arguments.empty()) {
@@ -132,6 +151,7 @@ int Playtest(Arguments arguments) {
   const LogListener listener([&](const LogRecord& record) { failed = failed || record.IsError(); });
   const TempFolder scratch;
   Guarded([&] {
+    const std::shared_ptr<void> selfKill = ArmSelfKill();
     GameOptions options = TakeOptions(arguments);
     if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
     const std::string command = Take(arguments);
@@ -142,6 +162,7 @@ int Playtest(Arguments arguments) {
       return;
     }
     if (command == "monkey") return PlayMonkey(arguments, options);
+    if (command == "kill") return PlayKills(arguments, options);
     if (command != "gallery") throw Error("There is no command '{}'; see playtest --help", command);
     const std::string folder = Take(arguments);
     WriteGallery(folder, arguments.empty() ? "" : arguments.front(), options);
