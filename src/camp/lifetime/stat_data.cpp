@@ -151,6 +151,8 @@ void StatData::FinishRun(int day, int score, int difficultId, int rulePoints) {
   LeaderboardData scoreRow(score);
   scoreRow.difficultId = difficultId;
   AddLeaderboard(lbScores, scoreRow, /*ascending=*/false);
+  // In the same write as the booking, so that no moment leaves a booked run to be continued and booked again.
+  PersistentData::Delete(kSavedRunKey);
   Save();
 }
 

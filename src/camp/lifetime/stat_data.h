@@ -64,7 +64,7 @@ class StatData {
   void ChangeData(int day);
   // The run has reached an ending on this day. Saves.
   void Pass(int day, bool perfect);
-  // Books a run that is over, won or lost. Saves.
+  // Books a run that is over, won or lost, and forgets it as the saved run. Saves.
   void FinishRun(int day, int score, int difficultId, int rulePoints);
   // These two do not save.
   static void AddLeaderboard(Leaderboard& board, const LeaderboardData& row, bool ascending);
