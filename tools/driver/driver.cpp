@@ -86,17 +86,16 @@ struct Reach {
   std::string obstacle;
 };
 
-// The part of the screen that the device's pointer can reach.
-Rect Reachable(InputDevice device) {
-  const Rect screen{Vec2(0), Screen().Size()};
-  if (device != InputDevice::Gamepad) return screen;
+// Where the device's pointer can go: the gamepad's keeps off the edges of the screen.
+Rect InReach(const Rect& rect, InputDevice device) {
+  if (device != InputDevice::Gamepad) return rect;
   const Ref<GamepadCursor> cursor = Scene().FindFirst<GamepadCursor>();
-  return cursor ? screen.Grown(-cursor->Edge()) : screen;
+  return !cursor ? rect : rect.Intersection(Rect{Vec2(0), Screen().Size()}.Grown(-cursor->Edge()));
 }
 
 Reach Aim(Object& object, InputDevice device) {
   if (!IsLive(&object)) return {.obstacle = "is hidden"};
-  const Rect rect = ScreenRect(object).Intersection(Reachable(device));
+  const Rect rect = InReach(ScreenRect(object), device);
   if (rect.IsEmpty()) return {.obstacle = "is off the screen, or beyond the reach of the pointer"};
   if (!IsSeen(object)) return {.obstacle = "is hidden"};
 

@@ -25,7 +25,8 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
   --language   English, Chinese, ChineseTw or Japanese
 
   gallery DIR [FILTER]   writes a PNG of every screen, and fails on what looks wrong
-  auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody] [--input mouse|touch|gamepad]
+  auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody]
+       [--input mouse|touch|gamepad]
                          plays whole runs from the title by taps and keys, run i with seed N + i, and prints
                          a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
                          errors, game_seconds, wall_seconds and state_hash (of the run as last saved).
