@@ -348,7 +348,7 @@ void Driver::PostButton(bool down) {
   Input().Post(input::PointerButton{down, _device == InputDevice::Touch});
 }
 
-// A notch of the wheel, or a drag of the list by at most most of its height, until the item is wholly in
+// A notch of the wheel, or a drag across less than half of the list, until the item is wholly in
 // view or the list goes no further.
 void Driver::ScrollTowards(Object& object) {
   const Ref<Object> target = object;

@@ -108,10 +108,16 @@ int GameDriver::ContinueToNextMorning() {
   int day = -1;
   bool dayEnded = false;
   for (float left = kDayAndNight; left > 0; left -= 0.25f) {
+    if (Scene().IsLoading()) {
+      Wait(0.25f);
+      continue;
+    }
+    if (Scene().Name() != "Game") throw Error("The run left the field before its next morning");
     const Ref<Object> top = velkaro::Canvas().TopWindow();
     const std::string name = top ? top->Name() : "";
-    if (name == "FailModal") return Camp().Day();
-    if (name == "DayPanel" && !Scene().IsLoading()) {
+    // It ends there, lost or won.
+    if (name == "FailModal" || name.starts_with("GameCompletion")) return Camp().Day();
+    if (name == "DayPanel") {
       if (day < 0) day = Camp().Day();
       if (Camp().Day() > day) return Camp().Day();
       if (!dayEnded && IsShown("DayPanel/EndButton") && IsReady(At("DayPanel/EndButton"))) {

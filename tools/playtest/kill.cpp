@@ -56,7 +56,8 @@ struct Stored {
 int64_t BookedDays(const Json& values) {
   const Json* record = values.Find(kLifetimeRecordKey);
   if (!record || !record->IsString()) return 0;
-  const Json* days = Json::Parse(record->AsString()).Find("dayCounter");
+  const Json stats = Json::Parse(record->AsString());
+  const Json* days = stats.Find("dayCounter");
   return days ? days->AsInt64() : 0;
 }
 
@@ -288,8 +289,8 @@ std::shared_ptr<void> ArmSelfKill() {
     return std::make_shared<LogListener>([](const LogRecord& record) {
       constexpr std::string_view kSaved = "stat_data saved.";
       if (!record.message.starts_with(kSaved)) return;
-      const Json* days =
-          Json::Parse(std::string_view(record.message).substr(kSaved.size())).Find("dayCounter");
+      const Json stats = Json::Parse(std::string_view(record.message).substr(kSaved.size()));
+      const Json* days = stats.Find("dayCounter");
       if (days && days->AsInt64() > 0) KillMyself();
     });
   }
