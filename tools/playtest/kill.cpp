@@ -34,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kKillAt = "PLAYTEST_KILL_AT";
 // A run that outlives this is killed anyway, and counts as stuck.
 constexpr double kLongestRun = 300;
+// Runs played for one kill at most, each with an earlier moment.
+constexpr int kAttempts = 4;
 // Between two looks at what the run has saved.
 constexpr auto kLook = std::chrono::milliseconds(20);
 
@@ -258,11 +260,18 @@ bool PlayKills(int kills, const GameOptions& options, std::ostream& out) {
   std::mt19937_64 random(options.seed);
   int held = 0;
   for (int index = 0; index < kills; ++index) {
-    const Kill kill = ChooseKill(index, random, options.seed * 1000);
+    Kill kill = ChooseKill(index, random, options.seed * 1000);
     const fs::path folder = options.dataFolder / fmt::format("kill{}", index);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    Aftermath after = KillRun(kill, folder, options);
+    Aftermath after;
+    // A run that ends before its moment is played again with the moment brought forward.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      after = KillRun(kill, folder, options);
+      if (after.killed || !after.fault.empty() || kill.kind == KillKind::Booking) break;
+      kill.seconds /= 2;
+      kill.write = std::max(1, kill.write / 2);
+    }
     if (after.fault.empty()) Check(folder / fmt::format("run{}", kill.seed), options, after);
     held += after.fault.empty();
     out << fmt::format(
