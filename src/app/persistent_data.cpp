@@ -3,11 +3,17 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 
+#include <utility>
+
 namespace velkaro::PersistentData {
 namespace {
 
 constexpr std::string_view kTrue = "0";
 constexpr std::string_view kFalse = "1";
+
+// How many `OneWrite` are open, and whether a save waits for the last of them.
+int heldWrites = 0;
+bool isSaveHeld = false;
 
 }  // namespace
 
@@ -33,7 +39,20 @@ void Delete(std::string_view key) { Prefs().Delete(key); }
 
 void DeleteAll() { Prefs().DeleteAll(); }
 
-void Save() { Prefs().Save(); }
+void Save() {
+  if (heldWrites > 0) {
+    isSaveHeld = true;
+    return;
+  }
+  Prefs().Save();
+}
+
+OneWrite::OneWrite() { ++heldWrites; }
+
+OneWrite::~OneWrite() {
+  if (--heldWrites > 0 || !std::exchange(isSaveHeld, false)) return;
+  Prefs().Save();
+}
 
 std::filesystem::path SaveDir() {
   std::filesystem::path folder = std::filesystem::current_path() / "Save";

@@ -40,6 +40,16 @@ void Delete(std::string_view key);
 void DeleteAll();
 void Save();
 
+// Holds back every `Save` while it lives and makes them one write when it ends: for a change that spans
+// several keys, such as a new run and the lifetime record, and must reach the disk whole or not at all.
+class OneWrite {
+ public:
+  OneWrite();
+  ~OneWrite();
+  OneWrite(const OneWrite&) = delete;
+  OneWrite& operator=(const OneWrite&) = delete;
+};
+
 // "Save" in the current directory, made if it is missing.
 std::filesystem::path SaveDir();
 // A file in `SaveDir`; empty when there is none.

@@ -47,6 +47,8 @@ bool GameManager::InitializeGameManager() {
   LogInfo("gameData---{}", PersistentData::GetString(kSavedRunKey));
   _campManager = NowSave();
   const bool isLoaded = _campManager != nullptr;
+  // What a new run spends of the lifetime record, such as the rules' video, is stored with the run itself.
+  const PersistentData::OneWrite write;
   if (!isLoaded) {
     LogInfo("Initialize gameData---");
     _campManager = std::make_shared<CampManager>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/persistent_data.h"
 #include "app/random_streams.h"
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
@@ -137,6 +138,8 @@ void WakeResters(const CampManager& camp) {
 }  // namespace
 
 void GameManager::JieSuan(bool fromFight) {
+  // The night's lifetime tallies are stored with the morning's run, so a kill cannot count them twice.
+  const PersistentData::OneWrite write;
   CampManager& camp = Camp();
   const int experience = Rewards().Experience();
   // Taken, so that a skipped night finds nothing to count again.

@@ -2,6 +2,7 @@
 #include "camp/lifetime/stat_data.h"
 #include "camp/rewards/reward_manager.h"
 #include "camp/setup/card_list_manage.h"
+#include "engine/io/files.h"
 #include "engine/scene/time.h"
 #include "support/camp_fixture.h"
 
@@ -10,6 +11,19 @@ namespace {
 
 using testing::ElementsAre;
 using GameManagerTest = CampTest;
+
+// The preferences as they lay on the disk at each moment that something was logged while `change` ran, and
+// after it: every state that a game killed at that moment would have left behind.
+std::set<std::string> StatesOnDisk(const std::function<void()>& change) {
+  const auto onDisk = [] { return TryReadFile(DataFolder() / "preferences.json").value_or(""); };
+  std::set<std::string> states;
+  {
+    const LogListener watch([&](const LogRecord&) { states.insert(onDisk()); });
+    change();
+  }
+  states.insert(onDisk());
+  return states;
+}
 
 // Writes down, in order, what the stage is asked and which of a night's events are raised.
 class Script : public RunStage, public Tracked {
@@ -94,6 +108,27 @@ TEST_F(GameManagerTest, OnlyTheSettlementSavesAndOnlyResettingDeletes) {
   GameManager::ResetGameData();
   Restart();
   EXPECT_FALSE(GameManager::HasGameData());
+}
+
+// A game killed during either can lose neither the rules' video, nor the survivor left by the last run, nor
+// the night, nor count the night's lifetime tallies twice: each reaches the disk whole, in one write.
+TEST_F(GameManagerTest, ANewRunAndASettlementReachTheDiskInOneWrite) {
+  GameManager::ResetGameData();
+  Game().Destory();
+  Stats().IsFaZheAdLooked = true;
+  Stats().Save();
+  PersistentData::SetInt(kLegacyKey, 1);
+  PersistentData::Save();
+  RunSetup().OpenFaZheIds = {static_cast<int>(RuleId::kStartCoins)};
+  RunSetup().YichanRoleId = kThiefRole.String();
+  const std::string before = TryReadFile(DataFolder() / "preferences.json").value_or("");
+  const std::set<std::string> founding = StatesOnDisk([] { Game().InitializeGameManager(); });
+  EXPECT_EQ(founding.size(), 2u);
+  EXPECT_TRUE(founding.contains(before));
+  EXPECT_FALSE(Stats().IsFaZheAdLooked);
+  EXPECT_EQ(PersistentData::GetInt(kLegacyKey), 0);
+
+  EXPECT_EQ(StatesOnDisk([] { SettleNight(); }).size(), 2u);
 }
 
 TEST_F(GameManagerTest, LeavingTheRunDropsItsListenersAndNothingBringsItBack) {
