@@ -16,6 +16,8 @@ class Dropdown : public Button {
   int Index() const { return _index; }
   // Raises `OnChanged` if it changes anything.
   void SetIndex(int index);
+  // While it is open.
+  Ref<Object> OpenList() const { return _list; }
 
   Signal<int> OnChanged;
 

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -55,6 +56,10 @@ Targets TargetsOf(const Object& window, bool withBackgrounds) {
   });
   Collect<Toggle>(window, targets, std::mem_fn(&Toggle::IsInteractable));
   Collect<Slider>(window, targets, std::mem_fn(&Slider::IsInteractable));
+  // Buttons that code wires without a listener, drop-downs and text fields.
+  Collect<Control>(window, targets, [&](const Control& control) {
+    return control.IsInteractable() && (withBackgrounds || IsFocusableTransform(control.Self()));
+  });
   for (const IGamepadNavigateProvider* provider : Canvas().GamepadNavigateProviders()) {
     std::ranges::copy_if(provider->ClickableTransforms(), std::back_inserter(targets),
                          [](const Ref<Object>& target) { return !!target; });
@@ -74,8 +79,20 @@ Ref<Object> HitFocusTransform() {
     if (const auto slider = hit->TryGetInParents<Slider>(); slider && slider->IsInteractable()) {
       return slider->Self();
     }
+    const auto control = hit->TryGet<Control>();
+    if (control && control->IsInteractable() && IsFocusableTransform(*hit)) return hit;
   }
   return nullptr;
+}
+
+// The open list of a drop-down lies over the window that it belongs to, and takes the input.
+Ref<Object> InputWindow() {
+  const Ref<Object> window = Canvas().TopWindow();
+  if (!window) return nullptr;
+  for (const Ref<Dropdown>& dropdown : window->AllInChildren<Dropdown>()) {
+    if (const Ref<Object> list = dropdown->OpenList()) return list;
+  }
+  return window;
 }
 
 void SlideTo(Slider& slider, Vec2 point) {
@@ -92,7 +109,7 @@ void ShouBingOpUI::Submit() {
   if (const auto pressed = Pointer().PressTargetAt(CursorPos()); pressed && pressed->Has<InfoTip>()) {
     return Pointer().Click(*pressed);
   }
-  const Ref<Object> window = Canvas().TopWindow();
+  const Ref<Object> window = InputWindow();
   const Ref<Object> focus = HitFocusTransform();
   if (!window || !focus || std::ranges::count(ClickableTransforms(*window), focus) == 0) return;
   Get<GamepadCursor>().SetCursorPos(CursorPos());
@@ -135,7 +152,7 @@ void ShouBingOpUI::OnNavigate(const InputAction& action) {
 
 // To the control nearest the cursor among those that lie beyond the focus.
 void ShouBingOpUI::Navigate(Vec2 direction) {
-  const Ref<Object> window = Canvas().TopWindow();
+  const Ref<Object> window = InputWindow();
   if (!window) return;
   const Vec2 cursor = CursorPos();
   const Ref<Object> focus = HitFocusTransform();

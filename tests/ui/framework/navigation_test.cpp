@@ -1,8 +1,10 @@
 #include "engine/app/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "support/ui_test.h"
 #include "ui/framework/lists/left_right_switcher.h"
@@ -127,6 +129,29 @@ TEST_P(SteeringTest, SetsTogglesAndSlidersButPassesOverGreyOnes) {
   Steer("s!s!");
   EXPECT_TRUE(At("Panel/Box").Get<Toggle>().IsOn());
   EXPECT_NEAR(At("Panel/Volume").Get<Slider>().Value(), 15, 0.01f);
+}
+
+// Controls that code wires without a listener: a button, a drop-down with its open list, a text field.
+TEST_P(SteeringTest, ReachesButtonsListsAndFieldsWithoutAListener) {
+  OnCanvas(R"(<Screen name="Panel">
+      <Button name="Plain" at="0 -150"/><Button name="Grey" at="0 -75" interactable="false"/>
+      <Dropdown name="Sort" at="0 -300"/><TextField name="Field" at="0 -450"/>
+    </Screen>)");
+  Object& panel = Ui().ShowPanel("Panel");
+  panel.Get<Button>("Plain").OnClick.Connect(this, [this] { taps += "Plain"; });
+  auto& sort = panel.Get<Dropdown>("Sort");
+  sort.SetOptions({"one", "two", "three"});
+  MoveTo(kMiddle);
+
+  Steer("s!");
+  EXPECT_EQ(taps, "Plain");
+  Steer("s!");
+  ASSERT_TRUE(sort.OpenList());
+  Steer("ss!");
+  EXPECT_EQ(sort.Index(), 2);
+  EXPECT_FALSE(sort.OpenList());
+  Steer("s!");
+  EXPECT_TRUE(panel.Get<TextField>("Field").HasFocus());
 }
 
 TEST_P(SteeringTest, ReachesWhatAProviderOffersInTheWorld) {
