@@ -49,6 +49,16 @@ void Collect(const Object& window, Targets& targets, Filter accepts) {
   }
 }
 
+// What the scene offers beside the window, such as the chests of the night.
+Targets OfferedTargets() {
+  Targets targets;
+  for (const IGamepadNavigateProvider* provider : Canvas().GamepadNavigateProviders()) {
+    std::ranges::copy_if(provider->ClickableTransforms(), std::back_inserter(targets),
+                         [](const Ref<Object>& target) { return !!target; });
+  }
+  return targets;
+}
+
 Targets TargetsOf(const Object& window, bool withBackgrounds) {
   Targets targets;
   Collect<UIEventListener>(window, targets, [&](const UIEventListener& listener) {
@@ -60,10 +70,7 @@ Targets TargetsOf(const Object& window, bool withBackgrounds) {
   Collect<Control>(window, targets, [&](const Control& control) {
     return control.IsInteractable() && (withBackgrounds || IsFocusableTransform(control.Self()));
   });
-  for (const IGamepadNavigateProvider* provider : Canvas().GamepadNavigateProviders()) {
-    std::ranges::copy_if(provider->ClickableTransforms(), std::back_inserter(targets),
-                         [](const Ref<Object>& target) { return !!target; });
-  }
+  std::ranges::copy(OfferedTargets(), std::back_inserter(targets));
   return targets;
 }
 
@@ -72,7 +79,10 @@ Targets ClickableTransforms(const Object& window) { return TargetsOf(window, tru
 
 // The control under the cursor.
 Ref<Object> HitFocusTransform() {
+  const Targets offered = OfferedTargets();
   for (const Ref<Object>& hit : Pointer().HitsAt(CursorPos())) {
+    // An offered target takes plain taps, and may have no listener.
+    if (std::ranges::count(offered, hit) > 0) return hit;
     const auto listener = hit->TryGet<UIEventListener>();
     if (listener && (listener->IsForceGamepadFocusable() || IsFocusableTransform(*hit))) return hit;
     if (const auto toggle = hit->TryGet<Toggle>(); toggle && toggle->IsInteractable()) return hit;

@@ -9,6 +9,7 @@
 #include "support/ui_test.h"
 #include "ui/framework/lists/left_right_switcher.h"
 #include "ui/framework/lists/list_context.h"
+#include "ui/framework/sprite_click_listener.h"
 #include "ui/framework/tip_dialog2.h"
 #include "ui/framework/ui_geometry.h"
 
@@ -160,7 +161,8 @@ TEST_P(SteeringTest, ReachesWhatAProviderOffersInTheWorld) {
     Ref<Object> chest;
   } chests;
   chests.chest = InWorld(R"(<Collider name="Chest" radius="0.5" at="4 1"/>)");
-  Listen(*chests.chest);
+  // Like the field's chests, it takes plain taps and has no listener.
+  chests.chest->Add<SpriteClickListener>().OnClick.Connect(this, [this] { taps += "Chest"; });
   Open("");
   Ui().RegisterGamepadNavigateProvider(chests);
   Steer("d!");
