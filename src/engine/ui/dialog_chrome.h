@@ -4,9 +4,9 @@
 
 namespace velkaro {
 
-// A dialog's header or close button. While a screen above its own on the canvas holds another such part, it is
-// out of sight, so that the headers and close buttons of a stack of dialogs do not show around the edges of
-// the top one.
+// A dialog's header or close button. While a screen above its own on the canvas holds another such part, it
+// is out of sight, so that the headers and close buttons of a stack of dialogs do not show around the edges
+// of the top one.
 class DialogChrome : public Behaviour {
  private:
   void OnFrame() override;
