@@ -119,7 +119,10 @@ std::vector<Unbroken> KatakanaWords(const std::string& text) {
     const auto offset = static_cast<size_t>(at - start);
     const bool inWord = *at && IsKatakana(g_utf8_get_char(at));
     if (inWord) {
-      if (!wordBegin) wordBegin = offset, letters = 0;
+      if (!wordBegin) {
+        wordBegin = offset;
+        letters = 0;
+      }
       ++letters;
     } else if (wordBegin) {
       if (letters > 1) words.push_back({*wordBegin, offset});
