@@ -20,6 +20,8 @@ struct Language {
   // Under the sanitizers a whole gallery takes some five minutes for each language, so there each language
   // photographs only the tours whose names hold this, a different part of the game for each.
   std::string sample;
+
+  friend void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 };
 
 // Somewhat fewer than the tours write, so that a tour that stops early is noticed.
