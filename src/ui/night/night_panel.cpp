@@ -270,6 +270,8 @@ void NightPanel::AskToLeave() {
 void NightPanel::OnEscape() {
   if (Canvas().HasSharedDialog() || Canvas().HasModal()) {
     Canvas().CloseModalByCancel();
+  } else if (Get<NightTactics>().IsOpen()) {
+    Get<NightTactics>().HideZhanShu();
   } else if (Child("PropUse").IsActive()) {
     Get<NightProps>().HidePropUse();
   } else if (Child("BuildUse").IsActive()) {

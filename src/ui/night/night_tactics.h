@@ -14,6 +14,7 @@ class NightTactics : public BaseUi {
  public:
   void OpenZhanShu(const Object& survivorObj, SurvivorPtr survivor);
   void HideZhanShu();
+  bool IsOpen() const { return !!_survivor; }
 
  private:
   void OnCreate() override;

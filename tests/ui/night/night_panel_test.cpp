@@ -157,6 +157,20 @@ TEST_F(NightPanelTest, EscapeClosesOneThingAtATimeAndNeverResumes) {
   EXPECT_FALSE(IsShown(On("ExitBtn")));
 }
 
+TEST_F(NightPanelTest, EscapePutsASurvivorsTacticsCardAwayInsteadOfPausingUnderIt) {
+  EnterQuietFight();
+  TapAndSettle(Portrait(Survivor()));
+  ASSERT_TRUE(IsShown(On("ZhanShu")));
+  EXPECT_LT(Time().Scale(), 1);
+  Key("escape");
+  Wait(kSlide);
+  EXPECT_FALSE(IsShown(On("ZhanShu")));
+  EXPECT_EQ(Time().Scale(), 1);
+  EXPECT_FALSE(IsShown(On("PauseTip")));
+  Key("escape");
+  EXPECT_EQ(Time().Scale(), 0);
+}
+
 TEST_F(NightPanelTest, LeavingSavesNothingAndLetsTimeRunAgain) {
   EnterQuietFight();
   const std::string saved = PersistentData::GetString(kSavedRunKey);
