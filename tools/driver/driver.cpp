@@ -163,7 +163,13 @@ void Driver::Frames(int count) {
     // A server answers in real time, however fast the frames are stepped.
     if (IsHttpBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
     StepFrame(kFrame);
+    if (const auto& hook = AfterEachFrame()) hook();
   }
+}
+
+std::function<void()>& Driver::AfterEachFrame() {
+  static std::function<void()> hook;
+  return hook;
 }
 
 void Driver::Wait(float seconds) { Frames(CeilToInt(seconds / kFrame - 1e-3f)); }

@@ -31,6 +31,8 @@ class Driver {
   InputDevice InputDeviceInUse() const { return _device; }
 
   void Frames(int count = 1);
+  // Runs after each frame that a driver steps, to draw or time it. It outlives the services.
+  static std::function<void()>& AfterEachFrame();
   // In real time.
   void Wait(float seconds);
   void WaitUntil(const std::function<bool()>& condition, float timeout = 30,

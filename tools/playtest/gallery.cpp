@@ -38,6 +38,7 @@ void Tour::BootEngineOnly() {
 void Tour::Show(const std::string& name, const Object* front, float settleSeconds) {
   const Ref<const Object> checked = front;
   Wait(settleSeconds);
+  if (!_checks) return;
   const Ref<Object> canvas = Find("");
   for (const std::string& flaw : Flaws(checked  ? checked.Get()
                                        : canvas ? TopmostWithControls(*canvas)
@@ -50,8 +51,8 @@ GalleryTour::GalleryTour(std::string name, std::function<void(Tour&)> walk) {
   Tours().emplace(std::move(name), std::move(walk));
 }
 
-void WriteGallery(const std::filesystem::path& folder, const std::string& filter,
-                  const GameOptions& options) {
+void WriteGallery(const std::filesystem::path& folder, const std::string& filter, const GameOptions& options,
+                  bool checks) {
   bool any = false;
   for (const auto& [name, walk] : Tours()) {
     if (name.find(filter) == std::string::npos) continue;
@@ -60,7 +61,7 @@ void WriteGallery(const std::filesystem::path& folder, const std::string& filter
     GameOptions own = options;
     own.dataFolder = dataFolder.Path();
     SetDataFolder(dataFolder.Path());
-    Tour tour(folder, own);
+    Tour tour(folder, own, checks);
     try {
       walk(tour);
     } catch (const std::exception& error) {

@@ -10,8 +10,8 @@ namespace velkaro {
 // A tour of some screens for `playtest gallery`. Each starts with no game running and an empty data folder.
 class Tour : public BattleDriver {
  public:
-  Tour(std::filesystem::path folder, GameOptions options)
-      : _folder(std::move(folder)), _options(std::move(options)) {}
+  Tour(std::filesystem::path folder, GameOptions options, bool checks = true)
+      : _folder(std::move(folder)), _options(std::move(options)), _checks(checks) {}
 
   // With the language and size that the gallery was asked for.
   void Boot() { GameDriver::Boot(_options); }
@@ -19,13 +19,15 @@ class Tour : public BattleDriver {
   void BootEngineOnly();
   const GameOptions& Options() const { return _options; }
   // Lets animations settle, writes "<name>.png" and logs each flaw as an error. The controls that are checked
-  // are those of `front`, or else of the topmost child of the canvas that has any.
+  // are those of `front`, or else of the topmost child of the canvas that has any. A tour that only walks
+  // just lets them settle.
   void Show(const std::string& name, const Object* front = nullptr, float settleSeconds = 0.6f);
   std::filesystem::path FileFor(const std::string& name) const { return _folder / (name + ".png"); }
 
  private:
   std::filesystem::path _folder;
   GameOptions _options;
+  bool _checks;
 };
 
 // Adds a tour to the gallery, from a file in `tools/playtest/tours/`:
@@ -35,7 +37,8 @@ struct GalleryTour {
   GalleryTour(std::string name, std::function<void(Tour&)> walk);
 };
 
-// Walks the tours whose names contain `filter`.
-void WriteGallery(const std::filesystem::path& folder, const std::string& filter, const GameOptions& options);
+// Walks the tours whose names contain `filter`. With no `checks`, they only walk.
+void WriteGallery(const std::filesystem::path& folder, const std::string& filter, const GameOptions& options,
+                  bool checks = true);
 
 }  // namespace velkaro

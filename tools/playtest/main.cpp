@@ -8,6 +8,8 @@
 #include "engine/core/service.h"
 #include "engine/core/strings.h"
 #include "playtest/auto_player.h"
+#include "playtest/dialog_times.h"
+#include "playtest/frame_watch.h"
 #include "playtest/gallery.h"
 #include "playtest/kill.h"
 #include "playtest/monkey.h"
@@ -35,6 +37,9 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          Nights run at the fastest battle speed. It fails on a logged error or a stuck run.
                          With --input it uses that device alone: the mouse and its wheel, a finger, or the
                          gamepad's stick, south button (held to scroll) and east button.
+      --draw N         draws every Nth frame at the window's size into a picture, as a window would
+      --memory         prints a line of JSON with seed, day and resident_mb (the resident memory) on
+                       the first day of each run and every tenth day
   monkey [--steps N]     taps, holds, drags, presses keys and gamepad buttons, tilts sticks and waits at
                          random (by --seed), from the title, a new run and a late run in turn; fails at the
                          first logged error, or on a screen that no input leads back to a day or the title
@@ -46,6 +51,9 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          file is whole, that the run is not behind a day it had saved, that a run booked as
                          over is not offered to continue, and that it goes on through a day and a night. A
                          line of JSON for each kill; fails if any did not hold.
+  dialog-times [FILTER]  walks the gallery's tours (those with FILTER in their name), drawing every frame,
+                         and prints the slowest processor time of the frame in which each window opens,
+                         the first time since the game was booted and after
   script [FILE]          obeys the lines of the file, or of standard input:
       wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
       key NAME         type TEXT         text PATH     tree [PATH]
@@ -90,11 +98,20 @@ GameOptions TakeOptions(Arguments& arguments) {
   return options;
 }
 
-AutoOptions TakeAutoOptions(Arguments& arguments) {
+AutoOptions TakeAutoOptions(Arguments& arguments, WatchOptions& watch) {
   AutoOptions options;
   while (!arguments.empty() && arguments.front().starts_with("--")) {
     const std::string option = Take(arguments);
+    if (option == "--memory") {
+      watch.memory = true;
+      continue;
+    }
     const std::string value = Take(arguments);
+    if (option == "--draw") {
+      watch.drawEvery = ParseInt(value);
+      if (watch.drawEvery < 1) throw Error("auto draws every 1st frame or more");
+      continue;
+    }
     if (option == "--runs") {
       options.runs = ParseInt(value);
     } else if (option == "--difficulty") {
@@ -158,10 +175,13 @@ int Playtest(Arguments arguments) {
     const std::string command = Take(arguments);
     if (command == "script") return PlayScript(arguments, options);
     if (command == "auto") {
-      const AutoOptions autoOptions = TakeAutoOptions(arguments);
+      WatchOptions watchOptions;
+      const AutoOptions autoOptions = TakeAutoOptions(arguments, watchOptions);
+      const FrameWatch watch(watchOptions, options.seed, std::cout);
       if (!PlayAuto(autoOptions, options, std::cout)) failed = true;
       return;
     }
+    if (command == "dialog-times") return TimeDialogs(arguments.empty() ? "" : arguments.front(), options, std::cout);
     if (command == "monkey") return PlayMonkey(arguments, options);
     if (command == "kill") return PlayKills(arguments, options);
     if (command != "gallery") throw Error("There is no command '{}'; see playtest --help", command);

@@ -1,0 +1,121 @@
+#include "playtest/dialog_times.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "driver/driver.h"
+#include "driver/temp_folder.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "playtest/gallery.h"
+#include "ui/framework/canvas_ui.h"
+
+namespace velkaro {
+namespace {
+
+constexpr double kFirstLimit = 50;
+constexpr double kRepeatLimit = 16;
+// The screens that a scene brings with it come up as it loads, which is no opening.
+constexpr int kSettlingFrames = 3;
+constexpr size_t kListed = 12;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The slowest opening of each window, in milliseconds.
+using Slowest = std::map<std::string, double>;
+
+class OpeningClock {
+ public:
+  void AfterFrame() {
+    (void)Camera::Screenshot();
+    const double spent = ThreadMilliseconds() - _since;
+    if (!Notice(spent)) frames.push_back(spent);
+    _since = ThreadMilliseconds();
+  }
+
+  double MedianFrame() {
+    if (frames.empty()) return 0;
+    std::ranges::nth_element(frames, frames.begin() + std::ssize(frames) / 2);
+    return frames[frames.size() / 2];
+  }
+
+  Slowest first;
+  Slowest repeated;
+  int openings = 0;
+  // Those in which nothing opened.
+  std::vector<double> frames;
+
+ private:
+  // Whether a window opened.
+  bool Notice(double spent) {
+    if (!_root) {
+      // Booted anew, which is as good as a new process.
+      _root = &Scene().Root();
+      _seen.clear();
+      _open.clear();
+    }
+    if (Scene().Name() != _scene || Scene().IsLoading()) {
+      _scene = Scene().Name();
+      _framesInScene = 0;
+    }
+    ++_framesInScene;
+    std::erase_if(_open, [](const Ref<Object>& window) { return !window || !window->IsActive(); });
+    const Ref<CanvasUi> canvas = FindCanvas();
+    const Ref<Object> top = canvas ? canvas->TopWindow() : nullptr;
+    if (!top || !top->IsActive() || top->IsDoomed() || std::ranges::count(_open, top) > 0) return false;
+    _open.push_back(top);
+    if (_framesInScene <= kSettlingFrames) return true;
+    ++openings;
+    double& slowest = (_seen.insert(top->Name()).second ? first : repeated)[top->Name()];
+    slowest = std::max(slowest, spent);
+    return true;
+  }
+
+  double _since = ThreadMilliseconds();
+  Ref<Object> _root;
+  std::string _scene;
+  int _framesInScene = 0;
+  std::set<std::string> _seen;
+  std::vector<Ref<Object>> _open;
+};
+
+void List(std::string_view what, const Slowest& slowest, double limit, std::ostream& out) {
+  std::vector<std::pair<std::string, double>> sorted(slowest.begin(), slowest.end());
+  std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+  const auto over = std::ranges::count_if(sorted, [&](const auto& window) { return window.second >= limit; });
+  out << fmt::format("{} openings of {} windows, {} at {} ms or more; the slowest:\n", what, sorted.size(), over,
+                     limit);
+  for (size_t i = 0; i < std::min(kListed, sorted.size()); ++i)
+    out << fmt::format("  {:8.2f} ms  {}\n", sorted[i].second, sorted[i].first);
+}
+
+}  // namespace
+
+void TimeDialogs(const std::string& filter, const GameOptions& options, std::ostream& out) {
+  // The contact sheets are written all the same.
+  const TempFolder pictures;
+  OpeningClock clock;
+  Driver::AfterEachFrame() = [&clock] { clock.AfterFrame(); };
+  try {
+    WriteGallery(pictures.Path(), filter, options, /*checks=*/false);
+  } catch (...) {
+    Driver::AfterEachFrame() = {};
+    throw;
+  }
+  Driver::AfterEachFrame() = {};
+  out << fmt::format("dialog-times: {} openings; a frame in which nothing opens takes {:.2f} ms\n",
+                     clock.openings, clock.MedianFrame());
+  List("First", clock.first, kFirstLimit, out);
+  List("Repeated", clock.repeated, kRepeatLimit, out);
+}
+
+}  // namespace velkaro
