@@ -59,6 +59,7 @@ Graphics::Graphics() = default;
 Graphics::~Graphics() {
   _indices.clear();
   EmptyAtlas();
+  if (_target) SDL_DestroyTexture(_target);
 }
 
 void Graphics::BeginFrame(glm::ivec2 size, Color ground) {
@@ -79,15 +80,21 @@ void Graphics::EndFrame() {
 }
 
 Bitmap Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw) {
-  SDL_Texture* target = NewTexture(size, SDL_TEXTUREACCESS_TARGET);
-  SDL_SetRenderTarget(Renderer(), target);
+  // A target made and destroyed for each picture is not all given back, which at one a frame comes to
+  // gigabytes.
+  if (!_target || _targetSize != size) {
+    if (_target) SDL_DestroyTexture(_target);
+    _target = nullptr;
+    _target = NewTexture(size, SDL_TEXTUREACCESS_TARGET);
+    _targetSize = size;
+  }
+  SDL_SetRenderTarget(Renderer(), _target);
   BeginFrame(size, ground);
   Guarded(draw);
   EndFrame();
   Bitmap bitmap(size);
   SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), size.x * 4);
   SDL_SetRenderTarget(Renderer(), nullptr);
-  SDL_DestroyTexture(target);
   return bitmap;
 }
 

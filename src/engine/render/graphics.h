@@ -91,6 +91,9 @@ class Graphics {
   void Flush();
 
   SDL_Renderer* _renderer = nullptr;
+  // What `DrawToBitmap` draws into, kept while the size stays the same.
+  SDL_Texture* _target = nullptr;
+  glm::ivec2 _targetSize{0};
   bool _premultiplied = true;
   std::unordered_map<Key, Entry, KeyHash> _entries;
   std::vector<SDL_Texture*> _pages;
