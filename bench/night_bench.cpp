@@ -56,7 +56,8 @@ class EndlessNight {
     StepFrame(kPhysicsStep);
     if (!_everySkill) return;
     if (++_steps % kStepsBetweenProps == 0) {
-      const PropId prop = kFieldProps[static_cast<size_t>(_steps / kStepsBetweenProps) % std::size(kFieldProps)];
+      const PropId prop =
+          kFieldProps[static_cast<size_t>(_steps / kStepsBetweenProps) % std::size(kFieldProps)];
       StartPropEffect(InventoryItem::GetNewPropItem(prop.String())->PropData());
     }
     if (std::ssize(Fight().Zombies()) + kSurvivors < _units) {
@@ -92,7 +93,8 @@ class EndlessNight {
     ItemPtr weapon = InventoryItem::GetNewWeaponItem(kind == "0" ? kPistol.Key() : kind, 5);
     weapon->FeatureInst = {feature.Id, kHighestTraitLevel};
     survivor.SetWeapon(std::move(weapon));
-    const int mutations = static_cast<int>(MutationId::kKindredScent) - static_cast<int>(MutationId::kVampire) + 1;
+    const int mutations =
+        static_cast<int>(MutationId::kKindredScent) - static_cast<int>(MutationId::kVampire) + 1;
     survivor.SetShengHua({static_cast<int>(MutationId::kVampire) + index % mutations, kHighestTraitLevel});
   }
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/camera.h"
 #include "driver/prepared_runs.h"
+#include "engine/render/camera.h"
 #include "support/battle_test.h"
 
 namespace velkaro {

@@ -92,8 +92,8 @@ void List(std::string_view what, const Slowest& slowest, double limit, std::ostr
   std::vector<std::pair<std::string, double>> sorted(slowest.begin(), slowest.end());
   std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
   const auto over = std::ranges::count_if(sorted, [&](const auto& window) { return window.second >= limit; });
-  out << fmt::format("{} openings of {} windows, {} at {} ms or more; the slowest:\n", what, sorted.size(), over,
-                     limit);
+  out << fmt::format("{} openings of {} windows, {} at {} ms or more; the slowest:\n", what, sorted.size(),
+                     over, limit);
   for (size_t i = 0; i < std::min(kListed, sorted.size()); ++i)
     out << fmt::format("  {:8.2f} ms  {}\n", sorted[i].second, sorted[i].first);
 }

@@ -16,7 +16,8 @@ double ResidentMegabytes() {
   for (std::string line; std::getline(status, line);) {
     // "VmRSS:     123456 kB"
     double kilobytes = 0;
-    if (line.starts_with("VmRSS:") && std::istringstream(line.substr(6)) >> kilobytes) return kilobytes / 1024;
+    if (line.starts_with("VmRSS:") && std::istringstream(line.substr(6)) >> kilobytes)
+      return kilobytes / 1024;
   }
   return 0;
 }

@@ -181,7 +181,8 @@ int Playtest(Arguments arguments) {
       if (!PlayAuto(autoOptions, options, std::cout)) failed = true;
       return;
     }
-    if (command == "dialog-times") return TimeDialogs(arguments.empty() ? "" : arguments.front(), options, std::cout);
+    if (command == "dialog-times")
+      return TimeDialogs(arguments.empty() ? "" : arguments.front(), options, std::cout);
     if (command == "monkey") return PlayMonkey(arguments, options);
     if (command == "kill") return PlayKills(arguments, options);
     if (command != "gallery") throw Error("There is no command '{}'; see playtest --help", command);
