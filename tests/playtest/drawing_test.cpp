@@ -4,7 +4,10 @@
 #include <sstream>
 
 #include "driver/prepared_runs.h"
+#include "engine/core/strings.h"
+#include "engine/io/json.h"
 #include "engine/render/camera.h"
+#include "playtest/playtest_fixture.h"
 #include "support/battle_test.h"
 
 namespace velkaro {
@@ -37,6 +40,39 @@ TEST_F(DrawingTest, DrawingEveryFrameIntoAPictureKeepsMemoryLevel) {
   const double before = ResidentMegabytes();
   drawFor(600);
   EXPECT_LT(ResidentMegabytes() - before, 50) << "megabytes, from " << before;
+}
+
+class DrawnRunTest : public PlaytestTest {
+ protected:
+  std::vector<Json> Lines(std::string_view arguments) const {
+    const Outcome run = Playtest(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<Json> lines;
+    for (const std::string& line : Split(run.out, '\n')) {
+      if (!line.empty()) lines.push_back(Json::Parse(line));
+    }
+    return lines;
+  }
+};
+
+TEST_F(DrawnRunTest, ADrawnRunIsTheSameRunAndNotesItsMemoryOnItsFirstDay) {
+  const std::vector<Json> drawn = Lines("--seed 5 --size 1280x720 auto --policy idle --draw 600 --memory");
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].At("seed").AsInt(), 5);
+  EXPECT_EQ(drawn[0].At("day").AsInt(), 1);
+  EXPECT_GT(drawn[0].At("resident_mb").AsDouble(), 10);
+
+  const std::vector<Json> plain = Lines("--seed 5 --size 1280x720 auto --policy idle");
+  ASSERT_EQ(plain.size(), 1u);
+  for (const char* field : {"outcome", "day", "score", "state_hash"})
+    EXPECT_EQ(drawn[1].At(field), plain[0].At(field)) << field;
+}
+
+TEST_F(DrawnRunTest, DialogTimesNamesTheWindowsThatATourOpens) {
+  const Outcome run = Playtest("--size 1280x720 dialog-times framework-dialogs");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(run.out, testing::HasSubstr("ms  Dialog2\n"));
+  EXPECT_THAT(run.out, testing::HasSubstr("Repeated openings"));
 }
 
 }  // namespace
