@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/scene_test.h"
 
@@ -86,6 +87,35 @@ TEST_F(RenderTest, ResizingDoesNotPileUpBackdrops) {
     ExpectColor(Camera::Screenshot(), {1, -1}, 0xFFFFFF);
   }
   EXPECT_THAT(Service<Graphics>().LargeCount(), testing::AllOf(testing::Gt(0), testing::Lt(kSizes)));
+}
+
+TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
+  Screen().SetActualSize({1920, 1080});
+  Label& label = OnCanvas(R"(<Label font-size="40" size="1920 1080"/>)").Get<Label>();
+  Graphics& graphics = Service<Graphics>();
+  // Three hundred ideographs that no other round shows.
+  const auto showRound = [&](int round) {
+    std::string text;
+    for (char32_t glyph = 0x4E00 + 400 * round; text.size() < 900; ++glyph) {
+      text += {static_cast<char>(0xE0 | glyph >> 12), static_cast<char>(0x80 | (glyph >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (glyph & 0x3F))};
+    }
+    label.Self().SetActive(true);
+    label.SetText(text);
+    (void)Camera::Screenshot();
+    label.Self().SetActive(false);
+  };
+  showRound(0);
+  const int shelves = graphics.ShelfCount();
+  ASSERT_GT(shelves, 1);
+  for (int round = 1; round < 4; ++round) {
+    for (int frame = 0; frame < 3600; ++frame) {
+      graphics.BeginFrame({16, 16}, kClear);
+      graphics.EndFrame();
+    }
+    showRound(round);
+  }
+  EXPECT_LE(graphics.ShelfCount(), shelves + 1);
 }
 
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {

@@ -15,6 +15,7 @@ constexpr int kPageSize = 4096;
 constexpr size_t kMostPages = 4;
 constexpr int kLargeArea = 800 * 800;
 constexpr int kLargeLifeInFrames = 600;
+constexpr int kShelfLifeInFrames = 3600;
 // Dragging the window's edge makes every backdrop anew in each frame, which must not fill the graphics card.
 constexpr int kMostLarge = 16;
 // Scales and strokes are told apart to this fraction.
@@ -155,8 +156,10 @@ SDL_Renderer* Graphics::Renderer() {
 
 Raster Graphics::Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make) {
   if (const auto known = _entries.find(key); known != _entries.end()) {
-    known->second.lastFrame = _frame;
-    return known->second.raster;
+    Entry& entry = known->second;
+    entry.lastFrame = _frame;
+    if (entry.shelf >= 0) _shelves[static_cast<size_t>(entry.shelf)].lastFrame = _frame;
+    return entry.raster;
   }
   // A drawing that fails is remembered as empty, so it is reported once.
   Bitmap bitmap;
@@ -171,20 +174,22 @@ Raster Graphics::Remembered(const Key& key, const std::function<Bitmap(Rect& ext
     Upload(entry.raster.texture, {0, 0}, std::move(bitmap));
     ++_largeCount;
   } else if (!bitmap.IsEmpty()) {
-    entry.raster = Pack(bitmap);
+    entry.raster = Pack(bitmap, entry.shelf);
   }
   entry.raster.extent = extent;
   return _entries.emplace(key, entry).first->second.raster;
 }
 
-Raster Graphics::Pack(const Bitmap& bitmap) {
+Raster Graphics::Pack(const Bitmap& bitmap, int& shelfIndex) {
   // A clear rim keeps the neighbours from bleeding in.
   Bitmap rimmed(bitmap.size + 2);
   for (int y = 0; y < bitmap.size.y; ++y) {
     std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x,
                 rimmed.pixels.begin() + (y + 1) * rimmed.size.x + 1);
   }
-  Shelf& shelf = ShelfFor(rimmed.size);
+  shelfIndex = ShelfFor(rimmed.size);
+  Shelf& shelf = _shelves[static_cast<size_t>(shelfIndex)];
+  shelf.lastFrame = _frame;
   const glm::ivec2 at = shelf.next;
   shelf.next.x += rimmed.size.x;
   Upload(shelf.page, at, std::move(rimmed));
@@ -193,10 +198,22 @@ Raster Graphics::Pack(const Bitmap& bitmap) {
   return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
-Graphics::Shelf& Graphics::ShelfFor(glm::ivec2 size) {
-  for (Shelf& shelf : _shelves) {
-    const bool suits = size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
-    if (suits && shelf.next.x + size.x <= kPageSize) return shelf;
+int Graphics::ShelfFor(glm::ivec2 size) {
+  const auto suits = [size](const Shelf& shelf) {
+    return size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
+  };
+  const int shelves = static_cast<int>(_shelves.size());
+  for (int i = 0; i < shelves; ++i) {
+    const Shelf& shelf = _shelves[static_cast<size_t>(i)];
+    if (suits(shelf) && shelf.next.x + size.x <= kPageSize) return i;
+  }
+  // So the atlas grows no further once it holds what the screens show.
+  for (int i = 0; i < shelves; ++i) {
+    const Shelf& shelf = _shelves[static_cast<size_t>(i)];
+    if (suits(shelf) && _frame - shelf.lastFrame >= kShelfLifeInFrames) {
+      EmptyShelf(i);
+      return i;
+    }
   }
   const int height = (size.y + 7) / 8 * 8;
   if (_pages.empty() || _usedHeight + height > kPageSize) {
@@ -205,7 +222,13 @@ Graphics::Shelf& Graphics::ShelfFor(glm::ivec2 size) {
     _usedHeight = 0;
   }
   _usedHeight += height;
-  return _shelves.emplace_back(Shelf{_pages.back(), {0, _usedHeight - height}, height});
+  _shelves.push_back(Shelf{_pages.back(), {0, _usedHeight - height}, height, _frame});
+  return static_cast<int>(_shelves.size()) - 1;
+}
+
+void Graphics::EmptyShelf(int shelf) {
+  std::erase_if(_entries, [shelf](const auto& keyed) { return keyed.second.shelf == shelf; });
+  _shelves[static_cast<size_t>(shelf)].next.x = 0;
 }
 
 SDL_Texture* Graphics::NewTexture(glm::ivec2 size, int access) {

@@ -51,6 +51,8 @@ class Graphics {
   int DrawCalls() const { return _drawCalls; }
   // The pictures that are kept in textures of their own.
   int LargeCount() const { return _largeCount; }
+  // The rows of the atlas' pages that have been handed out.
+  int ShelfCount() const { return static_cast<int>(_shelves.size()); }
 
   // Draw a raster before asking for the next: that may empty the atlas.
   Raster RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look);
@@ -73,17 +75,23 @@ class Graphics {
     // It has a texture to itself, which goes when it has not been drawn for a while.
     bool large = false;
     int lastFrame = 0;
+    // Where it lies in the atlas, if it does.
+    int shelf = -1;
   };
+  // A row of a page, filled from the left. Once nothing on it has been drawn for a while, it is emptied for
+  // newcomers of its height.
   struct Shelf {
     SDL_Texture* page;
     glm::ivec2 next;
     int height;
+    int lastFrame;
   };
 
   SDL_Renderer* Renderer();
   Raster Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make);
-  Raster Pack(const Bitmap& bitmap);
-  Shelf& ShelfFor(glm::ivec2 size);
+  Raster Pack(const Bitmap& bitmap, int& shelf);
+  int ShelfFor(glm::ivec2 size);
+  void EmptyShelf(int shelf);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
   void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
   void DropLargeUnusedFor(int frames);
