@@ -20,8 +20,8 @@ namespace {
 
 constexpr double kFirstLimit = 50;
 constexpr double kRepeatLimit = 16;
-// The screens that a scene brings with it come up as it loads, which is no opening.
-constexpr int kSettlingFrames = 3;
+// The screens that a scene brings with it come up as it loads and starts, which is no opening.
+constexpr int kSettlingFrames = 2;
 constexpr size_t kListed = 12;
 
 double ThreadMilliseconds() {
