@@ -94,6 +94,12 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
   Label& label = OnCanvas(R"(<Label font-size="40" size="1920 1080"/>)").Get<Label>();
   Graphics& graphics = Service<Graphics>();
   // Three hundred ideographs that no other round shows.
+  const auto idle = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      graphics.BeginFrame({16, 16}, kClear);
+      graphics.EndFrame();
+    }
+  };
   const auto showRound = [&](int round) {
     std::string text;
     for (char32_t glyph = 0x4E00 + 400 * round; text.size() < 900; ++glyph) {
@@ -109,13 +115,17 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
   const int shelves = graphics.ShelfCount();
   ASSERT_GT(shelves, 1);
   for (int round = 1; round < 4; ++round) {
-    for (int frame = 0; frame < 3600; ++frame) {
-      graphics.BeginFrame({16, 16}, kClear);
-      graphics.EndFrame();
-    }
+    idle(3600);
     showRound(round);
   }
   EXPECT_LE(graphics.ShelfCount(), shelves + 1);
+
+  // A full page makes room from the rows drawn longest ago before another is made.
+  for (int round = 4; round < 40; ++round) {
+    idle(60);
+    showRound(round);
+  }
+  EXPECT_EQ(graphics.PageCount(), 1);
 }
 
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {

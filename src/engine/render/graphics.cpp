@@ -16,6 +16,8 @@ constexpr size_t kMostPages = 4;
 constexpr int kLargeArea = 800 * 800;
 constexpr int kLargeLifeInFrames = 600;
 constexpr int kShelfLifeInFrames = 3600;
+// A row drawn from more recently is likely to be wanted again at once, and a full page then gets a neighbour.
+constexpr int kShelfBusyFrames = 60;
 // Dragging the window's edge makes every backdrop anew in each frame, which must not fill the graphics card.
 constexpr int kMostLarge = 16;
 // Scales and strokes are told apart to this fraction.
@@ -207,16 +209,22 @@ int Graphics::ShelfFor(glm::ivec2 size) {
     const Shelf& shelf = _shelves[static_cast<size_t>(i)];
     if (suits(shelf) && shelf.next.x + size.x <= kPageSize) return i;
   }
-  // So the atlas grows no further once it holds what the screens show.
+  // The row that has gone longest without being drawn from makes room once that has been long, or for a
+  // while when the page is full, so that the atlas grows no further than what the screens show at once.
+  const int height = (size.y + 7) / 8 * 8;
+  const bool pageFull = !_pages.empty() && _usedHeight + height > kPageSize;
+  int oldest = -1;
   for (int i = 0; i < shelves; ++i) {
     const Shelf& shelf = _shelves[static_cast<size_t>(i)];
-    if (suits(shelf) && _frame - shelf.lastFrame >= kShelfLifeInFrames) {
-      EmptyShelf(i);
-      return i;
-    }
+    if (suits(shelf) && (oldest < 0 || shelf.lastFrame < _shelves[static_cast<size_t>(oldest)].lastFrame))
+      oldest = i;
   }
-  const int height = (size.y + 7) / 8 * 8;
-  if (_pages.empty() || _usedHeight + height > kPageSize) {
+  const int idle = oldest < 0 ? 0 : _frame - _shelves[static_cast<size_t>(oldest)].lastFrame;
+  if (oldest >= 0 && (idle >= kShelfLifeInFrames || (pageFull && idle >= kShelfBusyFrames))) {
+    EmptyShelf(oldest);
+    return oldest;
+  }
+  if (_pages.empty() || pageFull) {
     if (_pages.size() == kMostPages) EmptyAtlas();
     _pages.push_back(NewTexture(glm::ivec2(kPageSize), SDL_TEXTUREACCESS_STATIC));
     _usedHeight = 0;

@@ -51,7 +51,8 @@ class Graphics {
   int DrawCalls() const { return _drawCalls; }
   // The pictures that are kept in textures of their own.
   int LargeCount() const { return _largeCount; }
-  // The rows of the atlas' pages that have been handed out.
+  // The atlas' pages, and the rows of them that have been handed out.
+  int PageCount() const { return static_cast<int>(_pages.size()); }
   int ShelfCount() const { return static_cast<int>(_shelves.size()); }
 
   // Draw a raster before asking for the next: that may empty the atlas.
@@ -78,8 +79,8 @@ class Graphics {
     // Where it lies in the atlas, if it does.
     int shelf = -1;
   };
-  // A row of a page, filled from the left. Once nothing on it has been drawn for a while, it is emptied for
-  // newcomers of its height.
+  // A row of a page, filled from the left. Once nothing on it has been drawn for a while, or the page is full,
+  // it may be emptied for newcomers of its height.
   struct Shelf {
     SDL_Texture* page;
     glm::ivec2 next;
