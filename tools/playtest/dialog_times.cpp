@@ -23,6 +23,10 @@ constexpr double kRepeatLimit = 16;
 // The screens that a scene brings with it come up as it loads and starts, which is no opening.
 constexpr int kSettlingFrames = 2;
 constexpr size_t kListed = 12;
+// Between openings, drawing the first frames of a scene and then every few keeps what the screens show in
+// the atlas, as a window would.
+constexpr int kDrawnEvery = 6;
+constexpr int kDrawnFirst = 30;
 
 double ThreadMilliseconds() {
   timespec now{};
@@ -36,9 +40,17 @@ using Slowest = std::map<std::string, double>;
 class OpeningClock {
  public:
   void AfterFrame() {
-    (void)Camera::Screenshot();
+    const Ref<Object> top = Opened();
+    const bool drawn = top || ++_frame % kDrawnEvery == 0 || _framesInScene <= kDrawnFirst;
+    if (drawn) (void)Camera::Screenshot();
     const double spent = ThreadMilliseconds() - _since;
-    if (!Notice(spent)) frames.push_back(spent);
+    if (top) {
+      ++openings;
+      double& slowest = (_seen.insert(top->Name()).second ? first : repeated)[top->Name()];
+      slowest = std::max(slowest, spent);
+    } else if (drawn) {
+      frames.push_back(spent);
+    }
     _since = ThreadMilliseconds();
   }
 
@@ -51,12 +63,12 @@ class OpeningClock {
   Slowest first;
   Slowest repeated;
   int openings = 0;
-  // Those in which nothing opened.
+  // Those drawn in which nothing opened.
   std::vector<double> frames;
 
  private:
-  // Whether a window opened.
-  bool Notice(double spent) {
+  // The window that came up in this frame, if one did.
+  Ref<Object> Opened() {
     if (!_root) {
       // Booted anew, which is as good as a new process.
       _root = &Scene().Root();
@@ -71,16 +83,13 @@ class OpeningClock {
     std::erase_if(_open, [](const Ref<Object>& window) { return !window || !window->IsActive(); });
     const Ref<CanvasUi> canvas = FindCanvas();
     const Ref<Object> top = canvas ? canvas->TopWindow() : nullptr;
-    if (!top || !top->IsActive() || top->IsDoomed() || std::ranges::count(_open, top) > 0) return false;
+    if (!top || !top->IsActive() || top->IsDoomed() || std::ranges::count(_open, top) > 0) return nullptr;
     _open.push_back(top);
-    if (_framesInScene <= kSettlingFrames) return true;
-    ++openings;
-    double& slowest = (_seen.insert(top->Name()).second ? first : repeated)[top->Name()];
-    slowest = std::max(slowest, spent);
-    return true;
+    return _framesInScene > kSettlingFrames ? top : nullptr;
   }
 
   double _since = ThreadMilliseconds();
+  int _frame = 0;
   Ref<Object> _root;
   std::string _scene;
   int _framesInScene = 0;

@@ -51,9 +51,9 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          file is whole, that the run is not behind a day it had saved, that a run booked as
                          over is not offered to continue, and that it goes on through a day and a night. A
                          line of JSON for each kill; fails if any did not hold.
-  dialog-times [FILTER]  walks the gallery's tours (those with FILTER in their name), drawing every frame,
-                         and prints the slowest processor time of the frame in which each window opens,
-                         the first time since the game was booted and after
+  dialog-times [FILTER]  walks the gallery's tours (those with FILTER in their name) and prints the slowest
+                         processor time of the frame in which each window opens, with its drawing, the
+                         first time since the game was booted and after
   script [FILE]          obeys the lines of the file, or of standard input:
       wait SECONDS     wait-for PATH     tap PATH      tap-at X Y (from the top left)
       key NAME         type TEXT         text PATH     tree [PATH]
