@@ -79,8 +79,8 @@ class Graphics {
     // Where it lies in the atlas, if it does.
     int shelf = -1;
   };
-  // A row of a page, filled from the left. Once nothing on it has been drawn for a while, or the page is full,
-  // it may be emptied for newcomers of its height.
+  // A row of a page, filled from the left. Once nothing on it has been drawn for a while, or the page is
+  // full, it may be emptied for newcomers of its height.
   struct Shelf {
     SDL_Texture* page;
     glm::ivec2 next;
