@@ -9,16 +9,13 @@
 
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
-#include "camp/builds/build_handler.h"
-#include "camp/builds/build_handler_factory.h"
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "engine/ui/button.h"
-#include "engine/ui/widget.h"
+#include "playtest/auto_errands.h"
 #include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -27,8 +24,7 @@ namespace {
 
 // A run that has not reached a new day in this much time on the stepped clock is going nowhere.
 constexpr double kPatience = 1800;
-// Between two looks at the screen, when nothing was there to tap.
-constexpr float kBeat = 0.25f;
+constexpr float kBeat = AutoHands::kBeat;
 
 uint64_t Fnv1a(std::string_view text) {
   uint64_t hash = 0xcbf29ce484222325ull;
@@ -36,19 +32,10 @@ uint64_t Fnv1a(std::string_view text) {
   return hash;
 }
 
-// Searches below `parent` for a live object of that name, depth first.
-Ref<Object> FindBelow(const Object& parent, std::string_view name) {
-  for (const auto& child : parent.OwnedChildren()) {
-    if (!child->IsActive() || child->IsDoomed()) continue;
-    if (child->Name() == name) return child.get();
-    if (Ref<Object> found = FindBelow(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 class AutoPlayer {
  public:
-  AutoPlayer(const AutoOptions& autoOptions, GameDriver& game) : _options(autoOptions), _game(game) {}
+  AutoPlayer(const AutoOptions& autoOptions, GameDriver& game)
+      : _options(autoOptions), _game(game), _hands(game), _errands(autoOptions, _hands) {}
 
   // Until the run has ended and the title is back, or it is stuck.
   void Play(AutoRun& run) {
@@ -89,42 +76,9 @@ class AutoPlayer {
   bool IsAtTitle() const {
     return Scene().Name() == "Enter" && !Scene().IsLoading() && TopName() == "EnterPanel";
   }
-
-  std::string TopName() const {
-    const Ref<Object> top = Canvas().TopWindow();
-    return top ? top->Name() : "";
-  }
-
-  bool IsReady(const std::string& path) const { return _game.IsShown(path) && IsReady(_game.At(path)); }
-  static bool IsReady(const Object& object) {
-    if (!object.IsActive() || object.IsDoomed() || !object.Has<Widget>()) return false;
-    const Ref<Button> button = object.TryGet<Button>();
-    return object.Get<Widget>().ShownOpacity() > 0.95f && (!button || button->IsInteractable());
-  }
-
-  // Taps the first of them that is ready, and gives whether there was one.
-  bool TapFirst(std::initializer_list<std::string> paths) {
-    for (const std::string& path : paths) {
-      if (!IsReady(path)) continue;
-      _game.Tap(path);
-      _game.Wait(kBeat);
-      return true;
-    }
-    return false;
-  }
-
-  // Any ready button of the window that moves on or closes.
-  bool TapAnyWayOut(const Object& window) {
-    for (const char* name : {"OkBtn", "OkButton", "EnterBtn", "Skip", "NextButton", "StartButton", "CloseBtn",
-                             "Close", "CloseButton", "BtnClose"}) {
-      const Ref<Object> found = FindBelow(window, name);
-      if (!found || !IsReady(*found)) continue;
-      _game.Tap(*found);
-      _game.Wait(kBeat);
-      return true;
-    }
-    return false;
-  }
+  std::string TopName() const { return _hands.TopName(); }
+  bool IsReady(const std::string& path) const { return _hands.IsReady(path); }
+  bool TapFirst(std::initializer_list<std::string> paths) { return _hands.TapFirst(paths); }
 
   void Beat() {
     if (Scene().IsLoading()) return _game.Wait(kBeat);
@@ -136,7 +90,7 @@ class AutoPlayer {
     if (!top) return _game.Wait(kBeat);
     const std::string name = top->Name();
     if (Answer(name)) return;
-    if (TapAnyWayOut(*top)) return;
+    if (_hands.TapAnyWayOut(*top)) return;
     _game.Wait(kBeat);
   }
 
@@ -153,6 +107,8 @@ class AutoPlayer {
         {"FightConfirmModal", "FightConfirmModal/Content/OkBtn"},
         {"NightEndModal2", "NightEndModal2/Content/Bottom/OkBtn"},
         {"FailEndModal", "FailEndModal/OkBtn"},
+        // Whatever of the trader a day left open.
+        {"TradeModal", "TradeModal/Content/Close"},
     };
     if (const auto answer = kAnswers.find(name); answer != kAnswers.end()) return TapFirst({answer->second});
     if (name == "DifficultChooseModal") {
@@ -190,7 +146,7 @@ class AutoPlayer {
   bool PlayDay() {
     if (_options.policy == AutoPolicy::Good && _tendedDay != Camp().Day()) {
       _tendedDay = Camp().Day();
-      TendTheCamp();
+      _errands.TendTheCamp();
       return true;
     }
     if (!IsReady("DayPanel/EndButton")) return false;
@@ -199,247 +155,13 @@ class AutoPlayer {
     return true;
   }
 
-  // --- The good player's day ---
-
-  // What it builds, in order: the goal first, then what keeps the camp alive and fed.
-  std::vector<BuildId> BuildOrder() const {
-    const BuildId goal = _options.goal == AutoGoal::Radio ? kRadioStation : kInfirmary;
-    std::vector<BuildId> order{goal, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
-    if (goal == kInfirmary) order.push_back(kRadioStation);
-    return order;
-  }
-
-  // What may be spent on anything but the goal's work.
-  int Coins() const { return Camp().Coins().GetCurrentCoins() - _reserve; }
-
-  // Closes what the day's errands left open, down to the day screen.
-  void BackToTheDay() {
-    for (int tries = 0; tries < 8 && TopName() != "DayPanel"; ++tries) {
-      const Ref<Object> top = Canvas().TopWindow();
-      if (!top) return;
-      bool closed = false;
-      for (const char* name : {"CancelBtn", "Close", "CloseBtn", "CloseButton"}) {
-        const Ref<Object> found = FindBelow(*top, name);
-        if (!found || !IsReady(*found)) continue;
-        _game.Tap(*found);
-        _game.Wait(kBeat);
-        closed = true;
-        break;
-      }
-      if (!closed) _game.Back();
-      _game.Wait(kBeat);
-    }
-  }
-
-  // The goal comes first: its building, as many levels as the main house allows, the main house when that
-  // holds it back, and its work once it is tall enough. What is left keeps the camp alive and fed.
-  void TendTheCamp() {
-    _game.Wait(1);
-    TakeInAVisitor();
-    const BuildId goal = BuildOrder().front();
-    // Ruins do nothing, and their work waits for them.
-    if (const BuildPtr building = Camp().FindBuild(goal)) TryToRepair(*building);
-    for (const BuildPtr& building : std::vector<BuildPtr>(Camp().Builds())) TryToRepair(*building);
-    if (!Camp().FindBuild(goal)) TryToBuild(goal);
-    _reserve = 0;
-    if (const BuildPtr building = Camp().FindBuild(goal)) {
-      TryToStartTheProject(goal);
-      // Saving up for the work once it can start.
-      const BuildHandler::ExtFunOpenParams offer =
-          BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
-      if (offer.Open && !building->extFunData.IsSet()) _reserve = offer.Cost;
-      if (goal == kInfirmary) TryATrial(*building);
-      if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);
-      TryToUpgrade(kMainHouse);
-    }
-    for (const BuildId& kind : BuildOrder()) {
-      if (!Camp().FindBuild(kind)) TryToBuild(kind);
-    }
-    for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
-  }
-
-  // One more pair of hands: the first visitor who comes without an advertisement.
-  void TakeInAVisitor() {
-    const SurvivorList& visitors = Camp().NewSurvivors();
-    const auto plain =
-        std::ranges::find_if(visitors, [](const SurvivorPtr& visitor) { return !visitor->isJingYing; });
-    if (plain == visitors.end() || !IsReady("DayPanel/NewSurvivorBtn")) return;
-    try {
-      _game.Tap("DayPanel/NewSurvivorBtn");
-      _game.Wait(1);
-      const std::string button =
-          fmt::format("SurvivorNewTwoModal/Content/Receive{}Btn", plain - visitors.begin() + 1);
-      if (IsReady(button)) {
-        _game.Tap(button);
-        _game.Wait(1);
-        if (IsReady("Dialog/Content/OkBtn")) _game.Tap("Dialog/Content/OkBtn");
-        _game.Wait(1);
-      }
-    } catch (const Error& error) {
-      LogInfo("The automatic player could not take in a visitor: {}", error.what());
-    }
-    BackToTheDay();
-  }
-
-  void TryToRepair(const BuildInst& building) {
-    if (building.status != BuildStatus::Destroy) return;
-    try {
-      if (OpenSheet(building) && IsReady("BuildDetModal/Content/Repair/Destroy/OkBtn")) {
-        _game.Tap("BuildDetModal/Content/Repair/Destroy/OkBtn");
-        _game.Wait(1);
-        if (IsReady("Dialog/Content/OkBtn")) _game.Tap("Dialog/Content/OkBtn");
-        _game.Wait(1);
-      }
-    } catch (const Error& error) {
-      LogInfo("The automatic player could not repair {}: {}", building.id, error.what());
-    }
-    BackToTheDay();
-  }
-
-  bool Ready(const BuildInst& building) const {
-    return building.status == BuildStatus::Normal && building.buildRemainDay == 0 &&
-           building.levelUpRemainDay == 0 && building.repairRemainDay == 0;
-  }
-
-  void TryToBuild(BuildId kind) {
-    const cfg::Build& row = Tables().TbBuild[kind];
-    if (Coins() < row.BasicCost || Camp().buildableNum <= 0) return;
-    try {
-      _game.Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
-      _game.Wait(1);
-      const std::string button =
-          fmt::format("BuildListModal/Content/List/Viewport/Content/{}/BuildBtn", kind.Key());
-      if (!IsReady(button)) return BackToTheDay();
-      _game.Tap(button);
-      _game.Wait(1);
-      for (int plot = 1; plot <= 10 && !IsReady("BuildChooseModal/OkBtn"); ++plot) {
-        const bool taken =
-            std::ranges::any_of(Camp().Builds(), [&](const BuildPtr& b) { return b->pos == plot; });
-        const std::string place = fmt::format("BuildChooseModal/List/{}", plot);
-        if (taken || !IsReady(place)) continue;
-        _game.Tap(place);
-        _game.Wait(kBeat);
-      }
-      if (IsReady("BuildChooseModal/OkBtn")) {
-        _game.Tap("BuildChooseModal/OkBtn");
-        _game.Wait(1);
-      }
-    } catch (const Error& error) {
-      LogInfo("The automatic player could not build {}: {}", kind.Key(), error.what());
-    }
-    BackToTheDay();
-  }
-
-  // Opens the building's sheet from the day screen.
-  bool OpenSheet(const BuildInst& building) {
-    const std::string item = fmt::format("DayPanel/BuildList/Viewport/Content/{}", building.id);
-    // The tap scrolls the list to it.
-    const Ref<Object> found = _game.Find(item);
-    if (!found || !found->IsActive()) return false;
-    _game.Tap(item);
-    _game.Wait(1);
-    return IsReady("BuildDetModal/Content/Title");
-  }
-
-  void TryToUpgrade(BuildId kind) {
-    const BuildPtr building = Camp().FindBuild(kind);
-    if (!building || !Ready(*building) || Coins() < building->levelUpCost()) return;
-    // No building may outgrow the main house.
-    if (kind != kMainHouse && building->level >= Camp().HouseBuild()->level) return;
-    try {
-      const bool o = OpenSheet(*building);
-
-      if (o && IsReady("BuildDetModal/Content/OkBtn")) {
-        _game.Tap("BuildDetModal/Content/OkBtn");
-        _game.Wait(1);
-        if (IsReady("BuildUpgradeModal/Content/OkBtn")) {
-          _game.Tap("BuildUpgradeModal/Content/OkBtn");
-          _game.Wait(1);
-        }
-      }
-    } catch (const Error& error) {
-      LogInfo("The automatic player could not upgrade {}: {}", kind.Key(), error.what());
-    }
-    BackToTheDay();
-  }
-
-  // The transmitter or the antibody: the sheet's button starts it, and its dialogs are accepted.
-  void TryToStartTheProject(BuildId kind) {
-    const BuildPtr building = Camp().FindBuild(kind);
-    if (!building || !Ready(*building) || building->extFunData.isBuild) return;
-    try {
-      const bool o = OpenSheet(*building);
-      if (o && IsReady("BuildDetModal/Content/ExtFunBtn")) {
-        _game.Tap("BuildDetModal/Content/ExtFunBtn");
-        _game.Wait(1);
-        for (int step = 0; step < 4 && TopName() != "BuildDetModal" && TopName() != "DayPanel"; ++step) {
-          const Ref<Object> top = Canvas().TopWindow();
-          if (!top || !TapAnyWayOut(*top)) break;
-          _game.Wait(kBeat);
-        }
-      }
-    } catch (const Error& error) {
-      LogInfo("The automatic player could not start the work of {}: {}", kind.Key(), error.what());
-    }
-    BackToTheDay();
-  }
-
-  // The antibody comes much faster with volunteers: the weakest at home volunteers, while enough others stay
-  // to fight.
-  void TryATrial(const BuildInst& infirmary) {
-    constexpr size_t kLeastAtHome = 3;
-    const ExtFunData& research = infirmary.extFunData;
-    if (research.isStartRemainDay && research.remainDay == 0) HearTheTrialsOutcome(infirmary);
-    const SurvivorList atHome = Camp().InHouseSurvivorsDefSort();
-    if (!Ready(infirmary) || !infirmary.extFunData.isBuild || infirmary.extFunData.isStartRemainDay ||
-        atHome.size() < kLeastAtHome)
-      return;
-    try {
-      if (OpenSheet(infirmary) && IsReady("BuildDetModal/Content/ExtFunBtn")) {
-        _game.Tap("BuildDetModal/Content/ExtFunBtn");
-        _game.Wait(1);
-        if (IsReady("BuildKangTiProcessModal/Content/ShiYanBtn")) {
-          _game.Tap("BuildKangTiProcessModal/Content/ShiYanBtn");
-          _game.Wait(1);
-          const std::string toggle = fmt::format(
-              "BuildRenTiShiYanModal/Content/SurvivorList/Viewport/Content/{}/Toggle", atHome.back()->Id());
-          if (_game.Find(toggle)) {
-            _game.Tap(toggle);
-            _game.Wait(kBeat);
-          }
-          if (IsReady("BuildRenTiShiYanModal/Content/StartBtn")) {
-            _game.Tap("BuildRenTiShiYanModal/Content/StartBtn");
-            _game.Wait(1);
-          }
-        }
-      }
-    } catch (const Error& error) {
-      LogInfo("The automatic player could not start a trial: {}", error.what());
-    }
-    BackToTheDay();
-  }
-
-  // The sheet of an infirmary whose trial has run its days tells how it went.
-  void HearTheTrialsOutcome(const BuildInst& infirmary) {
-    try {
-      OpenSheet(infirmary);
-      for (int step = 0; step < 4 && TopName() != "BuildDetModal" && TopName() != "DayPanel"; ++step) {
-        const Ref<Object> top = Canvas().TopWindow();
-        if (!top || !TapAnyWayOut(*top)) _game.Wait(1);
-      }
-    } catch (const Error& error) {
-      LogInfo("The automatic player could not hear the trial's outcome: {}", error.what());
-    }
-    BackToTheDay();
-  }
-
   // --- The night ---
 
   // Fires the first skill that is ready: its button chooses it, and the panel's button fires it.
   void FireASkill() {
     const auto useButton = [this] {
       const Ref<Object> use = FindBelow(_game.At("NightPanel"), "UseBtn");
-      return use && IsReady(*use) ? use : nullptr;
+      return use && AutoHands::IsReady(*use) ? use : nullptr;
     };
     if (const Ref<Object> use = useButton()) {
       _game.Tap(*use);
@@ -448,9 +170,10 @@ class AutoPlayer {
     }
     const Ref<Object> list = FindBelow(_game.At("NightPanel"), "BuildList");
     if (!list) return;
-    // With nobody left standing, patching the main house up only draws out a lost night.
+    // With nobody left standing on the field, patching the main house up only draws out a lost night. One who
+    // is away (on a trial or an expedition) still counts as fighting from an earlier night.
     const bool anyoneStanding = std::ranges::any_of(Camp().Survivors(), [](const SurvivorPtr& survivor) {
-      return survivor->IsFight() && !survivor->IsDead();
+      return survivor->IsInHouse() && survivor->IsFight() && !survivor->IsDead();
     });
     for (const Ref<Object>& item : list->Children()) {
       if (!item->IsActive() || item->IsDoomed()) continue;
@@ -478,10 +201,11 @@ class AutoPlayer {
 
   const AutoOptions& _options;
   GameDriver& _game;
+  AutoHands _hands;
+  AutoErrands _errands;
   std::string _outcome;
   std::string _lastSave;
   int _tendedDay = -1;
-  int _reserve = 0;
 };
 
 }  // namespace
@@ -498,7 +222,6 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   const LogListener listener([&](const LogRecord& record) { errors += record.IsError(); });
   const auto start = std::chrono::steady_clock::now();
   GameDriver game;
-  game.SetInputDevice(autoOptions.input);
   game.BootToTitle(options);
   const auto& difficulties = Tables().TbDifficult.DataList();
   if (std::ranges::none_of(difficulties, [&](const auto& row) { return row.Id == autoOptions.difficulty; }))

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "camp/survivors/survivor_inst.h"
+#include "playtest/auto_hands.h"
+#include "playtest/auto_player.h"
+#include "rules/ids.h"
+
+namespace velkaro {
+
+class BuildInst;
+class InventoryItem;
+
+// What the good automatic player does with a day before it ends it. It reads the model to decide, and acts
+// through `AutoHands` alone. Each errand starts and ends on the day screen.
+class AutoErrands {
+ public:
+  AutoErrands(const AutoOptions& options, AutoHands& hands) : _options(options), _hands(hands) {}
+
+  void TendTheCamp();
+
+ private:
+  // An errand that fails leaves the day as it found it, and the others still run.
+  void Run(std::string_view what, const std::function<void()>& errand);
+
+  // --- Buildings (auto_errands.cpp) ---
+  std::vector<BuildId> BuildOrder() const;
+  // What may be spent on anything but the goal's work.
+  int Coins() const;
+  void TryToRepair(const BuildInst& building);
+  void TryToBuild(BuildId kind);
+  void TryToUpgrade(BuildId kind);
+  void TryToStartTheProject(BuildId kind);
+  void TryATrial(const BuildInst& infirmary);
+  void HearTheTrialsOutcome(const BuildInst& infirmary);
+  void TendTheFarm();
+
+  // --- Weapons and supplies (auto_stores.cpp) ---
+  void EquipTheFighters();
+  void HandOutSupplies();
+  void HandOut(std::string_view supply, const SurvivorList& receivers);
+
+  // --- The trader (auto_trade.cpp) ---
+  void Trade();
+  void BuyWhatIsNeeded();
+  void SellSpareWeapons();
+
+  // --- Comings and goings (auto_outings.cpp) ---
+  void TakeInAVisitor();
+  void WelcomeBackExpeditions();
+  void SendAnExpedition();
+
+  const AutoOptions& _options;
+  AutoHands& _hands;
+  int _reserve = 0;
+};
+
+// --- What the errands weigh things by ---
+
+// The damage a weapon deals in a second, as its level makes it.
+double WeaponWorth(const InventoryItem& weapon);
+// Of the weapon the survivor holds, 0 with none.
+double WeaponWorth(const SurvivorInst& survivor);
+// Those at home who fight at night, the worst armed first.
+SurvivorList FightersAtHome();
+// The warehouse's weapons, the best first.
+std::vector<std::shared_ptr<InventoryItem>> StoredWeaponsBestFirst();
+// Food or water that the camp would want to keep for a few days.
+bool IsShortOfFood();
+
+}  // namespace velkaro
