@@ -8,11 +8,12 @@
 namespace velkaro {
 namespace {
 
-// An expedition leaves at least this many fighters at home, and takes two once as many more are there.
-constexpr size_t kLeastAtHomeForATrip = 4;
-constexpr size_t kTwoFrom = 6;
+// An expedition leaves at least this many fighters at home, and takes two once as many more are there: the
+// nights are harder with fewer, and a member may not come back.
+constexpr size_t kLeastAtHomeForATrip = 5;
+constexpr size_t kTwoFrom = 8;
 // The least energy of a member, who spends some on each day away.
-constexpr int kLeastEnergyForATrip = 60;
+constexpr int kLeastEnergyForATrip = 80;
 
 const std::string kPlan = "TanSuoPlanModal/Content/";
 
