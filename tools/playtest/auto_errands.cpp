@@ -65,12 +65,12 @@ void AutoErrands::TendTheCamp() {
   Run("tend the farm", [this] { TendTheFarm(); });
 }
 
-// What it builds, in order: the goal first, then what keeps the camp alive and fed.
+// What it builds, in order: the goal first, then what keeps the camp alive and fed. A camp that works on the
+// antibody still puts up the radio station early, for the helpers it calls in at night.
 std::vector<BuildId> AutoErrands::BuildOrder() const {
-  const BuildId goal = _options.goal == AutoGoal::Radio ? kRadioStation : kInfirmary;
-  std::vector<BuildId> order{goal, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
-  if (goal == kInfirmary) order.push_back(kRadioStation);
-  return order;
+  if (_options.goal == AutoGoal::Antibody)
+    return {kInfirmary, kTurret, kRadioStation, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
+  return {kRadioStation, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
 }
 
 int AutoErrands::Coins() const { return Camp().Coins().GetCurrentCoins() - _reserve; }
