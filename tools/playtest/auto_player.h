@@ -8,8 +8,8 @@
 namespace velkaro {
 
 // How the automatic player plays. `Idle` only ends each day and answers what must be answered; `Good` also
-// looks after the camp (repairs, the farm, weapons for the fighters, supplies for the tired and the infected),
-// trades, explores, builds towards its goal and fires the survivors' skills at night.
+// looks after the camp (repairs, the farm, weapons for the fighters, supplies for the tired and the
+// infected), trades, explores, builds towards its goal and fires the survivors' skills at night.
 enum class AutoPolicy { Idle, Good };
 enum class AutoGoal { Radio, Antibody };
 
