@@ -42,8 +42,6 @@ void AutoErrands::TendTheCamp() {
   // Ruins do nothing, and their work waits for them.
   if (const BuildPtr building = Camp().FindBuild(goal)) TryToRepair(*building);
   for (const BuildPtr& building : std::vector<BuildPtr>(Camp().Builds())) TryToRepair(*building);
-  // The radio station's helpers hold the first nights, which the infirmary cannot.
-  if (goal == kInfirmary && !Camp().FindBuild(kRadioStation)) TryToBuild(kRadioStation);
   if (!Camp().FindBuild(goal)) TryToBuild(goal);
   _reserve = 0;
   if (const BuildPtr building = Camp().FindBuild(goal)) {
@@ -68,10 +66,10 @@ void AutoErrands::TendTheCamp() {
 }
 
 // What it builds, in order: the goal first, then what keeps the camp alive and fed. A camp that works on the
-// antibody puts up the radio station before anything, for the helpers it calls in at night.
+// antibody still puts up the radio station early, for the helpers it calls in at night.
 std::vector<BuildId> AutoErrands::BuildOrder() const {
   if (_options.goal == AutoGoal::Antibody)
-    return {kInfirmary, kRadioStation, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
+    return {kInfirmary, kTurret, kRadioStation, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
   return {kRadioStation, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
 }
 
