@@ -100,7 +100,7 @@ void AutoHands::BackToTheDay() {
         break;
       }
     }
-    if (!closed) _game.Key("escape");
+    if (!closed) _game.Back();
     _game.Wait(kBeat);
   }
 }

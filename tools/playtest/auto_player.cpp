@@ -222,6 +222,7 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   const LogListener listener([&](const LogRecord& record) { errors += record.IsError(); });
   const auto start = std::chrono::steady_clock::now();
   GameDriver game;
+  game.SetInputDevice(autoOptions.input);
   game.BootToTitle(options);
   const auto& difficulties = Tables().TbDifficult.DataList();
   if (std::ranges::none_of(difficulties, [&](const auto& row) { return row.Id == autoOptions.difficulty; }))

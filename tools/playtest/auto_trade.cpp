@@ -54,9 +54,9 @@ void AutoErrands::BuyWhatIsNeeded() {
     if (i >= rows.size() || !_hands.TapInList(*rows[i])) continue;
     if (!_hands.TapFirst(
             {"TradeBuyModal/Content/WeaponDet/BuyBtn", "TradeBuyModal/Content/NormalDet/BuyBtn"}))
-      _hands.Driver().Key("escape");
+      _hands.Driver().Back();
     _hands.Driver().Wait(1);
-    if (_hands.TopName() == "TradeBuyModal") _hands.Driver().Key("escape");
+    if (_hands.TopName() == "TradeBuyModal") _hands.Driver().Back();
   }
 }
 
