@@ -6,6 +6,7 @@
 
 #include "driver/temp_folder.h"
 #include "engine/io/files.h"
+#include "playtest/playtest_fixture.h"
 #include "support/fresh_test.h"
 
 namespace velkaro {
@@ -25,9 +26,8 @@ Outcome Monkey(std::string_view arguments) {
   const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
   const std::string command = fmt::format("cd '{}' && '{}' {} </dev/null >out 2>errors",
                                           scratch.Path().string(), program.string(), arguments);
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(scratch.Path() / "out"),
-          ReadFile(scratch.Path() / "errors")};
+  const int exitCode = RunCommand(command, scratch.Path() / "errors");
+  return {exitCode, ReadFile(scratch.Path() / "out"), ReadFile(scratch.Path() / "errors")};
 }
 
 // A short sample of what `playtest monkey` finds over many steps: every start, the days and nights between,

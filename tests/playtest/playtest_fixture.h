@@ -17,6 +17,18 @@ namespace velkaro {
 
 namespace fs = std::filesystem;
 
+// Runs a shell command whose errors go to `errors`, and gives its exit code. Under the sanitizers the leak
+// checker's own tracer now and then crashes as a busy machine winds a process's threads down, which says
+// nothing of the game: such a run is made once more.
+inline int RunCommand(const std::string& command, const fs::path& errors) {
+  int status = std::system(command.c_str());
+  const auto code = [&status] { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; };
+  if (code() != 0 &&
+      ReadFile(errors).find("LeakSanitizer has encountered a fatal error") != std::string::npos)
+    status = std::system(command.c_str());
+  return code();
+}
+
 class PlaytestTest : public FreshTest {
  protected:
   struct Outcome {
@@ -31,9 +43,8 @@ class PlaytestTest : public FreshTest {
     const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
     const std::string command = fmt::format("cd '{}' && '{}' {} <in >out 2>errors", Scratch("").string(),
                                             program.string(), arguments);
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Scratch("out")),
-            ReadFile(Scratch("errors"))};
+    const int exitCode = RunCommand(command, Scratch("errors"));
+    return {exitCode, ReadFile(Scratch("out")), ReadFile(Scratch("errors"))};
   }
   fs::path Scratch(std::string_view name) const { return _scratch.Path() / name; }
 
