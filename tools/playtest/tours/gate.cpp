@@ -1,5 +1,6 @@
 // The people of the camp: visitors at the gate, the survivor table and infection care; the handbook; and the
 // two endings with their epilogue.
+#include "camp/builds/ext_fun_data.h"
 #include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/run_stage.h"
@@ -143,6 +144,8 @@ const GalleryTour kRescue("gate-ending-rescue", [](Tour& tour) {
 
 const GalleryTour kCure("gate-ending-cure", [](Tour& tour) {
   EnterLateDay(tour);
+  // The epilogue tells the ending by the finished antibody, as a run that reaches this ending has it.
+  Camp().YiLiaoShiBuild()->extFunData.processVal = ExtFunData::kComplete;
   Stage().ShowEnding(Ending::kPerfect);
   for (int scene = 1; scene <= 4; ++scene) {
     const std::string path = fmt::format("GameCompletionPerfectModal/Scene{}/OkBtn", scene);
