@@ -21,6 +21,7 @@ namespace {
 constexpr Color kSkinFlash = Color::Rgb(0xFF1F1F, 0x90 / 255.0f);
 constexpr Color kSpriteFlash = Color::Rgb(0xFF0000);
 constexpr float kFlashSeconds = 0.2f;
+constexpr TextId kMissWord{"night.miss"};
 
 // An attacker that has died or left the scene has no say in its hit any more.
 HealtherController* LiveAttacker(const DamageContext& hit) {
@@ -116,7 +117,7 @@ void HealtherController::ReportHit(DamageContext& hit, int damage, bool killed) 
 }
 
 void HealtherController::OnMiss(DamageContext&) {
-  DamageText::Create(Position(), "miss", kZombieDamageColor);
+  DamageText::Create(Position(), kMissWord, kZombieDamageColor);
 }
 
 // --- Health ---

@@ -116,7 +116,8 @@ TEST_F(DamageTest, ABlockWinsOverAMissAndNeitherHurts) {
   hit.IsGeDang = false;
   victim.OnDamage(hit);
   EXPECT_THAT(victim.journal, ElementsAre("block"));
-  EXPECT_THAT(FloatingTexts(), ElementsAre("miss"));
+  // The word is looked up in the player's language; the arena has no texts, so it shows the id.
+  EXPECT_THAT(FloatingTexts(), ElementsAre("night.miss"));
   Wait(0.6f);
   EXPECT_THAT(FloatingTexts(), IsEmpty());
 }

@@ -17,14 +17,18 @@ Vec2 RandomFlight() {
   return Rotated({std::sqrt(1 - depth * depth), 0}, Random().Range(0.0f, 360.0f));
 }
 
-}  // namespace
-
-void DamageText::Create(Vec2 pos, const FormatArg& text, Color color) {
+Label& Spawn(Vec2 pos, Color color) {
   Object& object = Instantiate("Prefabs/Game/Night/DamageText", FightData::Instance().Self(), pos);
   Label& label = object.Get<Label>("Text");
-  label.SetText(text);
   label.SetColor(color);
+  return label;
 }
+
+}  // namespace
+
+void DamageText::Create(Vec2 pos, const FormatArg& text, Color color) { Spawn(pos, color).SetText(text); }
+
+void DamageText::Create(Vec2 pos, TextId word, Color color) { Spawn(pos, color).SetText(word); }
 
 void DamageText::OnStart() {
   TweenLocalMove(Self(), Self().LocalPosition() + RandomFlight(), kFlightSeconds)

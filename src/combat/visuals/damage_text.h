@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/id.h"
 #include "engine/core/strings.h"
 #include "engine/scene/behaviour.h"
 
@@ -16,6 +17,8 @@ inline constexpr Color kDefenderDamageColor = Color::Rgb(0xF8E50F);
 class DamageText : public Behaviour {
  public:
   static void Create(Vec2 pos, const FormatArg& text, Color color);
+  // A word, in the player's language.
+  static void Create(Vec2 pos, TextId word, Color color);
 
  private:
   void OnStart() override;
