@@ -96,6 +96,13 @@ TEST_F(LayoutTest, AKatakanaWordStaysWholeUnlessItIsLongerThanALine) {
   EXPECT_FALSE(ShapeText("夜はゾンビがバリケードを壊す", {.size = 20}, 181, "ja")->brokeAWord);
 }
 
+TEST_F(LayoutTest, ALevelStaysWithItsNumber) {
+  for (const float width : {240.0f, 250.0f, 260.0f, 270.0f, 280.0f}) {
+    const auto lines = Lines("梁向陽提升了2級，現為 Lv.22。", width, "zh_tw");
+    EXPECT_THAT(lines, Each(Not(testing::EndsWith("Lv.")))) << width;
+  }
+}
+
 TEST_F(LayoutTest, AColouredPhraseStaysOnOneLineIfOneCanHoldIt) {
   const auto lines = [](std::string_view text, float width) {
     return ShapeText(text, {.size = 20}, width, "en")->lines;

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <utility>
 
@@ -133,6 +134,27 @@ std::vector<Unbroken> KatakanaWords(const std::string& text) {
   return words;
 }
 
+bool IsLatinTokenByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.'; }
+
+// A number behind a dot, such as the level in "Lv.22" or a version "v0.1.0", is read with what stands before
+// it; the line breaker would part them at the dot.
+std::vector<Unbroken> DottedNumbers(const std::string& text) {
+  std::vector<Unbroken> tokens;
+  size_t begin = 0;
+  bool dottedNumber = false;
+  for (size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && IsLatinTokenByte(text[at])) {
+      if (at > begin && text[at - 1] == '.' && std::isdigit(static_cast<unsigned char>(text[at])))
+        dottedNumber = true;
+      continue;
+    }
+    if (dottedNumber) tokens.push_back({begin, at, false});
+    begin = at + 1;
+    dottedNumber = false;
+  }
+  return tokens;
+}
+
 // A coloured stretch of more than one character names a thing, such as "main house", so it stays on one line.
 std::vector<Unbroken> ColouredPhrases(const MarkedText& marked) {
   std::vector<Unbroken> phrases;
@@ -199,6 +221,7 @@ class Shaper {
     if (width > 0) {
       unbroken = KatakanaWords(marked.text);
       std::ranges::move(ColouredPhrases(marked), std::back_inserter(unbroken));
+      std::ranges::move(DottedNumbers(marked.text), std::back_inserter(unbroken));
     }
     Prepare(marked, style, width, language, unbroken);
     _brokenWords = StretchesWiderThan(width, unbroken);
