@@ -88,6 +88,8 @@ const GalleryTour kCourse("props-course", [](Tour& tour) {
   course.roleId = kDoctorRole.String();
   Canvas().ShowModal<Prop14UsingModal>().Set(UseOf(kNightSchoolCourse, 2, course));
   ShootAndClose(tour, "props-course-running");
+  // The night that ends a course has given the student the new occupation by the time it is shown.
+  student->SetRoleId(kDoctorRole);
   Canvas().ShowModal<Prop14FinishModal>().Set(UseOf(kNightSchoolCourse, 0, course));
   ShootAndClose(tour, "props-course-finished");
 });
