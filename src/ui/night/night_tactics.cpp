@@ -37,6 +37,8 @@ constexpr int kHintDay = 1;
 constexpr float kRaisedY = 128;
 constexpr float kLoweredY = -200;
 constexpr float kSlideSeconds = 0.3f;
+// The card and its tip keep this far from the screen's edges.
+constexpr float kScreenMargin = 24;
 constexpr float kTipHeight = 120;
 
 bool Holds(const SurvivorInst& survivor, int tacticId) {
@@ -105,10 +107,10 @@ void NightTactics::HideZhanShu() {
 
 void NightTactics::RaiseCardOver(const Object& survivorObj) const {
   Object& card = Card();
-  card.SetPosition({MyHelper::CenterPos(survivorObj).x, card.Position().y});
-  if (Vec2 overshoot; MyHelper::IsOffScreen(card, overshoot)) {
-    card.SetPosition(card.Position() - Vec2(overshoot.x, 0));
-  }
+  const float loweredY = card.Position().y;
+  card.SetPosition({MyHelper::CenterPos(survivorObj).x, loweredY});
+  card.Get<Widget>().KeepOnScreen(kScreenMargin);
+  card.SetPosition({card.Position().x, loweredY});
   Slide(card, kRaisedY);
 }
 
@@ -153,7 +155,7 @@ void NightTactics::ShowTacticTip(int tacticId, const Object& item) const {
   SetLabel(tip.Child("Desc"), TextId(tactic.Desc));
   tip.SetPosition(MyHelper::CenterPos(item));
   MyUtil::AddAnchoredPositionY(tip, kTipHeight);
-  tip.Get<Widget>().KeepOnScreen();
+  tip.Get<Widget>().KeepOnScreen(kScreenMargin);
 }
 
 void NightTactics::Choose(int tacticId) {

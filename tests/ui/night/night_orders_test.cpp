@@ -1,4 +1,5 @@
 #include "engine/anim/skeleton.h"
+#include "engine/app/screen.h"
 #include "engine/render/camera.h"
 #include "night/chests/chest.h"
 #include "night/chests/zhan_shu_manager.h"
@@ -97,6 +98,17 @@ TEST_F(NightOrdersTest, ATacticReplacesTheLastAndASecondChoiceTakesItAway) {
   Wait(kSlide);
   TapAndSettle(Portrait(Survivor()));
   EXPECT_TRUE(IsShown(Tactic(kGroupMoveTactic, "/Select")));
+}
+
+TEST_F(NightOrdersTest, TheCardOfTheFirstOfManyAndItsTipKeepOffTheScreensEdge) {
+  while (Camp().Survivors().size() < 8) Recruit(kFarmerRole);
+  EnterQuietFight();
+  TapAndSettle(Portrait(Survivor()));
+  Hover(Tactic(kInfirmaryTactic));
+  const float margin = 24 * Screen().CanvasScale();
+  for (const char* part : {"ZhanShu/Mask/Content", "ZhanShu/Tip"}) {
+    EXPECT_GE(At(On(part)).Get<Widget>().WorldRect().min.x, margin - 0.5f) << part;
+  }
 }
 
 TEST_F(NightOrdersTest, AGroundTapMovesThoseWithNoTacticOrOnlyTheFollowers) {
