@@ -29,7 +29,7 @@ void InfoTip::Show(const UiText& tip, Vec2 pos, float offset, float delayHide, A
 
   box.SetPosition(pos);
   MyUtil::AddAnchoredPositionY(box, offset);
-  widget.KeepOnScreen();
+  widget.KeepOnScreen(MyHelper::kScreenEdgeMargin);
   const Vec2 target = box.AnchoredPosition();
   MyUtil::AddAnchoredPositionY(box, kSlide);
   TweenFade(widget, 1, kSlideSeconds);

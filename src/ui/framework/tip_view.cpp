@@ -34,7 +34,7 @@ void TipView::ShowPlaced(const UITipParam& param, float delay) {
   Begin(param.tip, param.icon);
   Place(param);
   auto& widget = Get<Widget>();
-  widget.KeepOnScreen();
+  widget.KeepOnScreen(MyHelper::kScreenEdgeMargin);
 
   const Vec2 target = Self().AnchoredPosition();
   MyUtil::AddAnchoredPositionY(Self(), -kSlide);

@@ -21,6 +21,9 @@ Vec2 TopPos(const Object& widget);
 Vec2 BottomPos(const Object& widget);
 Vec2 LeftCenterPos(const Object& widget);
 
+// How far a popup that is kept on the screen stays from its edges, in canvas pixels.
+inline constexpr float kScreenEdgeMargin = 24;
+
 // `overshoot` is how far it sticks out: negative to the left and below.
 bool IsOffScreen(const Object& widget, Vec2& overshoot);
 

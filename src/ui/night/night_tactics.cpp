@@ -37,8 +37,6 @@ constexpr int kHintDay = 1;
 constexpr float kRaisedY = 128;
 constexpr float kLoweredY = -200;
 constexpr float kSlideSeconds = 0.3f;
-// The card and its tip keep this far from the screen's edges.
-constexpr float kScreenMargin = 24;
 constexpr float kTipHeight = 120;
 
 bool Holds(const SurvivorInst& survivor, int tacticId) {
@@ -109,7 +107,7 @@ void NightTactics::RaiseCardOver(const Object& survivorObj) const {
   Object& card = Card();
   const float loweredY = card.Position().y;
   card.SetPosition({MyHelper::CenterPos(survivorObj).x, loweredY});
-  card.Get<Widget>().KeepOnScreen(kScreenMargin);
+  card.Get<Widget>().KeepOnScreen(MyHelper::kScreenEdgeMargin);
   card.SetPosition({card.Position().x, loweredY});
   Slide(card, kRaisedY);
 }
@@ -155,7 +153,7 @@ void NightTactics::ShowTacticTip(int tacticId, const Object& item) const {
   SetLabel(tip.Child("Desc"), TextId(tactic.Desc));
   tip.SetPosition(MyHelper::CenterPos(item));
   MyUtil::AddAnchoredPositionY(tip, kTipHeight);
-  tip.Get<Widget>().KeepOnScreen(kScreenMargin);
+  tip.Get<Widget>().KeepOnScreen(MyHelper::kScreenEdgeMargin);
 }
 
 void NightTactics::Choose(int tacticId) {

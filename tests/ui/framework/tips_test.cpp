@@ -52,7 +52,7 @@ TEST_F(TipsTest, APositionedTipStandsWhereItIsToldButOnTheScreen) {
   const UITipParam inWorld = UITipParam(tip).SetWorldPos().SetPos({700, 400});
   EXPECT_THAT(Place(UITipParam(inWorld).SetOffset({0, -130})).Center(), IsAt(Vec2(700, 270)));
   EXPECT_THAT(Place(UITipParam(inWorld).SetAnchorRight()).At({0, 0.5f}), IsAt(Vec2(700, 400)));
-  EXPECT_THAT(Place(UITipParam(inWorld).SetPos({1915, -10})).At({1, 0}), IsAt(Vec2(1920, 0)));
+  EXPECT_THAT(Place(UITipParam(inWorld).SetPos({1915, -10})).At({1, 0}), IsAt(Vec2(1920 - 24, 24)));
 
   Screen().SetActualSize({960, 720});
   Frames();
@@ -80,7 +80,7 @@ TEST_F(TipsTest, TheInfoBoxHidesAfterItsOwnDelayAndLeavesTheScreenUsable) {
   Wait(2.8f);
 
   Ui().ShowInfoTip("Two", {960, 1000}, 200);
-  EXPECT_NEAR(Settled("InfoTip/Content").max.y, 1080, 0.1f);
+  EXPECT_NEAR(Settled("InfoTip/Content").max.y, 1080 - 24, 0.1f);
   Wait(2.8f);
   EXPECT_TRUE(IsShown("InfoTip/Content"));
   Wait(0.2f);

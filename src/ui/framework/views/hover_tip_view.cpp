@@ -23,7 +23,7 @@ void HoverTipView::Show(UIHoverListener& hoverListener, const Object& anchor, co
   auto& widget = tip.Get<Widget>();
   tip.SetPosition(MyHelper::CenterPos(anchor));
   MyUtil::AddAnchoredPositionY(tip, widget.Height() / 2 + kLift);
-  widget.KeepOnScreen();
+  widget.KeepOnScreen(MyHelper::kScreenEdgeMargin);
 }
 
 }  // namespace velkaro
