@@ -45,7 +45,7 @@ TEST_F(TradeTest, ABoughtGoodIsPaidForStoredAndMarked) {
   SetCoins(39);
   const int food = Camp().Warehouse().FoodNum();
   OpenGoods();
-  EXPECT_EQ(PriceOf(0), "＄40");
+  EXPECT_EQ(PriceOf(0), "40");
   EXPECT_FALSE(RowObject(0).Child("Buyed").IsActive());
 
   Tap(RowObject(0));
@@ -77,7 +77,7 @@ TEST_F(TradeTest, HagglersLowerThePriceOnlyForATraderWhoMetThem) {
   const int full = 25;
   const float cut = Camp().OccupationTalent(kHagglerRole).Param0LevelValue();
   OpenGoods();
-  EXPECT_EQ(PriceOf(0), "＄25");
+  EXPECT_EQ(PriceOf(0), "25");
   Camp().TradeEvent().IsTalnetTrigger = true;
   Tap(RowObject(0));
   EXPECT_TRUE(IsShown("TradeBuyModal/Content/NormalDet/OccTrigger"));

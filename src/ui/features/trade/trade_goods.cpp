@@ -1,6 +1,6 @@
 #include "ui/features/trade/trade_goods.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "camp/camp_manager.h"
 #include "camp/trade/trade_event.h"
@@ -12,7 +12,7 @@ namespace velkaro {
 void ShowTradeItem(Object& row, const TradeItem& offer) {
   row.Child("Item").Get<ItemSlotItemCont>().SetItem(*offer.inventoryItem, offer.num);
   row.Child("Buyed").SetActive(offer.isBuy);
-  BaseUi::SetLabel(row.Child("Price"), fmt::format("＄{}", offer.BuyPrice()));
+  BaseUi::SetLabel(row.Child("Price"), std::to_string(offer.BuyPrice()));
 }
 
 void TakeAllGoods(TradeEvent& trade) {
