@@ -47,7 +47,7 @@ void TalentDetModal::SetTalent(const cfg::Role& role) {
           Camp().OccupationSurvivors(RoleId{role.Id}),
           [this, &row](const SurvivorPtr& survivor, Object& item) {
             SetLabel(item.Child("Name"), survivor->NickNameLocalization());
-            SetLabel(item.Child("Level"), fmt::format("lv.{}", survivor->FinalOccupationLevel()));
+            SetLabel(item.Child("Level"), fmt::format("Lv.{}", survivor->FinalOccupationLevel()));
             item.Child("Bg2").SetActive(++row % 2 == 0);
             AddEventListener(item).PlaySound(kSurvivorSound).OnClick(this, [survivor] {
               SurvivorDetModal::Show(survivor, true);

@@ -124,7 +124,7 @@ TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {
   EXPECT_EQ(Lines().size(), static_cast<size_t>(Global(kAirDropWeapons)));
   for (size_t i = 0; i < Lines().size(); ++i)
     EXPECT_THAT(Text(fmt::format("{}List/Viewport/Content/#{}/LevelBg", kFinish, i)),
-                testing::StartsWith("lv."));
+                testing::StartsWith("Lv."));
   Tap(kFinish + "OkBtn");
   EXPECT_EQ(Camp().Warehouse().ItemSlots().size(), slots + static_cast<size_t>(Global(kAirDropWeapons)));
 

@@ -110,7 +110,7 @@ TEST_F(StepperTest, TooHighAValueBecomesZeroAndAMaximumOfZeroHoldsItThere) {
 TEST_F(ItemWidgetsTest, ACellShowsAWeaponsLevelAndAnythingElsesCount) {
   auto& cell = OnCanvas(R"(<ItemCell name="Cell" named="true"/>)").Get<ItemSlotItemCont>();
   cell.SetItem(*Weapon(kPistol, 7), 1);
-  EXPECT_EQ(Text("Cell"), "lv.7 Pistol");
+  EXPECT_EQ(Text("Cell"), "Lv.7 Pistol");
   cell.SetItem(RewardItem(InventoryItem::GenWaterItem(), 12));
   EXPECT_EQ(Text("Cell"), "12 Water");
 

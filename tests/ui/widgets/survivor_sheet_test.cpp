@@ -397,7 +397,7 @@ TEST_F(SurvivorSheetTest, TalentsAddUpToTheCapAndAnOccupationWithNobodyIsGreyed)
   EXPECT_EQ(Text("TalentDetModal/Content/Level"), "Lv.5 " + Say("843"));
   EXPECT_EQ(Text("TalentDetModal/Content/Tip"), Say("845"));
   const std::string rows = "TalentDetModal/Content/SurvivorList/Viewport/Content/";
-  EXPECT_EQ(Text(rows + "#1/Level"), "lv.4");
+  EXPECT_EQ(Text(rows + "#1/Level"), "Lv.4");
   EXPECT_FALSE(At(rows + "#0/Bg2").IsActive());
   EXPECT_TRUE(At(rows + "#1/Bg2").IsActive());
   Tap(rows + "#1");
@@ -423,7 +423,7 @@ TEST_F(SurvivorSheetTest, ATalentForgetsSomebodyExpelledFromItsList) {
 
   ASSERT_TRUE(Ui().ActiveModal()->Has<TalentDetModal>());
   EXPECT_EQ(At("TalentDetModal/Content/SurvivorList/Viewport/Content").Children().size(), 1u);
-  EXPECT_EQ(Text(rows + "#0/Level"), "lv.4");
+  EXPECT_EQ(Text(rows + "#0/Level"), "Lv.4");
   EXPECT_EQ(Text("TalentDetModal/Content/Level"), "Lv.4");
 }
 

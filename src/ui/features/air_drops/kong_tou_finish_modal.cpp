@@ -87,7 +87,7 @@ void KongTouFinishModal::Set(std::shared_ptr<KongTouInst> inst, const KongTouIte
         SetImage(row.Child("Icon"), TableHelper::InventoryIcon(item->Icon()));
         if (item->Type == ItemType::Weapon) {
           row.Child("LevelBg").SetActive(true);
-          SetLabel(row.Child("LevelBg"), UiText(fmt::format("lv.{}", item->Level)));
+          SetLabel(row.Child("LevelBg"), UiText(fmt::format("Lv.{}", item->Level)));
           SetLabel(row.Child("Name"), TextId{item->Name});
         } else {
           SetLabel(row.Child("Name"),

@@ -25,7 +25,7 @@ void ItemSlotItemCont::SetItem(const InventoryItem& item, int num) {
   if (item.Type != ItemType::Weapon) return;
   SetShown("NumBg", false);
   SetShown("LevelBg", true);
-  SetLabel("LevelBg/Num", fmt::format("lv.{}", item.Level));
+  SetLabel("LevelBg/Num", fmt::format("Lv.{}", item.Level));
 }
 
 void ItemSlotItemCont::SetItem(const RewardItem& rewardItem, bool showNum, int num) {

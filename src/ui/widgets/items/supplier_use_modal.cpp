@@ -40,7 +40,7 @@ constexpr std::string_view kChosen = "Content/SelPanel/ScrollView/Viewport/Conte
 constexpr std::string_view kCountColour = "#FEE302";
 constexpr float kSpentPlusOpacity = 0.5f;
 
-std::string LevelText(const SurvivorInst& survivor) { return fmt::format("lv.{}", survivor.Level()); }
+std::string LevelText(const SurvivorInst& survivor) { return fmt::format("Lv.{}", survivor.Level()); }
 
 void SetPlusSpent(Object& card, bool spent) {
   card.Child("Plus").Get<Widget>().SetOpacity(spent ? kSpentPlusOpacity : 1);
