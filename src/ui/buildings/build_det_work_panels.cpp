@@ -50,7 +50,7 @@ bool HasElectricity() { return MyHelper::IsGe(Camp().Electric(), 1); }
 void OpenByPath(std::string_view path) { Canvas().ShowModal(path); }
 
 std::string WithLevel(std::string name, int level) {
-  return name + WrapColor(fmt::format("(Lv.{})", level), kResultColor);
+  return name + " " + WrapColor(fmt::format("(Lv.{})", level), kResultColor);
 }
 
 }  // namespace
