@@ -45,7 +45,7 @@ void LaJiChooseSurvivorModal::BindRow(const std::shared_ptr<LaJiInst>& pile, con
                                       Object& row) const {
   row.SetName(survivor->Id());
   SetLabel(row.Child("Name"), survivor->NickNameLocalization());
-  SetLabel(row.Child("Level"), fmt::format("LV.{}", survivor->Level()));
+  SetLabel(row.Child("Level"), fmt::format("Lv.{}", survivor->Level()));
   const int energy = survivor->Energy();
   SetLabelArgs(row.Child("Energy"),
                {WrapColor(std::to_string(energy), energy < Global(kYellowEnergyFrom) ? kLow : kFine)});

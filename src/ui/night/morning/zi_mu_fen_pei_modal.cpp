@@ -155,7 +155,7 @@ void ZiMuFenPeiModal::Refresh() {
 void ZiMuFenPeiModal::BindRow(const SurvivorPtr& survivor, Object& row, bool isNew) {
   SetSkin(row.Get<Skeleton>("Mask/Icon"), *survivor);
   SetLabel(row.Child("Name"), survivor->NickNameLocalization());
-  SetLabel(row.Child("Level"), fmt::format("LV.{}", survivor->Level()));
+  SetLabel(row.Child("Level"), fmt::format("Lv.{}", survivor->Level()));
   ShowPortions(row.Child("Food"), _food.Of(*survivor));
   ShowPortions(row.Child("Water"), _water.Of(*survivor));
 
