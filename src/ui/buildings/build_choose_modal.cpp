@@ -11,6 +11,7 @@
 #include "engine/ui/widget.h"
 #include "rules/table_helper.h"
 #include "ui/buildings/build_attr_view.h"
+#include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/ui_geometry.h"
 
@@ -45,13 +46,20 @@ void Still(Widget& part, float opacity) {
   part.SetOpacity(opacity);
 }
 
+// The day's store buttons along the right edge, which the sheet and its buttons lie over.
+void ShowStoreButtons(bool shown) {
+  if (const Ref<DayPanel> day = Canvas().FindPanel<DayPanel>()) day->Self().Child("Right").SetActive(shown);
+}
+
 }  // namespace
 
 int BuildTileView::Pos() const { return ParseInt(Self().Name()); }
 
-// The camp's own buildings would stand in the way of the map.
+// The camp's own buildings would stand in the way of the map, and the store buttons peek out between the
+// sheet's parts.
 void BuildChooseModal::OnCreate() {
   if (const Ref<Builds> builds = Builds::Find()) builds->Self().SetActive(false);
+  ShowStoreButtons(false);
   AddEventListener("OkBtn").OnClick(this, &BuildChooseModal::Build);
   AddCloseListener("CancelBtn", kCancelSound);
 }
@@ -59,6 +67,7 @@ void BuildChooseModal::OnCreate() {
 void BuildChooseModal::OnDestroy() {
   KillTweens(this);
   if (const Ref<Builds> builds = Builds::Find()) builds->Self().SetActive(true);
+  ShowStoreButtons(true);
 }
 
 void BuildChooseModal::Set(const cfg::Build& build) {

@@ -178,6 +178,18 @@ TEST_F(BuildLifeTest, PlacingIsRefusedWithoutCoinsOrAPlot) {
   EXPECT_FALSE(Find("BuildChooseModal"));
 }
 
+// The map's sheet lies over the store buttons at the right edge, so they step aside until it closes.
+TEST_F(BuildLifeTest, TheStoreButtonsStepAsideWhileTheMapIsUp) {
+  EnterDay();
+  EXPECT_TRUE(IsShown("DayPanel/Right/TanSuoBtn"));
+  Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
+  Tap("BuildListModal/Content/List/Viewport/Content/2/BuildBtn");
+  EXPECT_FALSE(IsShown("DayPanel/Right/TanSuoBtn"));
+  Tap("BuildChooseModal/CancelBtn");
+  EXPECT_FALSE(Find("BuildChooseModal"));
+  EXPECT_TRUE(IsShown("DayPanel/Right/TanSuoBtn"));
+}
+
 // The map tells what each plot holds: a repair hides a level-up, and a building still going up is marked so.
 TEST_F(BuildLifeTest, TheMapMarksTheWorkOnEachPlot) {
   const BuildPtr farm = Erect(kFarm);
