@@ -116,6 +116,19 @@ TEST_F(LayoutTest, AColouredPhraseStaysOnOneLineIfOneCanHoldIt) {
       ShapeText("<color=#B03A26>rotten apples everywhere</color>", {.size = 20}, 140, "en")->brokeAWord);
 }
 
+TEST_F(LayoutTest, AShortChineseQuotationStaysOnOneLine) {
+  using testing::Contains;
+  using testing::HasSubstr;
+  // Each would break inside the name at this width.
+  EXPECT_THAT(Lines("现在更喜欢别人叫一声“物资回收顾问”。", 281, "zh-CN"),
+              Contains(HasSubstr("物资回收顾问")));
+  EXPECT_THAT(Lines("現在更喜歡別人叫一聲「物資回收顧問」。", 281, "zh-TW"),
+              Contains(HasSubstr("物資回收顧問")));
+  // A quoted sentence is no name: it breaks where a line ends.
+  EXPECT_THAT(Lines("现在更喜欢别人叫一声“营地里的人都还活着吗”。", 281, "zh-CN"),
+              Not(Contains(HasSubstr("营地里的人都还活着吗"))));
+}
+
 TEST_F(LayoutTest, AWrappedTextNeverEndsOnALineOfOneCharacter) {
   const struct {
     std::string text, language;

@@ -176,6 +176,26 @@ std::vector<Unbroken> ColouredPhrases(const MarkedText& marked) {
   return phrases;
 }
 
+// A short quotation in Chinese or Japanese, such as “物资回收顾问”, names a thing too, so it stays on one
+// line.
+std::vector<Unbroken> QuotedTerms(const std::string& text) {
+  constexpr long kLongestTerm = 8;
+  std::vector<Unbroken> terms;
+  const char* const start = text.c_str();
+  for (const char* open = start; *open; open = g_utf8_next_char(open)) {
+    const gunichar mark = g_utf8_get_char(open);
+    const gunichar close = mark == 0x201C ? 0x201D : mark == 0x300C ? 0x300D : mark == 0x300E ? 0x300F : 0;
+    const char* inside = g_utf8_next_char(open);
+    if (!close || !*inside || !g_unichar_iswide(g_utf8_get_char(inside))) continue;
+    const char* end = g_utf8_strchr(inside, -1, close);
+    if (!end || g_utf8_strlen(inside, end - inside) > kLongestTerm) continue;
+    end = g_utf8_next_char(end);
+    terms.push_back({static_cast<size_t>(open - start), static_cast<size_t>(end - start), false});
+    open = g_utf8_prev_char(end);
+  }
+  return terms;
+}
+
 bool IsTrailingMark(gunichar c) {
   switch (g_unichar_type(c)) {
     case G_UNICODE_CLOSE_PUNCTUATION:
@@ -222,6 +242,7 @@ class Shaper {
       unbroken = KatakanaWords(marked.text);
       std::ranges::move(ColouredPhrases(marked), std::back_inserter(unbroken));
       std::ranges::move(DottedNumbers(marked.text), std::back_inserter(unbroken));
+      std::ranges::move(QuotedTerms(marked.text), std::back_inserter(unbroken));
     }
     Prepare(marked, style, width, language, unbroken);
     _brokenWords = StretchesWiderThan(width, unbroken);
