@@ -119,9 +119,10 @@ TEST_F(LayoutTest, AColouredPhraseStaysOnOneLineIfOneCanHoldIt) {
 TEST_F(LayoutTest, AShortChineseQuotationStaysOnOneLine) {
   using testing::Contains;
   using testing::HasSubstr;
-  // Each would break inside the name at this width.
+  // Each would break inside the name at this width. The line may break before an opening mark, so that the
+  // word in front of it stays whole too.
   EXPECT_THAT(Lines("现在更喜欢别人叫一声“物资回收顾问”。", 281, "zh-CN"),
-              Contains(HasSubstr("物资回收顾问")));
+              ElementsAre("现在更喜欢别人叫一声\u200B", "“物资回收顾问”。"));
   EXPECT_THAT(Lines("現在更喜歡別人叫一聲「物資回收顧問」。", 281, "zh-TW"),
               Contains(HasSubstr("物資回收顧問")));
   // A quoted sentence is no name: it breaks where a line ends.

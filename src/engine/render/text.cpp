@@ -196,6 +196,22 @@ std::vector<Unbroken> QuotedTerms(const std::string& text) {
   return terms;
 }
 
+// The line breaking rules keep an opening quotation mark to the character before it, which in Chinese splits
+// a word such as 叫一声 before “物资回收顾问”: a zero-width space there lets the line break in front of the
+// mark.
+std::string WithBreaksBeforeQuotations(std::string_view text) {
+  constexpr std::string_view kOpeningQuote = "\u201C";
+  std::string out;
+  gunichar previous = 0;
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    const char* next = g_utf8_next_char(at);
+    if (std::string_view(at, next) == kOpeningQuote && g_unichar_iswide(previous)) out += "\u200B";
+    out.append(at, next);
+    previous = g_utf8_get_char(at);
+  }
+  return out;
+}
+
 bool IsTrailingMark(gunichar c) {
   switch (g_unichar_type(c)) {
     case G_UNICODE_CLOSE_PUNCTUATION:
@@ -393,7 +409,8 @@ std::shared_ptr<const TextBlock> ShapeText(std::string_view richText, const Text
                                        style.align, style.capitals, width, language, richText)];
   if (!block) {
     // The game's texts have no-break spaces between all their words, so those have to be places to break.
-    const MarkedText marked = TagReader(style).Read(ReplaceAll(richText, kNoBreakSpace, " "));
+    const MarkedText marked =
+        TagReader(style).Read(WithBreaksBeforeQuotations(ReplaceAll(richText, kNoBreakSpace, " ")));
     block = std::make_shared<TextBlock>(Shaper::Instance().Shape(marked, style, width, language));
   }
   return block;
