@@ -130,6 +130,17 @@ TEST_F(LayoutTest, AShortChineseQuotationStaysOnOneLine) {
               Not(Contains(HasSubstr("营地里的人都还活着吗"))));
 }
 
+TEST_F(LayoutTest, ANumberStaysWithTheChineseCharacterAfterIt) {
+  // At every width, "3" never ends a line that "晚" begins, nor "25%" one that "的" begins.
+  for (float width = 81; width <= 301; width += 20) {
+    const std::vector<std::string> lines =
+        Lines("攻击提高25%的伤害，持续3晚。也能拿来除漆。", width, "zh-CN");
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(line.ends_with("3") || line.ends_with("%")) << width << ": " << line;
+    }
+  }
+}
+
 TEST_F(LayoutTest, AWrappedTextNeverEndsOnALineOfOneCharacter) {
   const struct {
     std::string text, language;
