@@ -196,8 +196,8 @@ std::vector<Unbroken> QuotedTerms(const std::string& text) {
   return terms;
 }
 
-// A number and the Chinese or Japanese character after it, such as 3晚 or 25%的, are read as one: 3 nights.
-std::vector<Unbroken> NumbersWithUnits(const std::string& text) {
+// In Chinese a number and the character after it, such as 3晚 or 25%的, are read as one: 3 nights.
+std::vector<Unbroken> NumbersWithUnits(const std::string& text, bool chinese) {
   const auto isNumeral = [](gunichar c) { return c < 0x80 && g_ascii_isdigit(static_cast<char>(c)); };
   std::vector<Unbroken> numbers;
   const char* const start = text.c_str();
@@ -209,7 +209,7 @@ std::vector<Unbroken> NumbersWithUnits(const std::string& text) {
     const char* begin = at;
     while (*at && (isNumeral(g_utf8_get_char(at)) || *at == '.' || *at == '%')) at = g_utf8_next_char(at);
     const gunichar unit = *at ? g_utf8_get_char(at) : 0;
-    if (unit && g_unichar_iswide(unit) && g_unichar_isalpha(unit)) {
+    if (chinese && unit && g_unichar_get_script(unit) == G_UNICODE_SCRIPT_HAN) {
       at = g_utf8_next_char(at);
       numbers.push_back({static_cast<size_t>(begin - start), static_cast<size_t>(at - start), false});
     }
@@ -280,7 +280,8 @@ class Shaper {
       std::ranges::move(ColouredPhrases(marked), std::back_inserter(unbroken));
       std::ranges::move(DottedNumbers(marked.text), std::back_inserter(unbroken));
       std::ranges::move(QuotedTerms(marked.text), std::back_inserter(unbroken));
-      std::ranges::move(NumbersWithUnits(marked.text), std::back_inserter(unbroken));
+      std::ranges::move(NumbersWithUnits(marked.text, language.starts_with("zh")),
+                        std::back_inserter(unbroken));
     }
     Prepare(marked, style, width, language, unbroken);
     _brokenWords = StretchesWiderThan(width, unbroken);
