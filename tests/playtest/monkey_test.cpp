@@ -48,6 +48,7 @@ TEST(MonkeyTest, RefusesStepsItCannotTake) {
       {"monkey --steps 0", "needs at least one step"},
       {"monkey --steps many", "\"many\" is not a whole number"},
       {"monkey --fast", "takes no '--fast'"},
+      {"monkey --trace -1", "fewer than no actions"},
   };
   for (const auto& [arguments, reason] : cases) {
     const Outcome run = Monkey(arguments);

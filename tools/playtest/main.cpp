@@ -40,10 +40,12 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
       --draw N         draws every Nth frame at the window's size into a picture, as a window would
       --memory         prints a line of JSON with seed, day and resident_mb (the resident memory) on
                        the first day of each run and every tenth day
-  monkey [--steps N]     taps, holds, drags, presses keys and gamepad buttons, tilts sticks and waits at
+  monkey [--steps N] [--trace N]
+                         taps, holds, drags, presses keys and gamepad buttons, tilts sticks and waits at
                          random (by --seed), from the title, a new run and a late run in turn; fails at the
                          first logged error, or on a screen that no input leads back to a day or the title
-                         from (default: 1000 steps)
+                         from (default: 1000 steps). With --trace a failure lists the last N actions, each
+                         with its step, the clock's rate and what was under the pointer
   kill [--kills N]       plays runs (auto, in a process of their own, on mixed difficulties, goals and
                          policies) and kills them with SIGKILL at N moments chosen by --seed (default: 100):
                          any moment, while the preferences are being written, or as the end of the run is
@@ -152,12 +154,18 @@ void PlayKills(Arguments arguments, const GameOptions& options) {
 
 void PlayMonkey(Arguments arguments, const GameOptions& options) {
   int steps = 1000;
+  int trace = 0;
   while (!arguments.empty()) {
     const std::string option = Take(arguments);
-    if (option != "--steps") throw Error("The monkey takes no '{}'; see playtest --help", option);
-    steps = ParseInt(Take(arguments));
+    if (option == "--steps") {
+      steps = ParseInt(Take(arguments));
+    } else if (option == "--trace") {
+      trace = ParseInt(Take(arguments));
+    } else {
+      throw Error("The monkey takes no '{}'; see playtest --help", option);
+    }
   }
-  PlayMonkey(steps, options, std::cout);
+  PlayMonkey(steps, trace, options, std::cout);
 }
 
 int Playtest(Arguments arguments) {

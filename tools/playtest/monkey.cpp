@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -82,7 +83,8 @@ struct Tally {
 
 class Monkey {
  public:
-  Monkey(const GameOptions& options, int steps) : _options(options), _steps(steps), _random(options.seed) {
+  Monkey(const GameOptions& options, int steps, int trace)
+      : _options(options), _steps(steps), _trace(trace), _random(options.seed) {
     // Each boot keeps what the last one stored.
     if (_options.dataFolder.empty()) _options.dataFolder = DataFolder();
   }
@@ -132,7 +134,23 @@ class Monkey {
   Vec2 AnyPoint() { return {Uniform(0.0f, Screen().Size().x), Uniform(0.0f, Screen().Size().y)}; }
 
   [[noreturn]] void Fail(std::string_view what) const {
-    throw Failure("The monkey failed at step {} of seed {}: {}", _step, _options.seed, what);
+    std::string trace;
+    if (!_lastActions.empty()) trace = fmt::format("\nthe last {} actions:", _lastActions.size());
+    for (const std::string& action : _lastActions) trace += "\n  " + action;
+    throw Failure("The monkey failed at step {} of seed {}: {}{}", _step, _options.seed, what, trace);
+  }
+
+  // What lies under a point, for the trace.
+  static std::string Under(Vec2 point) {
+    const Ref<Object> target = Pointer().PressTargetAt(point);
+    return fmt::format("{:.0f},{:.0f} ({})", point.x, point.y, target ? target->Path() : "nothing");
+  }
+
+  // Kept for the trace that a failure prints, with the clock's rate at the time.
+  void Note(std::string what) {
+    if (_trace <= 0) return;
+    if (static_cast<int>(_lastActions.size()) == _trace) _lastActions.pop_front();
+    _lastActions.push_back(fmt::format("{} at {}: {}", _step, Time().Scale(), what));
   }
 
   void Check() {
@@ -254,12 +272,15 @@ class Monkey {
   void ActAtRandom() {
     if (Input().IsTyping() && Chance(0.5f)) {
       static constexpr std::array<std::string_view, 4> kWords{"Ash", "7", "北门", "  "};
-      _driver.Type(kWords[static_cast<size_t>(Uniform(0, 3))]);
+      const std::string_view word = kWords[static_cast<size_t>(Uniform(0, 3))];
+      Note(fmt::format("type '{}'", word));
+      _driver.Type(word);
       return Count("type");
     }
     const int roll = Uniform(0, 99);
     // Among so many buttons those that end the day would seldom be hit, and the nights would go unseen.
     if (roll < 3 && _driver.IsShown(kEndDay)) {
+      Note("end the day");
       TapMiddle(kEndDay);
       _driver.Wait(1);
       if (_driver.IsShown(kGoToNight) && Chance(0.8f)) TapMiddle(kGoToNight);
@@ -270,38 +291,58 @@ class Monkey {
       return Count("tap");
     }
     if (roll < 54) {
-      _driver.TapAt(AnyPoint());
+      const Vec2 point = AnyPoint();
+      Note("tap " + Under(point));
+      _driver.TapAt(point);
       return Count("tap-anywhere");
     }
     if (roll < 57) {
-      _driver.TapAt(AnyPoint(), Uniform(0.3f, 1.5f));
+      // Here and in a drag, drawn in the order that earlier builds drew them, so that old seeds replay.
+      const float seconds = Uniform(0.3f, 1.5f);
+      const Vec2 point = AnyPoint();
+      Note(fmt::format("hold {:.1f} s at {}", seconds, Under(point)));
+      _driver.TapAt(point, seconds);
       return Count("hold");
     }
     if (roll < 65) {
-      _driver.Drag(AnyPoint(), AnyPoint());
+      const Vec2 to = AnyPoint();
+      const Vec2 from = AnyPoint();
+      Note(fmt::format("drag from {} to {:.0f},{:.0f}", Under(from), to.x, to.y));
+      _driver.Drag(from, to);
       return Count("drag");
     }
     if (roll < 73) {
-      _driver.Key(kKeys[static_cast<size_t>(Uniform(0, static_cast<int>(kKeys.size()) - 1))]);
+      const std::string_view key = kKeys[static_cast<size_t>(Uniform(0, static_cast<int>(kKeys.size()) - 1))];
+      Note(fmt::format("key {}", key));
+      _driver.Key(key);
       return Count("key");
     }
     if (roll < 81) {
-      _driver.Press(static_cast<PadButton>(Uniform(0, static_cast<int>(PadButton::Count) - 1)));
+      const int button = Uniform(0, static_cast<int>(PadButton::Count) - 1);
+      Note(fmt::format("pad button {}", button));
+      _driver.Press(static_cast<PadButton>(button));
       return Count("pad");
     }
     if (roll < 85) {
       const auto axis = static_cast<PadAxis>(Uniform(0, static_cast<int>(PadAxis::Count) - 1));
       const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
-      _driver.Tilt(axis, Uniform(trigger ? 0.0f : -1.0f, 1.0f));
-      _driver.Wait(Uniform(0.1f, 1.0f));
+      const float tilt = Uniform(trigger ? 0.0f : -1.0f, 1.0f);
+      const float seconds = Uniform(0.1f, 1.0f);
+      Note(fmt::format("tilt axis {} to {:.2f} for {:.1f} s", static_cast<int>(axis), tilt, seconds));
+      _driver.Tilt(axis, tilt);
+      _driver.Wait(seconds);
       _driver.Tilt(axis, 0);
       return Count("stick");
     }
     if (roll < 97) {
-      _driver.Wait(Uniform(0.1f, 3.0f));
+      const float seconds = Uniform(0.1f, 3.0f);
+      Note(fmt::format("wait {:.1f} s", seconds));
+      _driver.Wait(seconds);
       return Count("wait");
     }
-    _driver.Wait(Uniform(5.0f, 30.0f));
+    const float seconds = Uniform(5.0f, 30.0f);
+    Note(fmt::format("wait {:.1f} s", seconds));
+    _driver.Wait(seconds);
     Count("long-wait");
   }
 
@@ -311,8 +352,15 @@ class Monkey {
 
   void TapAnyControl() {
     const auto controls = Controls();
-    if (controls.empty()) return _driver.TapAt(AnyPoint());
-    _driver.TapAt(controls[static_cast<size_t>(Uniform(0, static_cast<int>(controls.size()) - 1))].second);
+    if (controls.empty()) {
+      const Vec2 point = AnyPoint();
+      Note("tap " + Under(point));
+      return _driver.TapAt(point);
+    }
+    const Vec2 middle =
+        controls[static_cast<size_t>(Uniform(0, static_cast<int>(controls.size()) - 1))].second;
+    Note("tap " + Under(middle));
+    _driver.TapAt(middle);
   }
 
   bool TryWayOut() {
@@ -321,6 +369,7 @@ class Monkey {
       const std::string& name = object->Name();
       if (std::ranges::any_of(kWayOutNames,
                               [&](std::string_view word) { return name.find(word) != name.npos; })) {
+        Note("way out: tap " + Under(middle));
         _driver.TapAt(middle);
         _driver.Wait(1);
         Check();
@@ -337,6 +386,7 @@ class Monkey {
       Check();
       return IsHome();
     };
+    Note("looks for a way out");
     for (int attempt = 0; attempt < 5; ++attempt) {
       _driver.Key("escape");
       _driver.Wait(1);
@@ -372,6 +422,8 @@ class Monkey {
 
   GameOptions _options;
   int _steps;
+  int _trace;
+  std::deque<std::string> _lastActions;
   std::mt19937_64 _random;
   GameDriver _driver;
   ErrorCatcher _errors;
@@ -382,9 +434,10 @@ class Monkey {
 
 }  // namespace
 
-void PlayMonkey(int steps, const GameOptions& options, std::ostream& out) {
+void PlayMonkey(int steps, int trace, const GameOptions& options, std::ostream& out) {
   if (steps < 1) throw Error("The monkey needs at least one step");
-  Monkey(options, steps).Play(out);
+  if (trace < 0) throw Error("The monkey cannot keep fewer than no actions");
+  Monkey(options, steps, trace).Play(out);
 }
 
 }  // namespace velkaro
