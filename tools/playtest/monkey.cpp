@@ -28,8 +28,11 @@ namespace {
 // Without a day or the title for this many steps, the monkey looks for a way out.
 constexpr int kPatience = 150;
 // The longest a night, its results and a run's ending may keep the day away once the monkey only waits and
-// answers.
-constexpr float kLongestWayHome = 400;
+// answers, in game time: a night goes by it, and the popups that the monkey's taps open slow it down.
+constexpr double kLongestWayHome = 400;
+// The same in real time, for a clock that stands still: five times as long, as a popup of the night slows
+// the game to a fifth.
+constexpr double kLongestRealWayHome = kLongestWayHome * 5;
 
 struct Failure : Error {
   using Error::Error;
@@ -396,10 +399,16 @@ class Monkey {
       if (home()) break;
       if (TryWayOut()) break;
     }
-    for (float waited = 0; !home(); waited += 5) {
-      if (waited >= kLongestWayHome)
-        Fail(fmt::format("stuck: no input leads back to a day or the title; the clock runs at {}; shown:\n{}",
-                         Time().Scale(), Shown()));
+    const double gameBegan = Time().Precise(TimeKind::Game);
+    const double realBegan = Time().Precise(TimeKind::Real);
+    while (!home()) {
+      const double game = Time().Precise(TimeKind::Game) - gameBegan;
+      const double real = Time().Precise(TimeKind::Real) - realBegan;
+      if (game >= kLongestWayHome || real >= kLongestRealWayHome)
+        Fail(fmt::format(
+            "stuck: no input leads back to a day or the title in {:.0f} s of game time and {:.0f} s "
+            "of real time; the clock runs at {}; shown:\n{}",
+            game, real, Time().Scale(), Shown()));
       _driver.Wait(5);
       if (!TryWayOut()) TapAnyControl();
     }
