@@ -28,8 +28,10 @@ namespace {
 // Without a day or the title for this many steps, the monkey looks for a way out.
 constexpr int kPatience = 150;
 // The longest a night, its results and a run's ending may keep the day away once the monkey only waits and
-// answers, in game time: a night goes by it, and the popups that the monkey's taps open slow it down.
-constexpr double kLongestWayHome = 400;
+// answers, in game time: a night goes by it, and the popups that the monkey's taps open slow it down. A night
+// whose survivors have all fallen lasts until a lone zombie has worn the house down, some 300 s for a house
+// of 3,000 points, and the loss screen may give it a second go.
+constexpr double kLongestWayHome = 900;
 // The same in real time, for a clock that stands still: five times as long, as a popup of the night slows
 // the game to a fifth.
 constexpr double kLongestRealWayHome = kLongestWayHome * 5;
