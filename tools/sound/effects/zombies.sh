@@ -216,7 +216,8 @@ effect_scuttle() {
   run 0.1 0.04 'knock -2' 2100 2600 1900 2450 2200 2750 2000 2500
 }
 
-effect_bugle() { notes 0 0 trumpet 'G,2 C2 E2 G4 E2 ^F9' bend 0.75,-150,0.3; outdoors; }
+# Bending the pitch delays the sound, so the delay is cut off after it.
+effect_bugle() { notes 0 0 trumpet 'G,2 C2 E2 G4 E2 ^F9' bend 0.75,-150,0.3 silence 1 0 -60d fade t 0.003; outdoors; }
 effect_shock() { spark 0 0 0.55; blip 0 -4 0.15 2400 300; }
 
 effect_riddle() {
