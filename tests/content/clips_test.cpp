@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -30,6 +31,10 @@ Recording Decode(const std::string& clip) {
   return {std::move(samples), static_cast<size_t>(info.channels),
           static_cast<float>(info.frames) / static_cast<float>(info.samplerate)};
 }
+
+// The title, the days, the nights and the epilogue.
+constexpr const char* kTracks[] = {"1", "2", "469", "470", "471", "472",
+                                   "3", "4", "473", "474", "475", "339"};
 
 std::set<std::string> ClipsInTable() {
   std::set<std::string> clips;
@@ -64,14 +69,53 @@ TEST_F(ClipsTest, EachIsAudibleAndNeitherClipsNorClicks) {
   }
 }
 
-// The title, the days, the nights and the epilogue.
 TEST_F(ClipsTest, EachTrackIsAWholePieceOfItsOwn) {
   std::set<std::string> heard;
-  for (const char* id : {"1", "2", "469", "470", "471", "472", "3", "4", "473", "474", "475", "339"}) {
+  for (const char* id : kTracks) {
     const cfg::Audio& track = Tables().TbAudio[id];
     EXPECT_TRUE(heard.insert(track.FileNum).second) << id;
     EXPECT_GE(Decode(track.FileNum).seconds, 45) << id;
     EXPECT_GT(track.Volumn2, 0) << id;
+  }
+}
+
+// A sound that waits is heard late, after the tap or the hit it answers, and a track that waits leaves a gap
+// in its loop.
+TEST_F(ClipsTest, EachSoundsAtOnce) {
+  constexpr float kHeard = 0.003f;  // -50 dB
+  for (const std::string& clip : ClipsInTable()) {
+    const auto [samples, channels, seconds] = Decode(clip);
+    const auto first = std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > kHeard; });
+    const auto frames = static_cast<float>(first - samples.begin()) / static_cast<float>(channels);
+    EXPECT_LT(frames / static_cast<float>(samples.size() / channels) * seconds, 0.03f) << clip;
+  }
+}
+
+// The audio table sets the mix, so every effect is about as loud as the others at its loudest moment, and
+// every track as loud as the others over its whole length.
+TEST_F(ClipsTest, EachIsAsLoudAsTheOthersOfItsKind) {
+  std::set<std::string> tracks;
+  for (const char* id : kTracks) tracks.insert(Tables().TbAudio[id].FileNum);
+  const auto decibels = [](double power) { return 10 * std::log10(power); };
+  const auto power = [](float sample) { return static_cast<double>(sample) * static_cast<double>(sample); };
+
+  for (const std::string& clip : ClipsInTable()) {
+    const auto [samples, channels, seconds] = Decode(clip);
+    const size_t rate =
+        static_cast<size_t>(std::lround(static_cast<float>(samples.size() / channels) / seconds));
+    const size_t window = rate / 10 * channels;
+    double whole = 0, recent = 0, loudest = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      whole += power(samples[i]);
+      recent += power(samples[i]);
+      if (i >= window) recent -= power(samples[i - window]);
+      loudest = std::max(loudest, recent);
+    }
+    if (tracks.contains(clip)) {
+      EXPECT_NEAR(decibels(whole / static_cast<double>(samples.size())), -22, 3) << clip;
+    } else {
+      EXPECT_NEAR(decibels(loudest / static_cast<double>(window)), -17.5, 6) << clip;
+    }
   }
 }
 
