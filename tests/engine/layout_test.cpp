@@ -110,6 +110,9 @@ TEST_F(LayoutTest, AColouredPhraseStaysOnOneLineIfOneCanHoldIt) {
   EXPECT_THAT(lines("rotten apples everywhere", 190), ElementsAre("rotten apples ", "everywhere"));
   EXPECT_THAT(lines("rotten <color=#B03A26>apples everywhere</color>", 190),
               ElementsAre("rotten ", "apples everywhere"));
+  EXPECT_THAT(lines("rotten <b>apples</b> <b>everywhere</b>", 190),
+              ElementsAre("rotten apples ", "everywhere"));
+  EXPECT_THAT(lines("rotten <b>apples everywhere</b>", 190), ElementsAre("rotten ", "apples everywhere"));
   EXPECT_THAT(lines("<color=#B03A26>rotten apples everywhere</color>", 140),
               ElementsAre("rotten apples ", "everywhere"));
   EXPECT_FALSE(
@@ -163,6 +166,15 @@ TEST_F(LayoutTest, TagsColourAndSizeTextAndStrayOnesAreIgnored) {
   EXPECT_FALSE(block->glyphs[3].color);
   EXPECT_GT(block->size.y, 52);
   EXPECT_EQ(WithoutTags("1 < 2 </size><color=nonsense>and 3 > 2"), "1 < 2 and 3 > 2");
+}
+
+TEST_F(LayoutTest, ABoldStretchIsWiderAndStrayClosingTagsAreIgnored) {
+  const auto plain = ShapeText("mmmm mmmm", {.size = 26}, 0, "en");
+  const auto marked = ShapeText("mmmm </b><b>mmmm</b></b>", {.size = 26}, 0, "en");
+  ASSERT_EQ(marked->glyphs.size(), plain->glyphs.size());
+  EXPECT_GT(marked->size.x, plain->size.x);
+  EXPECT_EQ(marked->glyphs[4].position.x, plain->glyphs[4].position.x);
+  EXPECT_EQ(WithoutTags("a <b>b</b></b> c"), "a b c");
 }
 
 TEST_F(LayoutTest, LabelsFollowTheLanguageEvenWhileHidden) {

@@ -29,6 +29,7 @@ struct MarkedText {
     size_t end;
     std::optional<Color> color;
     float size;
+    bool bold = false;
   };
 
   std::string text;
@@ -62,10 +63,15 @@ class TagReader {
  private:
   static bool IsTag(std::string_view tag) {
     return tag.find('<') == std::string_view::npos &&
-           (tag.starts_with("color=") || tag.starts_with("size=") || tag == "/color" || tag == "/size");
+           (tag.starts_with("color=") || tag.starts_with("size=") || tag == "/color" || tag == "/size" ||
+            tag == "b" || tag == "/b");
   }
 
   void Obey(std::string_view tag) {
+    if (tag == "b" || tag == "/b") {
+      _bold = tag == "b" ? _bold + 1 : std::max(_bold - 1, 0);
+      return;
+    }
     const std::string value = ReplaceAll(tag.substr(tag.find('=') + 1), "\"", "");
     if (tag.starts_with("color")) {
       const auto color = Color::TryParse(value);
@@ -87,12 +93,13 @@ class TagReader {
     _marked.text += shown;
     g_free(shown);
     g_free(valid);
-    _marked.spans.push_back({_marked.text.size(), _colors.back(), _sizes.back()});
+    _marked.spans.push_back({_marked.text.size(), _colors.back(), _sizes.back(), _bold > 0});
   }
 
   bool _capitals;
   std::vector<std::optional<Color>> _colors{std::nullopt};
   std::vector<float> _sizes;
+  int _bold = 0;
   MarkedText _marked;
 };
 
@@ -155,14 +162,16 @@ std::vector<Unbroken> DottedNumbers(const std::string& text) {
   return tokens;
 }
 
-// A coloured stretch of more than one character names a thing, such as "main house", so it stays on one line.
-std::vector<Unbroken> ColouredPhrases(const MarkedText& marked) {
+// A coloured or bold stretch of more than one character names a thing, such as "main house", so it stays on
+// one line.
+std::vector<Unbroken> MarkedPhrases(const MarkedText& marked) {
   std::vector<Unbroken> phrases;
   size_t begin = 0;
   std::optional<size_t> phraseBegin;
   for (const MarkedText::Span& span : marked.spans) {
-    if (span.color && !phraseBegin) phraseBegin = begin;
-    if (!span.color && phraseBegin) {
+    const bool stands = span.color || span.bold;
+    if (stands && !phraseBegin) phraseBegin = begin;
+    if (!stands && phraseBegin) {
       phrases.push_back({*phraseBegin, begin, false});
       phraseBegin.reset();
     }
@@ -277,7 +286,7 @@ class Shaper {
     std::vector<Unbroken> unbroken;
     if (width > 0) {
       unbroken = KatakanaWords(marked.text);
-      std::ranges::move(ColouredPhrases(marked), std::back_inserter(unbroken));
+      std::ranges::move(MarkedPhrases(marked), std::back_inserter(unbroken));
       std::ranges::move(DottedNumbers(marked.text), std::back_inserter(unbroken));
       std::ranges::move(QuotedTerms(marked.text), std::back_inserter(unbroken));
       std::ranges::move(NumbersWithUnits(marked.text, language.starts_with("zh")),
@@ -341,6 +350,12 @@ class Shaper {
       size->start_index = std::exchange(start, static_cast<guint>(span.end));
       size->end_index = start;
       pango_attr_list_insert(attributes, size);
+      if (span.bold && weight < PANGO_WEIGHT_BOLD) {
+        PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+        bold->start_index = size->start_index;
+        bold->end_index = size->end_index;
+        pango_attr_list_insert(attributes, bold);
+      }
     }
     for (const Unbroken& stretch : unbroken) {
       PangoAttribute* keep = pango_attr_allow_breaks_new(false);

@@ -34,8 +34,9 @@ class TextSource {
 
 TextSource& Texts();
 
-// Rich text (`<color=#RRGGBB>`, `<size=30>`) in its widget. It wraps at the widget's width, and shrinks as
-// far as `min-font-size` when it does not fit. Its colour is that of the text outside any colour tag.
+// Rich text (`<color=#RRGGBB>`, `<size=30>`, `<b>`) in its widget. It wraps at the widget's width, and
+// shrinks as far as `min-font-size` when it does not fit. Its colour is that of the text outside any colour
+// tag.
 //
 // Attributes: text (an id), literal, font (body, bold, heading), font-size, min-font-size, stroke,
 // stroke-color, caps, wrap, align (left, center, right), valign (top, middle, bottom).
