@@ -239,7 +239,9 @@ void EnterPanel::AskToAbandon(const std::shared_ptr<CampManager>& run) {
     DrawNextGround();
     Canvas().ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal").Set(run, false);
   };
-  Canvas().ShowDialog({kAbandonQuestion, {run->Day(), run->RewardFaZhePoint()}}, kAbandon, {this, abandon});
+  Canvas()
+      .ShowDialog({kAbandonQuestion, {run->Day(), run->RewardFaZhePoint()}}, kAbandon, {this, abandon})
+      .SetDestroys();
 }
 
 void EnterPanel::ChooseDifficulty() {

@@ -201,7 +201,7 @@ TEST_F(TitleTest, AbandoningScoresTheRunAndTheTitleAnnouncesThePointsOnce) {
   EXPECT_TRUE(GameManager::HasGameData());
 
   Tap("EnterPanel/Screen/NewGame");
-  Tap("Dialog/Content/OkBtn");
+  Tap("Dialog/Content/DestroyBtn");
   Wait(15);
   Tap("FailEndModal/OkBtn");
   WaitForScene("Load");
@@ -230,7 +230,7 @@ TEST_F(TitleTest, AbandoningMovesTheNextCampToOtherGround) {
     BootWithStoredRun(seed);
     PersistentData::SetInt(kBattleGroundKey, 3);
     Tap("EnterPanel/Screen/NewGame");
-    Tap("Dialog/Content/OkBtn");
+    Tap("Dialog/Content/DestroyBtn");
     grounds.insert(PersistentData::GetInt(kBattleGroundKey));
   }
   EXPECT_THAT(grounds, ElementsAre(1, 2, 4));

@@ -103,7 +103,6 @@ class AutoPlayer {
         {"GameTipPanel", "GameTipPanel/Content/OkBtn"},
         {"ZiMuModal", "ZiMuModal/EnterBtn"},
         {"ZiMuFenPeiModal", "ZiMuFenPeiModal/Content/OkBtn"},
-        {"Dialog", "Dialog/Content/OkBtn"},
         {"FightConfirmModal", "FightConfirmModal/Content/OkBtn"},
         {"NightEndModal2", "NightEndModal2/Content/Bottom/OkBtn"},
         {"FailEndModal", "FailEndModal/OkBtn"},
@@ -116,6 +115,8 @@ class AutoPlayer {
       if (IsReady(card)) _game.Tap(card);
       return TapFirst({"DifficultChooseModal/Content/OkBtn"});
     }
+    // A question that throws something away says yes in red.
+    if (name == "Dialog") return TapFirst({"Dialog/Content/OkBtn", "Dialog/Content/DestroyBtn"});
     if (name == "GuidePanel") {
       return TapFirst({"GuidePanel/StartTipPanel/OkButton", "GuidePanel/EndTipPanel/OkButton",
                        "GuidePanel/ShowPanel/NextButton"});

@@ -20,6 +20,7 @@ Dialog& Dialog::SetContent(const UiText& text) {
 Dialog& Dialog::SetOkText(const UiText& text) {
   SetLabel("Content/OkBtn", text);
   SetLabel("Content/OkAdBtn", text);
+  SetLabel("Content/DestroyBtn", text);
   return *this;
 }
 
@@ -56,12 +57,19 @@ Dialog& Dialog::SetAdOk() {
   return *this;
 }
 
+Dialog& Dialog::SetDestroys() {
+  SetShown("Content/OkBtn", false);
+  SetShown("Content/DestroyBtn", true);
+  return *this;
+}
+
 void Dialog::OnCreate() {
   AddEventListener(Self()).OnClick(this, &Dialog::Cancel);
   // Keeps a tap on the panel from reaching the listener above.
   AddEventListener("Content");
   AddEventListener("Content/OkBtn").OnClick(this, &Dialog::Confirm);
   AddEventListener("Content/OkAdBtn").OnClick(this, &Dialog::Confirm);
+  AddEventListener("Content/DestroyBtn").OnClick(this, &Dialog::Confirm);
   AddEventListener("Content/CancelBtn").OnClick(this, &Dialog::Cancel);
   AddEventListener("Content/Close").OnClick(this, &Dialog::Dismiss);
 }

@@ -21,6 +21,8 @@ class Dialog : public BaseUi {
   Dialog& SetAudioParams(AudioId okId, AudioId cancelId);
   // One button that offers a video, in place of OK and cancel.
   Dialog& SetAdOk();
+  // A red OK, for a choice that throws something away for good.
+  Dialog& SetDestroys();
 
  private:
   void OnCreate() override;

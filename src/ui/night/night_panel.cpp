@@ -263,6 +263,7 @@ void NightPanel::ShowPaused(bool paused) const {
 void NightPanel::AskToLeave() {
   Canvas()
       .ShowDialog(kLeaveQuestion, kLeave, {this, LeaveRun})
+      .SetDestroys()
       .SetHideClose()
       .SetAudioParams(kLeaveSound, kStaySound);
 }

@@ -104,7 +104,7 @@ TEST_F(InfectionTest, AStoppedTreatmentLeavesNoDaysToPassForASuppression) {
 
   Ui().ShowModal<GanRanZhiLiaoInModal>().Set(patient);
   Tap("GanRanZhiLiaoInModal/Content/StopBtn");
-  Tap("Dialog/Content/OkBtn");
+  Tap("Dialog/Content/DestroyBtn");
   EXPECT_EQ(patient->WorkState, SurvivorWorkStateEnum::IN_HOUSE);
   EXPECT_EQ(patient->zhiliaoRemainDay, 0);
   EXPECT_EQ(CureStock(), 1);

@@ -177,7 +177,7 @@ TEST_F(NightPanelTest, LeavingSavesNothingAndLetsTimeRunAgain) {
   Camp().Warehouse().AddItem(InventoryItem::GenFoodItem(), 5);
   Tap(On("PauseButton"));
   Tap(On("ExitBtn/Image"));
-  Tap("Dialog/Content/OkBtn");
+  Tap("Dialog/Content/DestroyBtn");
   WaitForScene("Enter");
   EXPECT_EQ(Time().Scale(), 1);
   EXPECT_EQ(PersistentData::GetString(kSavedRunKey), saved);

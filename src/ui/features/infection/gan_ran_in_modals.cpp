@@ -43,8 +43,9 @@ void GanRanZhiLiaoInModal::Set(SurvivorPtr survivorInst) {
 }
 
 void GanRanZhiLiaoInModal::AskToStop() {
-  Canvas().ShowDialog(kStopTreatmentQuestion, kStopOk, kCancel, {this, &GanRanZhiLiaoInModal::Stop},
-                      StopSounds());
+  Canvas()
+      .ShowDialog(kStopTreatmentQuestion, kStopOk, kCancel, {this, &GanRanZhiLiaoInModal::Stop}, StopSounds())
+      .SetDestroys();
 }
 
 // The days are cleared too: left standing, they would pass for a suppression that was never paid for, whose
