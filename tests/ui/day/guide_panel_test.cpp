@@ -24,7 +24,7 @@ class GuidePanelTest : public UiTest {
       <Screen name="DayPanel">
         <Box name="ZombieInfoBtn" at="-800 400"/><Box name="TalentBtn"/><Box name="YiQing"/><Box name="Top"/>
         <Box name="BuildList"/><Box name="Bottom"><Box name="SurvivorPanel"/></Box><Box name="Right"/>
-        <Box name="EndButton"/>
+        <Box name="EndButton"/><Box name="GuideBuild"/>
       </Screen>)");
     OnCanvas(R"(
       <Screen name="NightPanel">
@@ -105,6 +105,18 @@ TEST_F(GuidePanelTest, TheDayGoesFromItsStartTipsThroughSixStepsToItsEndTips) {
   Tap(kEndOk);
   EXPECT_EQ(_ends, 1);
   EXPECT_FALSE(Find("GuidePanel"));
+}
+
+TEST_F(GuidePanelTest, TheCampsHintBubblesWaitUntilTheWalkthroughIsOver) {
+  const auto opacity = [this](std::string_view path) { return At(path).Get<Widget>().ShownOpacity(); };
+  Start(false);
+  Tap(WaitFor(kStartOk));
+  WaitForNext();
+  EXPECT_EQ(opacity("DayPanel/GuideBuild"), 0);
+  EXPECT_EQ(opacity("DayPanel/EndButton"), 1);
+  PassSteps(6);
+  Tap(WaitFor(kEndOk));
+  EXPECT_EQ(opacity("DayPanel/GuideBuild"), 1);
 }
 
 TEST_F(GuidePanelTest, TheDayCanBeSeenAgainFromItsEndTips) {

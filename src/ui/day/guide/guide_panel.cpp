@@ -29,6 +29,9 @@ constexpr float kStepPause = 0.3f;
 constexpr int kHighlightOrder = 1;
 
 constexpr const char* kHands[] = {"ShowPanel/Hand", "ShowPanel/Hand2"};
+// The day screen's hint bubbles, whose names begin so.
+constexpr std::string_view kCampScreen = "DayPanel";
+constexpr std::string_view kHintPrefix = "Guide";
 // The share of its reach that a hand draws back to.
 constexpr float kHandRecoil = 0.7f;
 constexpr float kHandStrokeSeconds = 1;
@@ -68,6 +71,7 @@ void GuidePanel::OnCreate() {
 }
 
 void GuidePanel::OnEnable() {
+  ShowCampHints(false);
   _curIndex = 0;
   SetShown("StartTipPanel", true);
   SetShown("ShowPanel", false);
@@ -76,6 +80,16 @@ void GuidePanel::OnEnable() {
 void GuidePanel::OnDisable() {
   for (const char* hand : kHands) KillTweens(Child(hand));
   ClearHighlights();
+  ShowCampHints(true);
+}
+
+// Dimmed under the walkthrough, the hints would only lie beneath its hands; they wait until it is over.
+void GuidePanel::ShowCampHints(bool shown) const {
+  const Ref<Object> camp = Canvas().Self().Find(kCampScreen);
+  if (!camp) return;
+  for (const Ref<Object>& child : camp->Children()) {
+    if (child->Name().starts_with(kHintPrefix)) child->Get<Widget>().SetOpacity(shown ? 1 : 0);
+  }
 }
 
 // The second tap of a double tap would run two steps at once.

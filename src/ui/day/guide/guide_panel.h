@@ -41,6 +41,7 @@ class GuidePanel : public BaseUi {
   void ShowHand(Object& hand, const Object& target, float reach);
   Routine CountDown(TextId caption);
   void ClearHighlights();
+  void ShowCampHints(bool shown) const;
   bool IsLastStep() const;
 
   std::span<const GuideStep> _steps;
