@@ -118,10 +118,8 @@ const GalleryTour kWorkshopTour("remake-workshop", [](Tour& tour) {
   ShowAndClose(tour, "remake-workshop-no-feature");
   BuildWeaponListModal::Show();
   ShowAndClose(tour, "remake-workshop-catalogue");
-  BuildWeaponLookModal::Show()
-      .Set(InventoryItem::GetNewWeaponItem("7", 12), {})
-      .SetTitle(TextId("2586"))
-      .HideChooseBtn();
+  // As the workshop's sheet shows a forging under way: what the two weapons above come out as.
+  BuildWeaponLookModal::Show().Set(machete->DuanZaoItem(*other), {}).SetTitle(TextId("2586")).HideChooseBtn();
   ShowAndClose(tour, "remake-workshop-forge-result");
   BuildWeaponDuanZaoChooseCaiLiaoModal::Show().SetEmptyTipId(TextId("2581")).Set(2, TextId("2579"), {});
   ShowAndClose(tour, "remake-workshop-no-materials");
