@@ -50,6 +50,7 @@ void AutoErrands::TendTheCamp() {
     const BuildHandler::ExtFunOpenParams offer =
         BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
     if (offer.Open && !building->extFunData.IsSet()) _reserve = offer.Cost;
+    BuildTheWorks();
     if (goal == kInfirmary) TryATrial(*building);
     if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);
     TryToUpgrade(kMainHouse);
@@ -63,6 +64,11 @@ void AutoErrands::TendTheCamp() {
   }
   for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
   Run("tend the farm", [this] { TendTheFarm(); });
+  UpgradeTheWorks();
+  Run("spend electricity", [this] { SpendElectricity(); });
+  Run("mutate a survivor", [this] { Mutate(); });
+  Run("remake a weapon", [this] { RemakeAWeapon(); });
+  Run("clear the piles", [this] { ClearThePiles(); });
 }
 
 // What it builds, in order: the goal first, then what keeps the camp alive and fed. A camp that works on the
@@ -85,13 +91,14 @@ void AutoErrands::TryToRepair(const BuildInst& building) {
 
 void AutoErrands::TryToBuild(BuildId kind) {
   const cfg::Build& row = Tables().TbBuild[kind];
-  if (Coins() < row.BasicCost || Camp().buildableNum <= 0) return;
+  if (Coins() < row.BasicCost || Camp().buildableNum <= 0 || kind.Key() == _options.without) return;
   Run("build", [&] {
     GameDriver& game = _hands.Driver();
     // The tap scrolls the list to it.
     game.Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
     game.Wait(1);
-    if (!_hands.TapIfReady(
+    // The tap scrolls the list to the last kinds too.
+    if (!_hands.TapInList(
             fmt::format("BuildListModal/Content/List/Viewport/Content/{}/BuildBtn", kind.Key())))
       return;
     for (int plot = 1; plot <= 10 && !_hands.IsReady("BuildChooseModal/OkBtn"); ++plot) {
@@ -101,6 +108,7 @@ void AutoErrands::TryToBuild(BuildId kind) {
     }
     _hands.TapIfReady("BuildChooseModal/OkBtn");
   });
+  if (Camp().FindBuild(kind)) ++uses["build:" + std::string(kind.Key())];
 }
 
 void AutoErrands::TryToUpgrade(BuildId kind) {
@@ -109,8 +117,9 @@ void AutoErrands::TryToUpgrade(BuildId kind) {
   // No building may outgrow the main house.
   if (kind != kMainHouse && building->level >= Camp().HouseBuild()->level) return;
   Run("upgrade", [&] {
-    if (_hands.OpenSheet(*building) && _hands.TapIfReady("BuildDetModal/Content/OkBtn"))
-      _hands.TapIfReady("BuildUpgradeModal/Content/OkBtn");
+    if (_hands.OpenSheet(*building) && _hands.TapIfReady("BuildDetModal/Content/OkBtn") &&
+        _hands.TapIfReady("BuildUpgradeModal/Content/OkBtn"))
+      ++uses["upgrade:" + std::string(kind.Key())];
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,12 @@ class AutoErrands {
   AutoErrands(const AutoOptions& options, AutoHands& hands) : _options(options), _hands(hands) {}
 
   void TendTheCamp();
+  // The one errand of the night: a field prop from the night screen's list when the field is crowded
+  // (auto_props.cpp).
+  void UseANightProp();
+
+  // What it did how often, as `AutoRun::uses` tells it.
+  std::map<std::string, int> uses;
 
  private:
   // An errand that fails leaves the day as it found it, and the others still run.
@@ -53,9 +61,25 @@ class AutoErrands {
   void WelcomeBackExpeditions();
   void SendAnExpedition();
 
+  // --- Rubbish piles (auto_piles.cpp) ---
+  void ClearThePiles();
+
+  // --- The power room, the lab and the workshop (auto_works.cpp) ---
+  // The power room and the lab once the camp has all else; the three works' upgrades come after the others.
+  void BuildTheWorks();
+  void UpgradeTheWorks();
+  void SpendElectricity();
+  bool SpendElectricityOn(const BuildInst& building, std::string_view button, std::string_view what);
+  void Mutate();
+  void RemakeAWeapon();
+  // The first material that the picker below `slot` offers, and gives whether it was taken.
+  bool PickAMaterial(std::string_view slot);
+
   const AutoOptions& _options;
   AutoHands& _hands;
   int _reserve = 0;
+  int _propNight = -1;
+  int _propsTonight = 0;
 };
 
 // --- What the errands weigh things by ---

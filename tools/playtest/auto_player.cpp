@@ -11,6 +11,7 @@
 #include "app/preference_keys.h"
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/setup/card_list_manage.h"
 #include "config/tables.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -70,6 +71,7 @@ class AutoPlayer {
     run.outcome = _outcome;
     run.score = Stats().lbScores.empty() ? 0 : Stats().lbScores.front().value;
     run.stateHash = fmt::format("{:016x}", Fnv1a(_lastSave));
+    run.uses = _errands.uses;
   }
 
  private:
@@ -109,6 +111,8 @@ class AutoPlayer {
         // Whatever of the trader a day left open.
         {"TradeModal", "TradeModal/Content/Close"},
     };
+    if (name == "FaZheConfigModal" && _options.rule != 0 && !_ruleChosen) return ChooseTheRule();
+    if (name == "FaZheListModal") return TapFirst({"FaZheListModal/Content/OkBtn"});
     if (const auto answer = kAnswers.find(name); answer != kAnswers.end()) return TapFirst({answer->second});
     if (name == "DifficultChooseModal") {
       const std::string card = fmt::format("DifficultChooseModal/Content/List/{}", _options.difficulty);
@@ -142,6 +146,24 @@ class AutoPlayer {
     if (name == "DayPanel") return PlayDay();
     if (name == "NightPanel") return PlayNight();
     return false;
+  }
+
+  // The rules wait behind a video; then the only rule unlocked is the first of its column in the list.
+  bool ChooseTheRule() {
+    if (TapFirst({"FaZheConfigModal/List/FaZhe/Ad/LookBtn"})) {
+      if (TapFirst({"DialogAd/Content/OkBtn"})) _game.WatchAd();
+      return true;
+    }
+    if (!TapFirst({"FaZheConfigModal/List/FaZhe/Arrow"})) return false;
+    _game.Wait(1);
+    const bool boon = Tables().TbFaZhe[_options.rule].Type == 0;
+    const std::string toggle =
+        fmt::format("FaZheListModal/Content/List/Viewport/Content/#0/{}/Open", boon ? "Buff" : "Debuff");
+    if (IsReady(toggle)) _game.Tap(toggle);
+    _game.Wait(kBeat);
+    _ruleChosen = RunSetup().IsFaZheOpen(RuleId{_options.rule});
+    if (!_ruleChosen) throw Error("Run rule {} could not be chosen", _options.rule);
+    return TapFirst({"FaZheListModal/Content/OkBtn"});
   }
 
   bool PlayDay() {
@@ -195,7 +217,10 @@ class AutoPlayer {
   bool PlayNight() {
     // As fast as the game's own speed button goes.
     if (PersistentData::GetInt(kBattleSpeedKey) < 2 && TapFirst({"NightPanel/SpeedTip"})) return true;
-    if (_options.policy == AutoPolicy::Good) FireASkill();
+    if (_options.policy == AutoPolicy::Good) {
+      FireASkill();
+      _errands.UseANightProp();
+    }
     _game.Wait(1);
     return true;
   }
@@ -207,14 +232,18 @@ class AutoPlayer {
   std::string _outcome;
   std::string _lastSave;
   int _tendedDay = -1;
+  bool _ruleChosen = false;
 };
 
 }  // namespace
 
 std::string AutoRun::ToJson() const {
+  std::string counts;
+  for (const auto& [what, count] : uses)
+    counts += fmt::format("{}\"{}\":{}", counts.empty() ? "" : ",", what, count);
   return fmt::format(
-      R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}"}})",
-      seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash);
+      R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}","uses":{{{}}}}})",
+      seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash, counts);
 }
 
 AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) {
@@ -228,6 +257,14 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   const auto& difficulties = Tables().TbDifficult.DataList();
   if (std::ranges::none_of(difficulties, [&](const auto& row) { return row.Id == autoOptions.difficulty; }))
     throw Error("There is no difficulty {}", autoOptions.difficulty);
+  if (autoOptions.rule != 0) {
+    if (!Tables().TbFaZhe.GetOrDefault(autoOptions.rule))
+      throw Error("There is no run rule {}", autoOptions.rule);
+    Stats().unlockFaZheIds = {autoOptions.rule};
+    Stats().lastOpenFaZheIds.clear();
+  }
+  if (!autoOptions.without.empty() && !Tables().TbBuild.GetOrDefault(autoOptions.without))
+    throw Error("There is no building {}", autoOptions.without);
   const double gameStart = Time().Precise(TimeKind::Game);
   AutoPlayer(autoOptions, game).Play(run);
   run.gameSeconds = Time().Precise(TimeKind::Game) - gameStart;

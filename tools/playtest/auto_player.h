@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <string>
 
 #include "driver/game_driver.h"
@@ -19,6 +20,11 @@ struct AutoOptions {
   AutoPolicy policy = AutoPolicy::Good;
   AutoGoal goal = AutoGoal::Radio;
   InputDevice input = InputDevice::Any;
+  // A run rule that each run starts with (0: none), chosen in the setup's list of rules as a player who has
+  // unlocked it would.
+  int rule = 0;
+  // A kind of building (its row of the building table) that the good player never puts up.
+  std::string without;
 };
 
 // What one run came to, as `playtest auto` prints it.
@@ -33,6 +39,9 @@ struct AutoRun {
   double wallSeconds = 0;
   // Of the last saved run, in hexadecimal.
   std::string stateHash;
+  // What the good player did how often: "build:ID", "equip:ID", "prop:ID", "pile:ID", "power:KIND",
+  // "mutation:ID", "feature:ID" and the like.
+  std::map<std::string, int> uses;
 
   std::string ToJson() const;
 };

@@ -95,7 +95,10 @@ void AutoErrands::EquipTheFighters() {
     if (!_hands.TapInList(*rows[index], AutoHands::kBeat)) continue;
     _hands.TapIfReady("SurvivorEquipsModal/Content/EquipBtn");
     _hands.BackToTheDay();
-    if (fighter->Weapon() && *fighter->Weapon() == *weapon) refused.erase(fighter->Id());
+    if (fighter->Weapon() && *fighter->Weapon() == *weapon) {
+      refused.erase(fighter->Id());
+      ++uses["equip:" + weapon->ID];
+    }
   }
 }
 

@@ -28,15 +28,20 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
 
   gallery DIR [FILTER]   writes a PNG of every screen, and fails on what looks wrong
   auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody]
-       [--input mouse|touch|gamepad]
+       [--input mouse|touch|gamepad] [--rule R] [--without B]
                          plays whole runs from the title by taps and keys, run i with seed N + i, and prints
                          a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
-                         errors, game_seconds, wall_seconds and state_hash (of the run as last saved).
+                         errors, game_seconds, wall_seconds, state_hash (of the run as last saved) and uses
+                         (how often it did each thing: build:B, upgrade:B, equip:W, prop:P, pile:L,
+                         power:JOB in units of electricity, mutation:M, feature:F and their -level:).
                          "idle" only ends each day; "good" (the default) also tends the camp and builds
                          towards the goal (radio by default). Difficulty 1, the easiest, is the default.
                          Nights run at the fastest battle speed. It fails on a logged error or a stuck run.
                          With --input it uses that device alone: the mouse and its wheel, a finger, or the
                          gamepad's stick, south button (held to scroll) and east button.
+                         --rule starts each run with run rule R (a row of the rule table), chosen in the
+                         setup as a player who has unlocked only that one; --without never puts up
+                         building B (a row of the building table).
       --draw N         draws every Nth frame at the window's size into a picture, as a window would
       --memory         prints a line of JSON with seed, day and resident_mb (the resident memory) on
                        the first day of each run and every tenth day
@@ -124,6 +129,10 @@ AutoOptions TakeAutoOptions(Arguments& arguments, WatchOptions& watch) {
       options.goal = value == "radio" ? AutoGoal::Radio : AutoGoal::Antibody;
     } else if (option == "--input") {
       options.input = ParseInputDevice(value);
+    } else if (option == "--rule") {
+      options.rule = ParseInt(value);
+    } else if (option == "--without") {
+      options.without = value;
     } else {
       throw Error("'{} {}' is no option of auto; see playtest --help", option, value);
     }

@@ -1,0 +1,268 @@
+#include <algorithm>
+
+#include "camp/camp_manager.h"
+#include "camp/items/inventory_item.h"
+#include "camp/items/item_slot.h"
+#include "config/tables.h"
+#include "playtest/auto_errands.h"
+#include "rules/ids.h"
+#include "rules/table_helper.h"
+#include "ui/buildings/remake/remake_materials.h"
+
+namespace velkaro {
+namespace {
+
+// A mutation takes its subject away for days: enough others stay to fight.
+constexpr size_t kLeastAtHomeForAMutation = 4;
+
+const std::string kSheet = "BuildDetModal/Content/";
+const std::string kLab = "BuildShengHuaRemakeModal/Content/";
+const std::string kWorkshop = "BuildWeaponRemakeModal/Content/";
+const std::string kPicker = "DuanZaoChooseCaiLiaoModal/Content/List/Viewport/Content/#0";
+
+bool IsIdle(const BuildInst& building) {
+  return building.status == BuildStatus::Normal && building.buildRemainDay == 0 &&
+         building.levelUpRemainDay == 0 && building.repairRemainDay == 0 && !building.extFunData.isBuild;
+}
+
+int Held(std::string_view material) { return Camp().Warehouse().Num(ItemType::CaiLiao, material); }
+
+// The recipe's material and one more of its kind, which the picker offers.
+bool CanPay(const std::string& recipe) {
+  if (Held(recipe) < 1) return false;
+  const int kind = Tables().TbCaiLiao[recipe].Type;
+  int ofKind = 0;
+  for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
+    const InventoryItem& item = *slot->Item();
+    if (item.Type == ItemType::CaiLiao && item.CaiLiaoData().Type == kind) ofKind += slot->Num();
+  }
+  return ofKind >= 2;
+}
+
+// The rows of a list as the dialog shows them.
+template <class Row>
+std::vector<const Row*> Named(const std::vector<Row>& rows) {
+  std::vector<const Row*> named;
+  for (const Row& row : rows) {
+    if (!row.Name.empty()) named.push_back(&row);
+  }
+  return named;
+}
+
+}  // namespace
+
+// Once the camp has all it builds for its goal, the power room and then the lab.
+void AutoErrands::BuildTheWorks() {
+  const bool settled = std::ranges::all_of(BuildOrder(), [this](BuildId kind) {
+    return Camp().FindBuild(kind) || kind.Key() == _options.without;
+  });
+  if (!settled) return;
+  for (const BuildId& kind : {kPowerRoom, kMutationLab}) {
+    if (!Camp().FindBuild(kind)) TryToBuild(kind);
+  }
+}
+
+void AutoErrands::UpgradeTheWorks() {
+  for (const BuildId& kind : {kPowerRoom, kWeaponWorkshop, kMutationLab}) TryToUpgrade(kind);
+}
+
+// Electricity cuts the days of work under way: the goal's building first, then the main house, then the
+// rest, and the farm last.
+void AutoErrands::SpendElectricity() {
+  const BuildId goal = BuildOrder().front();
+  std::vector<BuildPtr> buildings = Camp().Builds();
+  const auto rank = [&](const BuildPtr& b) {
+    if (b->Kind() == goal) return 0;
+    if (b->Kind() == kMainHouse) return 1;
+    return b->Kind() == kFarm ? 3 : 2;
+  };
+  std::ranges::stable_sort(buildings, {}, rank);
+  for (const BuildPtr& building : buildings) {
+    if (Camp().Electric() < 1) return;
+    const BuildInst& b = *building;
+    if (b.buildRemainDay > 0) {
+      SpendElectricityOn(b, "", "build");
+    } else if (b.levelUpRemainDay > 0) {
+      SpendElectricityOn(b, "LevelUping", "upgrade");
+    } else if (b.status == BuildStatus::Repairing && b.repairRemainDay > 0) {
+      SpendElectricityOn(b, "Repairing", "repair");
+    } else if (b.extFunData.isBuild && b.extFunData.remainDay > 0) {
+      if (b.Kind() == kMutationLab) SpendElectricityOn(b, "ShengHua", "mutation");
+      if (b.Kind() == kWeaponWorkshop) SpendElectricityOn(b, "Weapon", "feature");
+    } else if (b.Kind() == kFarm && b.extFunData.remainDay > 0) {
+      SpendElectricityOn(b, "Farmer", "crop");
+    }
+  }
+}
+
+// The electricity button of the building's list cell (`button` empty) or of that part of its sheet, and all
+// the days that the electricity covers.
+bool AutoErrands::SpendElectricityOn(const BuildInst& building, std::string_view part,
+                                     std::string_view what) {
+  GameDriver& game = _hands.Driver();
+  Ref<Object> button;
+  if (part.empty()) {
+    button =
+        game.Find(fmt::format("DayPanel/BuildList/Viewport/Content/{}/Building/ElectricUseBtn", building.id));
+  } else if (_hands.OpenSheet(building)) {
+    const Ref<Object> panel = FindBelow(game.At("BuildDetModal"), part);
+    button = panel ? FindBelow(*panel, "ElectricBtn") : nullptr;
+  }
+  const float before = Camp().Electric();
+  if (!button || !_hands.TapInList(*button) || _hands.TopName() != "BuildElectricUseModal") {
+    _hands.BackToTheDay();
+    return false;
+  }
+  if (const Ref<Object> stepper = FindBelow(game.At("BuildElectricUseModal"), "Num")) {
+    if (const Ref<Object> more = FindBelow(*stepper, "Add")) {
+      for (int unit = 1; unit < static_cast<int>(before); ++unit) _hands.TapIfReady(*more, AutoHands::kBeat);
+    }
+  }
+  _hands.TapIfReady("BuildElectricUseModal/Content/OkBtn");
+  _hands.BackToTheDay();
+  const int spent = static_cast<int>(before - Camp().Electric() + 0.5f);
+  if (spent > 0) uses[fmt::format("power:{}", what)] += spent;
+  return spent > 0;
+}
+
+// The strongest at home without a mutation is given one whose materials are in the warehouse, the kind the
+// camp has least of; once all have one, a mutation grows while the lab is taller than it.
+void AutoErrands::Mutate() {
+  const BuildPtr lab = Camp().ShengHuaBuild();
+  const SurvivorList atHome = Camp().InHouseSurvivorsDefSort();
+  if (!lab || !IsIdle(*lab) || atHome.size() < kLeastAtHomeForAMutation) return;
+  SurvivorList bare;
+  SurvivorList growing;
+  for (const SurvivorPtr& survivor : atHome) {
+    if (!survivor->HasShengHua()) {
+      bare.push_back(survivor);
+    } else if (survivor->ShengHua().level < lab->level &&
+               CanPay(RemakeMaterials::RecipeOf(survivor->ShengHua().Data()))) {
+      growing.push_back(survivor);
+    }
+  }
+  const auto strongest = [](const SurvivorList& list) {
+    return *std::ranges::max_element(list, {}, &SurvivorInst::Level);
+  };
+  const std::vector<const cfg::ShengHua*> offered = Named(Tables().TbShengHua.DataList());
+  const cfg::ShengHua* mutation = nullptr;
+  size_t row = 0;
+  for (size_t i = 0; i < offered.size(); ++i) {
+    if (!CanPay(RemakeMaterials::RecipeOf(*offered[i]))) continue;
+    const auto count = [&](const cfg::ShengHua* m) {
+      return std::ranges::count_if(Camp().Survivors(), [&](const SurvivorPtr& s) {
+        return s->HasShengHua() && s->ShengHua().id == m->Id;
+      });
+    };
+    if (!mutation || count(offered[i]) < count(mutation)) {
+      mutation = offered[i];
+      row = i;
+    }
+  }
+  SurvivorPtr subject;
+  if (!bare.empty() && mutation) {
+    subject = strongest(bare);
+  } else if (!growing.empty()) {
+    subject = strongest(growing);
+  } else {
+    return;
+  }
+  const auto index = static_cast<size_t>(std::ranges::find(atHome, subject) - atHome.begin());
+  if (!_hands.OpenSheet(*lab) || !_hands.TapIfReady(kSheet + "ShengHua/StartBtn")) return;
+  const std::vector<Ref<Object>> rows = ShownRows(_hands.Driver().At(kLab + "SurvivorList/Viewport/Content"));
+  if (index >= rows.size()) return;
+  const Ref<Object> choose = FindBelow(*rows[index], "ChooseBtn");
+  if (!choose || !_hands.TapInList(*choose)) return;
+  if (subject->HasShengHua()) {
+    const int id = subject->ShengHua().id;
+    if (_hands.TapIfReady(kLab + "Choose/ChooseType/LevelUpBtn") &&
+        PickAMaterial(kLab + "Choose/LevelUp/CaiLiao") && _hands.TapIfReady(kLab + "Choose/LevelUp/OkBtn"))
+      ++uses[fmt::format("mutation-level:{}", id)];
+    return;
+  }
+  const std::string pick =
+      fmt::format("{}Choose/ChooseShengHua/List/Viewport/Content/#{}/ChooseBtn", kLab, row);
+  if (_hands.TapInList(pick) && PickAMaterial(kLab + "Choose/ChooseShengHua/Det/CaiLiao") &&
+      _hands.TapIfReady(kLab + "Choose/ChooseShengHua/Det/OkBtn"))
+    ++uses[fmt::format("mutation:{}", mutation->Id)];
+}
+
+// The best weapon in the camp, carried or stored, is given a feature that fits it and whose materials are in
+// the warehouse, the one least given yet; a weapon that has one has it grow while the workshop is taller.
+// Its carrier takes the best spare meanwhile.
+void AutoErrands::RemakeAWeapon() {
+  const BuildPtr workshop = Camp().WuQiBuild();
+  if (!workshop || !IsIdle(*workshop)) return;
+  // As the dialog lists them: those carried by whoever is not away, then the warehouse's, the carried first
+  // and the higher levels first.
+  std::vector<ItemPtr> carried;
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (!survivor->IsGoOut() && survivor->HasWeapon()) carried.push_back(survivor->Weapon());
+  }
+  std::vector<ItemPtr> listed = carried;
+  for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
+    if (slot->Item()->Type == ItemType::Weapon) listed.push_back(slot->Item());
+  }
+  const auto isCarried = [&](const ItemPtr& w) {
+    return std::ranges::any_of(carried, [&](const ItemPtr& c) { return *c == *w; });
+  };
+  std::ranges::stable_sort(listed, [&](const ItemPtr& a, const ItemPtr& b) {
+    if (isCarried(a) != isCarried(b)) return isCarried(a);
+    return a->Level > b->Level;
+  });
+  std::vector<ItemPtr> best = listed;
+  std::ranges::stable_sort(best, std::greater(), [](const ItemPtr& w) { return WeaponWorth(*w); });
+  for (const ItemPtr& weapon : best) {
+    const bool grows = weapon->HasFeature() && weapon->FeatureInst.level < workshop->level &&
+                       CanPay(RemakeMaterials::RecipeOf(weapon->FeatureInst.Data()));
+    // Those that fit come first in the dialog's list.
+    std::vector<const cfg::WeaponFeature*> fitting;
+    std::vector<const cfg::WeaponFeature*> others;
+    for (const cfg::WeaponFeature* f : Named(Tables().TbWeaponFeature.DataList()))
+      (TableHelper::WeaponFeatureMatch(*f, *weapon) ? fitting : others).push_back(f);
+    const cfg::WeaponFeature* feature = nullptr;
+    size_t row = 0;
+    for (size_t i = 0; i < fitting.size() && !weapon->HasFeature(); ++i) {
+      if (!CanPay(RemakeMaterials::RecipeOf(*fitting[i]))) continue;
+      const auto given = [&](const cfg::WeaponFeature* f) {
+        const auto found = uses.find(fmt::format("feature:{}", f->Id));
+        return found == uses.end() ? 0 : found->second;
+      };
+      if (!feature || given(fitting[i]) < given(feature)) {
+        feature = fitting[i];
+        row = i;
+      }
+    }
+    if (!grows && !feature) continue;
+    const auto index = static_cast<size_t>(
+        std::ranges::find_if(listed, [&](const ItemPtr& w) { return *w == *weapon; }) - listed.begin());
+    if (!_hands.OpenSheet(*workshop) || !_hands.TapIfReady(kSheet + "Weapon/StartBtn")) return;
+    const std::vector<Ref<Object>> rows =
+        ShownRows(_hands.Driver().At(kWorkshop + "WeaponList/Viewport/Content"));
+    if (index >= rows.size()) return;
+    const Ref<Object> choose = FindBelow(*rows[index], "ChooseBtn");
+    if (!choose || !_hands.TapInList(*choose)) return;
+    if (grows) {
+      if (_hands.TapIfReady(kWorkshop + "Choose/ChooseType/LevelUpBtn") &&
+          PickAMaterial(kWorkshop + "Choose/LevelUp/CaiLiao") &&
+          _hands.TapIfReady(kWorkshop + "Choose/LevelUp/OkBtn"))
+        ++uses[fmt::format("feature-level:{}", weapon->FeatureInst.id)];
+    } else {
+      const std::string pick =
+          fmt::format("{}Choose/ChooseFeature/List/Viewport/Content/#{}/ChooseBtn", kWorkshop, row);
+      if (_hands.TapInList(pick) && PickAMaterial(kWorkshop + "Choose/ChooseFeature/Det/CaiLiao") &&
+          _hands.TapIfReady(kWorkshop + "Choose/ChooseFeature/Det/OkBtn"))
+        ++uses[fmt::format("feature:{}", feature->Id)];
+    }
+    _hands.BackToTheDay();
+    EquipTheFighters();
+    return;
+  }
+}
+
+bool AutoErrands::PickAMaterial(std::string_view slot) {
+  if (!_hands.TapIfReady(slot)) return false;
+  return _hands.TapInList(kPicker);
+}
+
+}  // namespace velkaro
