@@ -44,6 +44,20 @@ TEST_F(AutoTest, AnIdleRunIsLostByItsDaysAloneAndItsSeedGivesTheSameRunTwice) {
     EXPECT_EQ(again[0].At(field), first[1].At(field)) << field;
 }
 
+// The two rules that only raise the score, by 5% and 10%, leave the run as it was.
+TEST_F(AutoTest, TheScoreRulesChangeTheScoreAlone) {
+  const std::vector<Json> small = Runs("--seed 6 auto --policy idle --rule 14");
+  const std::vector<Json> large = Runs("--seed 6 auto --policy idle --rule 15");
+  ASSERT_EQ(small.size(), 1u);
+  ASSERT_EQ(large.size(), 1u);
+  for (const char* field : {"outcome", "day", "game_seconds"})
+    EXPECT_EQ(small[0].At(field), large[0].At(field)) << field;
+  const double smallScore = small[0].At("score").AsDouble();
+  const double largeScore = large[0].At("score").AsDouble();
+  EXPECT_GT(largeScore, smallScore);
+  EXPECT_NEAR(largeScore / 1.1, smallScore / 1.05, 2);
+}
+
 TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
   const std::pair<std::string, std::string> cases[] = {
       {"auto --policy clever", "'--policy clever' is no option of auto"},
@@ -51,6 +65,8 @@ TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
       {"auto --runs 0", "at least one run"},
       {"auto --difficulty 9", "There is no difficulty 9"},
       {"auto --runs", "An argument is missing"},
+      {"auto --rule 99", "There is no run rule 99"},
+      {"auto --without 99", "There is no building 99"},
   };
   ExpectRefused(cases);
 }

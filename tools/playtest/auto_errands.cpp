@@ -68,7 +68,7 @@ void AutoErrands::TendTheCamp() {
   Run("spend electricity", [this] { SpendElectricity(); });
   Run("mutate a survivor", [this] { Mutate(); });
   Run("remake a weapon", [this] { RemakeAWeapon(); });
-  Run("clear the piles", [this] { ClearThePiles(); });
+  if (_options.without != "piles") Run("clear the piles", [this] { ClearThePiles(); });
 }
 
 // What it builds, in order: the goal first, then what keeps the camp alive and fed. A camp that works on the

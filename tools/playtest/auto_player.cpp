@@ -263,8 +263,9 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
     Stats().unlockFaZheIds = {autoOptions.rule};
     Stats().lastOpenFaZheIds.clear();
   }
-  if (!autoOptions.without.empty() && !Tables().TbBuild.GetOrDefault(autoOptions.without))
-    throw Error("There is no building {}", autoOptions.without);
+  const std::string& without = autoOptions.without;
+  if (!without.empty() && without != "piles" && without != "props" && !Tables().TbBuild.GetOrDefault(without))
+    throw Error("There is no building {}", without);
   const double gameStart = Time().Precise(TimeKind::Game);
   AutoPlayer(autoOptions, game).Play(run);
   run.gameSeconds = Time().Precise(TimeKind::Game) - gameStart;

@@ -23,7 +23,8 @@ struct AutoOptions {
   // A run rule that each run starts with (0: none), chosen in the setup's list of rules as a player who has
   // unlocked it would.
   int rule = 0;
-  // A kind of building (its row of the building table) that the good player never puts up.
+  // What the good player leaves alone: a kind of building (its row of the building table) that it never puts
+  // up, "piles" or "props".
   std::string without;
 };
 

@@ -37,6 +37,7 @@ bool IsAnySkillCooling(const AutoHands& hands) {
 
 // The oldest prop that fits the moment, from its cell in the list and the popup's button.
 void AutoErrands::UseANightProp() {
+  if (_options.without == "props") return;
   if (_propNight != Camp().Day()) {
     _propNight = Camp().Day();
     _propsTonight = 0;

@@ -41,7 +41,8 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          gamepad's stick, south button (held to scroll) and east button.
                          --rule starts each run with run rule R (a row of the rule table), chosen in the
                          setup as a player who has unlocked only that one; --without never puts up
-                         building B (a row of the building table).
+                         building B (a row of the building table), or with "piles" or "props" leaves
+                         those alone.
       --draw N         draws every Nth frame at the window's size into a picture, as a window would
       --memory         prints a line of JSON with seed, day and resident_mb (the resident memory) on
                        the first day of each run and every tenth day
