@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "playtest/auto_errands.h"
+#include "playtest/auto_setup.h"
 #include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -112,6 +113,12 @@ class AutoPlayer {
         {"TradeModal", "TradeModal/Content/Close"},
     };
     if (name == "FaZheConfigModal" && _options.rule != 0 && !_ruleChosen) return ChooseTheRule();
+    if (name == "FaZheConfigModal" && _options.rule != 0 && !_ruleSetUp) {
+      _ruleSetUp = true;
+      if (!SetUpTheRule(_hands, RuleId{_options.rule}, _options.goal))
+        LogWarning("The automatic player could not make the choices of run rule {}", _options.rule);
+      return true;
+    }
     if (name == "FaZheListModal") return TapFirst({"FaZheListModal/Content/OkBtn"});
     if (const auto answer = kAnswers.find(name); answer != kAnswers.end()) return TapFirst({answer->second});
     if (name == "DifficultChooseModal") {
@@ -233,6 +240,7 @@ class AutoPlayer {
   std::string _lastSave;
   int _tendedDay = -1;
   bool _ruleChosen = false;
+  bool _ruleSetUp = false;
 };
 
 }  // namespace
