@@ -1,6 +1,8 @@
 // One seeded run of the automatic player to each way a run can end, as CI plays them. The seeds are ones that
 // end early on the game's own tables; a change of balance may call for others (see docs/balance.md).
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/io/json.h"
 #include "playtest/playtest_fixture.h"
@@ -13,6 +15,8 @@ struct Ending {
   std::string_view outcome;
   int fewestDays;
   int mostDays;
+  // What the run's `uses` must count at least once, by the start of their names.
+  std::vector<std::string_view> done = {};
 };
 
 class EndingsTest : public PlaytestTest {
@@ -29,6 +33,11 @@ class EndingsTest : public PlaytestTest {
     EXPECT_GE(line.At("day").AsInt(), ending.fewestDays);
     EXPECT_LE(line.At("day").AsInt(), ending.mostDays);
     EXPECT_GT(line.At("score").AsInt(), 0);
+    const Json::Object& uses = line.At("uses").AsObject();
+    for (const std::string_view what : ending.done) {
+      EXPECT_TRUE(std::ranges::any_of(uses, [&](const auto& use) { return use.first.starts_with(what); }))
+          << what;
+    }
   }
 };
 
@@ -37,9 +46,14 @@ TEST_F(EndingsTest, AnIdleCampFallsWithinAFortnight) {
   Play({"--seed 100 auto --policy idle", "loss", 2, 15});
 }
 
-// The radio's call brings the rescue: the normal ending.
+// The radio's call brings the rescue: the normal ending. On the way the player does each of its errands that
+// reaches a screen of its own, so that a control they tap cannot move unseen.
 TEST_F(EndingsTest, ACarefulCampIsRescuedByRadio) {
-  Play({"--seed 107 auto --goal radio", "normal", 25, 60});
+  Play({"--seed 107 auto --goal radio",
+        "normal",
+        25,
+        60,
+        {"build:9", "build:5", "equip:", "pile:", "prop:", "power:", "mutation:", "feature:"}});
 }
 
 // The finished antibody: the perfect ending.
