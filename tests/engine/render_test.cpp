@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
@@ -100,9 +102,10 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
       graphics.EndFrame();
     }
   };
-  const auto showRound = [&](int round) {
+  const auto showRound = [&](int round, float fontSize = 40) {
+    label.SetFontSize(fontSize);
     std::string text;
-    for (char32_t glyph = 0x4E00 + 400 * round; text.size() < 900; ++glyph) {
+    for (char32_t glyph = 0x4E00 + 400 * (round % 40); text.size() < 900; ++glyph) {
       text += {static_cast<char>(0xE0 | glyph >> 12), static_cast<char>(0x80 | (glyph >> 6 & 0x3F)),
                static_cast<char>(0x80 | (glyph & 0x3F))};
     }
@@ -124,6 +127,14 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
   for (int round = 4; round < 40; ++round) {
     idle(60);
     showRound(round);
+  }
+  EXPECT_EQ(graphics.PageCount(), 1);
+
+  // Rows of other heights that have gone a while undrawn make room for glyphs of a new size.
+  constexpr std::array kSizes{150.0f, 24.0f, 100.0f, 60.0f, 16.0f, 120.0f, 36.0f};
+  for (int round = 40; round < 61; ++round) {
+    idle(60);
+    showRound(round, kSizes[static_cast<size_t>(round) % kSizes.size()]);
   }
   EXPECT_EQ(graphics.PageCount(), 1);
 }

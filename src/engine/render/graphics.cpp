@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 #include "engine/core/error.h"
 #include "engine/core/numbers.h"
@@ -224,6 +226,9 @@ int Graphics::ShelfFor(glm::ivec2 size) {
     EmptyShelf(oldest);
     return oldest;
   }
+  if (pageFull) {
+    if (const int joined = JoinIdleShelves(height); joined >= 0) return joined;
+  }
   if (_pages.empty() || pageFull) {
     if (_pages.size() == kMostPages) EmptyAtlas();
     _pages.push_back(NewTexture(glm::ivec2(kPageSize), SDL_TEXTUREACCESS_STATIC));
@@ -232,6 +237,63 @@ int Graphics::ShelfFor(glm::ivec2 size) {
   _usedHeight += height;
   _shelves.push_back(Shelf{_pages.back(), {0, _usedHeight - height}, height, _frame});
   return static_cast<int>(_shelves.size()) - 1;
+}
+
+// Rows of other heights that lie one under the other and have gone a while without being drawn from make
+// one of `height`, and what is left over becomes the next, so that a full page takes newcomers of any height
+// before another page is made. -1 if no such rows lie together.
+int Graphics::JoinIdleShelves(int height) {
+  std::vector<int> order(_shelves.size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto top = [this](int i) { return _shelves[static_cast<size_t>(i)].next.y; };
+  std::ranges::sort(order, [&](int a, int b) {
+    const Shelf& first = _shelves[static_cast<size_t>(a)];
+    const Shelf& second = _shelves[static_cast<size_t>(b)];
+    return std::tuple(first.page, first.next.y, first.height) <
+           std::tuple(second.page, second.next.y, second.height);
+  });
+  const auto idle = [this](int i) {
+    return _frame - _shelves[static_cast<size_t>(i)].lastFrame >= kShelfBusyFrames;
+  };
+  // The shortest stretch that is tall enough wastes least.
+  size_t bestFrom = 0;
+  size_t bestTo = 0;
+  int bestHeight = 0;
+  for (size_t from = 0; from < order.size(); ++from) {
+    int total = 0;
+    for (size_t to = from; to < order.size() && idle(order[to]); ++to) {
+      const Shelf& shelf = _shelves[static_cast<size_t>(order[to])];
+      if (to > from && (shelf.page != _shelves[static_cast<size_t>(order[from])].page ||
+                        top(order[from]) + total != shelf.next.y))
+        break;
+      total += shelf.height;
+      if (total < height) continue;
+      if (bestHeight == 0 || total < bestHeight) {
+        std::tie(bestFrom, bestTo, bestHeight) = std::tuple(from, to + 1, total);
+      }
+      break;
+    }
+  }
+  if (bestHeight == 0) return -1;
+  const int y = top(order[bestFrom]);
+  for (size_t i = bestFrom; i < bestTo; ++i) {
+    EmptyShelf(order[i]);
+    // Rows that were joined into others keep their place, with no height.
+    _shelves[static_cast<size_t>(order[i])].next.y = y + bestHeight;
+    _shelves[static_cast<size_t>(order[i])].height = 0;
+  }
+  const int joined = order[bestFrom];
+  _shelves[static_cast<size_t>(joined)] = {
+      _shelves[static_cast<size_t>(joined)].page, {0, y}, height, _frame};
+  if (bestHeight > height) {
+    const Shelf rest{_shelves[static_cast<size_t>(joined)].page, {0, y + height}, bestHeight - height, 0};
+    if (bestTo - bestFrom > 1) {
+      _shelves[static_cast<size_t>(order[bestFrom + 1])] = rest;
+    } else {
+      _shelves.push_back(rest);
+    }
+  }
+  return joined;
 }
 
 void Graphics::EmptyShelf(int shelf) {

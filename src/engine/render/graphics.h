@@ -92,6 +92,7 @@ class Graphics {
   Raster Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make);
   Raster Pack(const Bitmap& bitmap, int& shelf);
   int ShelfFor(glm::ivec2 size);
+  int JoinIdleShelves(int height);
   void EmptyShelf(int shelf);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
   void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
