@@ -50,6 +50,8 @@ const GalleryTour kTable("gate-table", [](Tour& tour) {
   Canvas().CloseModal();
 
   while (Camp().Survivors().size() < 20) Recruit(kDoctorRole, 3);
+  // A frame of its own, so that `dialog-times` does not count the recruiting as part of the opening.
+  tour.Frames();
   Canvas().ShowModal<SurvivorListModal>();
   ShowTop(tour, "gate-table-20");
   Canvas().CloseModal();
