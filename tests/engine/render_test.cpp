@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
@@ -21,6 +22,18 @@ class RenderTest : public SceneTest {
     AddAsset("art/Hut.svg",
              R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 20 20">
       <rect width="20" height="20" fill="#FFFFFF"/><rect width="10" height="10" fill="#000000" class="window"/></svg>)");
+  }
+  // In steps of 1/255, over every channel of every pixel.
+  static int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    EXPECT_EQ(a.size, b.size);
+    int largest = 0;
+    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+      for (const int shift : {0, 8, 16, 24}) {
+        largest = std::max(largest, std::abs(static_cast<int>(a.pixels[i] >> shift & 255) -
+                                             static_cast<int>(b.pixels[i] >> shift & 255)));
+      }
+    }
+    return largest;
   }
   static void ExpectColor(const Bitmap& shot, Vec2 world, unsigned rgb) {
     const glm::ivec2 point = Camera::ToScreen(world);
@@ -111,8 +124,9 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
     }
     label.Self().SetActive(true);
     label.SetText(text);
-    (void)Camera::Screenshot();
+    Bitmap shot = Camera::Screenshot();
     label.Self().SetActive(false);
+    return shot;
   };
   showRound(0);
   const int shelves = graphics.ShelfCount();
@@ -132,11 +146,16 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
 
   // Rows of other heights that have gone a while undrawn make room for glyphs of a new size.
   constexpr std::array kSizes{150.0f, 24.0f, 100.0f, 60.0f, 16.0f, 120.0f, 36.0f};
+  const auto sizeOf = [&](int round) { return kSizes[static_cast<size_t>(round) % kSizes.size()]; };
+  std::map<int, Bitmap> shown;
   for (int round = 40; round < 61; ++round) {
     idle(60);
-    showRound(round, kSizes[static_cast<size_t>(round) % kSizes.size()]);
+    shown[round] = showRound(round, sizeOf(round));
   }
   EXPECT_EQ(graphics.PageCount(), 1);
+  // Joining rows must not spoil the glyphs drawn from them before, nor those drawn from their neighbours.
+  for (const auto& [round, shot] : shown)
+    EXPECT_LE(LargestDifference(showRound(round, sizeOf(round)), shot), 2) << round;
 }
 
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {
