@@ -158,6 +158,19 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
     EXPECT_LE(LargestDifference(showRound(round, sizeOf(round)), shot), 2) << round;
 }
 
+TEST_F(RenderTest, TallGlyphsThatFindThePageFullGetTexturesOfTheirOwnRatherThanAnotherPage) {
+  Screen().SetActualSize({1920, 1080});
+  std::string text;
+  for (char32_t glyph = 0x4E00; text.size() < 750; ++glyph) {
+    text += {static_cast<char>(0xE0 | glyph >> 12), static_cast<char>(0x80 | (glyph >> 6 & 0x3F)),
+             static_cast<char>(0x80 | (glyph & 0x3F))};
+  }
+  OnCanvas(R"(<Label font-size="300" min-font-size="300" size="1920 1080"/>)").Get<Label>().SetText(text);
+  (void)Camera::Screenshot();
+  EXPECT_EQ(Service<Graphics>().PageCount(), 1);
+  EXPECT_GT(Service<Graphics>().LargeCount(), 0);
+}
+
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {
   AddAsset("art/Torn.svg", "<svg width='1' height='1'>\n<g></svg>");
   EXPECT_THAT([] { Picture::Load("Torn"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Torn.svg:2")));

@@ -16,6 +16,8 @@ namespace {
 constexpr int kPageSize = 4096;
 constexpr size_t kMostPages = 4;
 constexpr int kLargeArea = 800 * 800;
+// Taller than this, a picture that finds no room on a full page of the atlas does not add another.
+constexpr int kTallestToAddAPage = 256;
 constexpr int kLargeLifeInFrames = 600;
 constexpr int kShelfLifeInFrames = 3600;
 // A row drawn from more recently is likely to be wanted again at once, and a full page then gets a neighbour.
@@ -173,6 +175,11 @@ Raster Graphics::Remembered(const Key& key, const std::function<Bitmap(Rect& ext
   Entry entry{.lastFrame = _frame};
   entry.large =
       bitmap.size.x * bitmap.size.y > kLargeArea || std::max(bitmap.size.x, bitmap.size.y) > kPageSize / 2;
+  if (!entry.large && !bitmap.IsEmpty()) {
+    // A tall newcomer to a full page gets a texture of its own, which is far smaller than another page.
+    entry.shelf = ShelfFor(bitmap.size + 2, bitmap.size.y + 2 <= kTallestToAddAPage);
+    entry.large = entry.shelf < 0;
+  }
   if (entry.large) {
     entry.raster = {NewTexture(bitmap.size, SDL_TEXTUREACCESS_STATIC), {{0, 1}, {1, 0}}};
     Upload(entry.raster.texture, {0, 0}, std::move(bitmap));
@@ -184,14 +191,13 @@ Raster Graphics::Remembered(const Key& key, const std::function<Bitmap(Rect& ext
   return _entries.emplace(key, entry).first->second.raster;
 }
 
-Raster Graphics::Pack(const Bitmap& bitmap, int& shelfIndex) {
+Raster Graphics::Pack(const Bitmap& bitmap, int shelfIndex) {
   // A clear rim keeps the neighbours from bleeding in.
   Bitmap rimmed(bitmap.size + 2);
   for (int y = 0; y < bitmap.size.y; ++y) {
     std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x,
                 rimmed.pixels.begin() + (y + 1) * rimmed.size.x + 1);
   }
-  shelfIndex = ShelfFor(rimmed.size);
   Shelf& shelf = _shelves[static_cast<size_t>(shelfIndex)];
   shelf.lastFrame = _frame;
   const glm::ivec2 at = shelf.next;
@@ -202,7 +208,7 @@ Raster Graphics::Pack(const Bitmap& bitmap, int& shelfIndex) {
   return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
-int Graphics::ShelfFor(glm::ivec2 size) {
+int Graphics::ShelfFor(glm::ivec2 size, bool mayAddAPage) {
   const auto suits = [size](const Shelf& shelf) {
     return size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
   };
@@ -230,6 +236,7 @@ int Graphics::ShelfFor(glm::ivec2 size) {
     if (const int joined = JoinIdleShelves(height); joined >= 0) return joined;
   }
   if (_pages.empty() || pageFull) {
+    if (!_pages.empty() && !mayAddAPage) return -1;
     if (_pages.size() == kMostPages) EmptyAtlas();
     _pages.push_back(NewTexture(glm::ivec2(kPageSize), SDL_TEXTUREACCESS_STATIC));
     _usedHeight = 0;

@@ -90,8 +90,9 @@ class Graphics {
 
   SDL_Renderer* Renderer();
   Raster Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make);
-  Raster Pack(const Bitmap& bitmap, int& shelf);
-  int ShelfFor(glm::ivec2 size);
+  Raster Pack(const Bitmap& bitmap, int shelf);
+  // -1 when it would have to add a page and may not.
+  int ShelfFor(glm::ivec2 size, bool mayAddAPage);
   int JoinIdleShelves(int height);
   void EmptyShelf(int shelf);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
