@@ -153,6 +153,12 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
     shown[round] = showRound(round, sizeOf(round));
   }
   EXPECT_EQ(graphics.PageCount(), 1);
+  // Rather than make another page, a full one takes rows drawn from only a few frames ago.
+  for (int round = 61; round < 121; ++round) {
+    idle(1);
+    showRound(round);
+  }
+  EXPECT_EQ(graphics.PageCount(), 1);
   // Joining rows must not spoil the glyphs drawn from them before, nor those drawn from their neighbours.
   for (const auto& [round, shot] : shown)
     EXPECT_LE(LargestDifference(showRound(round, sizeOf(round)), shot), 2) << round;

@@ -22,6 +22,8 @@ constexpr int kLargeLifeInFrames = 600;
 constexpr int kShelfLifeInFrames = 3600;
 // A row drawn from more recently is likely to be wanted again at once, and a full page then gets a neighbour.
 constexpr int kShelfBusyFrames = 60;
+// Rather than make another page, a full one empties rows that have gone this long without being drawn from.
+constexpr int kShelfSpareFrames = 10;
 // Dragging the window's edge makes every backdrop anew in each frame, which must not fill the graphics card.
 constexpr int kMostLarge = 16;
 // Scales and strokes are told apart to this fraction.
@@ -232,8 +234,16 @@ int Graphics::ShelfFor(glm::ivec2 size, bool mayAddAPage) {
     EmptyShelf(oldest);
     return oldest;
   }
-  if (pageFull) {
-    if (const int joined = JoinIdleShelves(height); joined >= 0) return joined;
+  // Before another page is made, rows that have gone a while without being drawn from are joined, and
+  // then rows drawn from only a few frames ago make room: that costs a few glyphs and pictures drawn anew,
+  // where a page costs as much memory as all the rest.
+  for (const int idleFor : {kShelfBusyFrames, kShelfSpareFrames}) {
+    if (!pageFull) break;
+    if (oldest >= 0 && idle >= idleFor) {
+      EmptyShelf(oldest);
+      return oldest;
+    }
+    if (const int joined = JoinIdleShelves(height, idleFor); joined >= 0) return joined;
   }
   if (_pages.empty() || pageFull) {
     if (!_pages.empty() && !mayAddAPage) return -1;
@@ -246,10 +256,10 @@ int Graphics::ShelfFor(glm::ivec2 size, bool mayAddAPage) {
   return static_cast<int>(_shelves.size()) - 1;
 }
 
-// Rows of other heights that lie one under the other and have gone a while without being drawn from make
-// one of `height`, and what is left over becomes the next, so that a full page takes newcomers of any height
-// before another page is made. -1 if no such rows lie together.
-int Graphics::JoinIdleShelves(int height) {
+// Rows of any heights that lie one under the other and have gone `idleFor` frames without being drawn from
+// make one of `height`, and what is left over becomes the next, so that a full page takes newcomers of any
+// height before another page is made. -1 if no such rows lie together.
+int Graphics::JoinIdleShelves(int height, int idleFor) {
   std::vector<int> order(_shelves.size());
   std::iota(order.begin(), order.end(), 0);
   const auto top = [this](int i) { return _shelves[static_cast<size_t>(i)].next.y; };
@@ -259,8 +269,8 @@ int Graphics::JoinIdleShelves(int height) {
     return std::tuple(first.page, first.next.y, first.height) <
            std::tuple(second.page, second.next.y, second.height);
   });
-  const auto idle = [this](int i) {
-    return _frame - _shelves[static_cast<size_t>(i)].lastFrame >= kShelfBusyFrames;
+  const auto idle = [this, idleFor](int i) {
+    return _frame - _shelves[static_cast<size_t>(i)].lastFrame >= idleFor;
   };
   // The shortest stretch that is tall enough wastes least.
   size_t bestFrom = 0;

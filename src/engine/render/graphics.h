@@ -93,7 +93,7 @@ class Graphics {
   Raster Pack(const Bitmap& bitmap, int shelf);
   // -1 when it would have to add a page and may not.
   int ShelfFor(glm::ivec2 size, bool mayAddAPage);
-  int JoinIdleShelves(int height);
+  int JoinIdleShelves(int height, int idleFor);
   void EmptyShelf(int shelf);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
   void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
