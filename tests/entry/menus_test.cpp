@@ -114,11 +114,11 @@ TEST_F(TitleMenusTest, TheAgreementCountsDownBeforeItCanBeAccepted) {
   Instantiate("Prefabs/Enter/AgreenmentPanel", Canvas()).SetName("Agreement");
   Frames(2);
   const auto yes = [&] { return Text("Agreement/Content/YesBtn/Text"); };
-  EXPECT_EQ(yes(), "I agree(5)");
+  EXPECT_EQ(yes(), "I agree (5)");
   Tap("Agreement/Content/YesBtn");
   EXPECT_FALSE(PersistentData::HasKey(kAgreementKey));
   Wait(4.05f);
-  EXPECT_EQ(yes(), "I agree(1)");
+  EXPECT_EQ(yes(), "I agree (1)");
   Wait(1);
   EXPECT_EQ(yes(), "I agree");
   Tap("Agreement/Content/YesBtn");

@@ -48,7 +48,7 @@ Routine AgreenmentPanel::CountDown() {
   auto& yes = Self().Get<Button>("Content/YesBtn");
   auto& text = yes.Self().TryGetInChildren<Label>()->Self().GetOrAdd<I18NTextLabel>();
   for (int left = kCountdownSeconds; left > 0; --left) {
-    text.SetSuffix(fmt::format("({})", left));
+    text.SetSuffix(fmt::format(" ({})", left));
     co_await Seconds(1);
   }
   text.SetSuffix("");
