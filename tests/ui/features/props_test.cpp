@@ -1,5 +1,6 @@
 #include "app/translation.h"
 #include "camp/state/prop_use_inst.h"
+#include "engine/core/color.h"
 #include "engine/core/numbers.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
@@ -382,6 +383,12 @@ TEST_F(PropsTest, TheConverterTurnsOneMaterialIntoTheChosenOneAfterSomeNights) {
   SleepNights(days);
   OpenUse();
   EXPECT_EQ(Text("Prop23ZhxUsingModal/Content/OkBtn/Text"), "Collect");
+  // The done notes are paper: their words stay in ink.
+  for (const char* note : {"LeftName", "LeftTip", "RightTip"}) {
+    EXPECT_EQ(Find(std::string("Prop23ZhxUsingModal/Content/") + note)->Get<Label>().GetColor(),
+              Color::Rgb(0x2E1C14))
+        << note;
+  }
   Tap("Prop23ZhxUsingModal/Content/OkBtn");
   EXPECT_EQ(Camp().Warehouse().Num(ItemType::CaiLiao, target), targets + 1);
   EXPECT_TRUE(Camp().PropUseInsts().empty());

@@ -6,7 +6,6 @@
 #include "camp/items/item_slot.h"
 #include "camp/state/prop_use_inst.h"
 #include "config/tables.h"
-#include "engine/core/color.h"
 #include "engine/ui/label.h"
 #include "rules/param_show.h"
 #include "ui/features/props/prop_helpers.h"
@@ -32,15 +31,6 @@ constexpr AudioId kBackSound{"2000013"};
 constexpr AudioId kCloseSound{"476"};
 constexpr AudioId kStartSound{"504"};
 constexpr AudioId kCollectSound{"505"};
-
-// The notes are paper, so their colours are the palette's dark shades: rust, olive and steel.
-constexpr std::string_view kGoneColour = "#96372C";
-constexpr std::string_view kComingColour = "#58652F";
-constexpr std::string_view kSpentColour = "#68757B";
-
-void Paint(Object& label, std::string_view colour) {
-  if (const std::optional<Color> color = Color::TryParse(colour)) label.Get<Label>().SetColor(*color);
-}
 
 void ShowMaterial(Object& cell, std::string_view dataId) {
   cell.Get<ItemSlotItemCont>().SetItem(*InventoryItem::GetNewCaiLiaoItem(dataId), 0);
@@ -182,9 +172,6 @@ void Prop23ZhxUsingModal::Show() {
   SetLabel("Content/LeftTip", kDoneLeftTip);
   SetLabel("Content/RightTip", kDoneRightTip);
   SetLabel("Content/OkBtn/Text", kCollect);
-  Paint(Child("Content/LeftTip"), kGoneColour);
-  Paint(Child("Content/RightTip"), kComingColour);
-  Paint(Child("Content/LeftName"), kSpentColour);
 }
 
 void Prop23ZhxUsingModal::Collect() {
