@@ -159,7 +159,7 @@ TEST_F(GuidePanelTest, NextWaitsThreeSecondsOfRealTimeAtAnySpeed) {
   Start(true);
   WaitFor(kNext);
   Wait(0.5f);
-  for (const char* caption : {"Next(3)", "Next(2)", "Next(1)"}) {
+  for (const char* caption : {"Next (3)", "Next (2)", "Next (1)"}) {
     EXPECT_EQ(Text(kNext), caption);
     TapOn(kNext);
     Wait(0.95f);
@@ -218,7 +218,7 @@ TEST_F(GuidePanelTest, AReplayEndsTheCountdownThatWasRunning) {
   Wait(1.5f);
   Tap(kNightAgain);
   Wait(2);
-  EXPECT_EQ(Text(kNext), "Next(2)");
+  EXPECT_EQ(Text(kNext), "Next (2)");
   EXPECT_FALSE(IsNextReady());
   EXPECT_THAT(Lit(), ElementsAre("Top"));
   EXPECT_FALSE(IsShown(kNightAgain));

@@ -206,7 +206,7 @@ Routine GuidePanel::CountDown(TextId caption) {
   auto& label = Get<Label>("ShowPanel/NextButton/Text");
   label.SetColor(kWhite);
   for (int seconds = kCountdownSeconds; seconds > 0; --seconds) {
-    label.SetText(fmt::format("{}({})", Translate(caption), seconds));
+    label.SetText(fmt::format("{} ({})", Translate(caption), seconds));
     co_await RealSeconds(1);
   }
   label.SetColor(kReadyColor);
