@@ -123,7 +123,8 @@ void Epilogue(Tour& tour, const std::string& prefix) {
   tour.Tap("GamePassModal/Scene2/List/Viewport/Content/End/Content/OkBtn");
   Story(tour, prefix + "-epilogue-win", 6);
   tour.Tap("GamePassModal/Scene3/OkBtn");
-  Story(tour, prefix + "-score", 4);
+  // The score rolls up for a while after the figures come in.
+  Story(tour, prefix + "-score", 7);
 }
 
 const GalleryTour kRescue("gate-ending-rescue", [](Tour& tour) {
