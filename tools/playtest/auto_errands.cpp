@@ -46,6 +46,13 @@ void AutoErrands::TendTheCamp() {
   _reserve = 0;
   if (const BuildPtr building = Camp().FindBuild(goal)) {
     TryToStartTheProject(goal);
+    // The infirmary holds no night by itself: a camp on the antibody puts up the radio station, for its
+    // helpers, and the turret before it raises the infirmary or saves up for the research.
+    if (goal == kInfirmary) {
+      for (const BuildId& kind : {kRadioStation, kTurret}) {
+        if (!Camp().FindBuild(kind)) TryToBuild(kind);
+      }
+    }
     // Saving up for the work once it can start.
     const BuildHandler::ExtFunOpenParams offer =
         BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
@@ -62,6 +69,8 @@ void AutoErrands::TendTheCamp() {
   for (const BuildId& kind : BuildOrder()) {
     if (!Camp().FindBuild(kind)) TryToBuild(kind);
   }
+  // Its helpers come stronger with its level.
+  if (goal != kRadioStation) TryToUpgrade(kRadioStation);
   for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
   Run("tend the farm", [this] { TendTheFarm(); });
   UpgradeTheWorks();
@@ -72,10 +81,10 @@ void AutoErrands::TendTheCamp() {
 }
 
 // What it builds, in order: the goal first, then what keeps the camp alive and fed. A camp that works on the
-// antibody still puts up the radio station early, for the helpers it calls in at night.
+// antibody puts up the radio station second, for the helpers it calls in at night.
 std::vector<BuildId> AutoErrands::BuildOrder() const {
   if (_options.goal == AutoGoal::Antibody)
-    return {kInfirmary, kTurret, kRadioStation, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
+    return {kInfirmary, kRadioStation, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
   return {kRadioStation, kTurret, kWaterTower, kFarm, kDormitory, kWeaponWorkshop};
 }
 
