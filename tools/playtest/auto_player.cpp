@@ -16,6 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "night/survivors/survivor_controller.h"
+#include "night/survivors/survivor_manager.h"
 #include "playtest/auto_errands.h"
 #include "playtest/auto_setup.h"
 #include "rules/ids.h"
@@ -27,6 +29,8 @@ namespace {
 // A run that has not reached a new day in this much time on the stepped clock is going nowhere.
 constexpr double kPatience = 1800;
 constexpr float kBeat = AutoHands::kBeat;
+// The infirmary's parameter for the share of health that its first aid gives back.
+constexpr int kInfirmaryHealingParam = 1;
 
 uint64_t Fnv1a(std::string_view text) {
   uint64_t hash = 0xcbf29ce484222325ull;
@@ -208,6 +212,7 @@ class AutoPlayer {
     for (const Ref<Object>& item : list->Children()) {
       if (!item->IsActive() || item->IsDoomed()) continue;
       if (!anyoneStanding && item->Name() == kMainHouse.Key()) continue;
+      if (item->Name() == kInfirmary.Key() && !IsAnyoneHurt()) continue;
       const Ref<Object> ready = item->Find("Content/Ready");
       const Ref<Object> cooling = item->Find("Content/Cooling");
       if (!ready || !ready->IsActiveSelf() || !cooling || cooling->IsActiveSelf()) continue;
@@ -219,6 +224,20 @@ class AutoPlayer {
       }
       return;
     }
+  }
+
+  // First aid waits for someone on the field who has lost as much as it would give back.
+  static bool IsAnyoneHurt() {
+    const BuildPtr infirmary = Camp().FindBuild(kInfirmary);
+    if (!infirmary) return false;
+    const float share = infirmary->paramLevelValue(kInfirmaryHealingParam);
+    return std::ranges::any_of(
+        SurvivorManager::Instance().AllSurvivors(), [&](const Ref<SurvivorController>& figure) {
+          if (!figure) return false;
+          const Healther& healther = *figure->GetHealther();
+          return healther.Health() > 0 &&
+                 healther.Health() <= (1 - share) * static_cast<float>(healther.FinalInitHealth());
+        });
   }
 
   bool PlayNight() {
