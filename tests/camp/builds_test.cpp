@@ -94,8 +94,8 @@ TEST_F(BuildsTest, BuildersCutTheCostAndEngineersTheCooldown) {
 TEST_F(BuildsTest, EachKindListsWhatItsNextLevelBrings) {
   EXPECT_THAT(Rows(kMainHouse, 7), ElementsAre("9>MAX", "38%>41%"));
   EXPECT_THAT(Rows(kTurret, 20), ElementsAre("80%>MAX"));
-  EXPECT_THAT(Rows(kInfirmary, 2), ElementsAre("34%>38%", "locked>locked"));
-  EXPECT_THAT(Rows(kInfirmary, 4), ElementsAre("42%>46%"));
+  EXPECT_THAT(Rows(kInfirmary, 2), ElementsAre("54%>58%", "locked>locked"));
+  EXPECT_THAT(Rows(kInfirmary, 4), ElementsAre("62%>66%"));
   EXPECT_THAT(Rows(kRadioStation, 2), ElementsAre("4~7>6~10", "locked>open"));
   EXPECT_THAT(Rows(kMutationLab, 9), ElementsAre("Lv.9>Lv.10"));
   EXPECT_THAT(Rows(kWeaponWorkshop, 12), ElementsAre("Lv.10>" + Translate(TextId{"2561"})));
