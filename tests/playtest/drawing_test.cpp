@@ -13,21 +13,28 @@
 namespace velkaro {
 namespace {
 
-double ResidentMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// What the process holds, in megabytes: its resident memory, or under the address sanitizer, which keeps
+// freed blocks back for a while, what is allocated and not yet freed.
+double HeldMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
+#else
   std::ifstream status("/proc/self/status");
   double kilobytes = 0;
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmRSS:")) std::istringstream(line.substr(6)) >> kilobytes;
   }
   return kilobytes / 1024;
+#endif
 }
 
 class DrawingTest : public BattleTest {};
 
 TEST_F(DrawingTest, DrawingEveryFrameIntoAPictureKeepsMemoryLevel) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "The sanitizer keeps what is freed for a while";
-#endif
   StartLateRun();
   EnterDay();
   const auto drawFor = [this](int frames) {
@@ -37,9 +44,9 @@ TEST_F(DrawingTest, DrawingEveryFrameIntoAPictureKeepsMemoryLevel) {
     }
   };
   drawFor(60);
-  const double before = ResidentMegabytes();
+  const double before = HeldMegabytes();
   drawFor(600);
-  EXPECT_LT(ResidentMegabytes() - before, 50) << "megabytes, from " << before;
+  EXPECT_LT(HeldMegabytes() - before, 50) << "megabytes, from " << before;
 }
 
 class DrawnRunTest : public PlaytestTest {
