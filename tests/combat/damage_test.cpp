@@ -1,6 +1,7 @@
 #include "camp/game_manager.h"
 #include "combat/arena.h"
 #include "combat/effects/stat_modifiers.h"
+#include "combat/visuals/damage_text.h"
 #include "config/tables.h"
 #include "night/zombies/zombie_inst.h"
 #include "rules/game_utils.h"
@@ -120,6 +121,40 @@ TEST_F(DamageTest, ABlockWinsOverAMissAndNeitherHurts) {
   EXPECT_THAT(FloatingTexts(), ElementsAre("night.miss"));
   Wait(0.6f);
   EXPECT_THAT(FloatingTexts(), IsEmpty());
+}
+
+TEST_F(DamageTest, FloatingTextsThatStartTogetherStackAndFlyApartWithTheSameDraws) {
+  auto& victim = Stand();
+  RandomStream expected = Random();
+  DamageContext miss(nullptr, victim.GetHealther(), 50);
+  miss.isMiss = true;
+  victim.OnDamage(miss);
+  DamageText::Create(victim.Position(), 29, kZombieDamageColor);
+  Wait(0.1f);
+  // One more on the same spot while the first two are in flight.
+  DamageText::Create(victim.Position(), 7, kZombieDamageColor);
+  const auto overlaps = [this] {
+    std::vector<Rect> rects;
+    for (const Ref<Label>& label : _field->AllInChildren<Label>()) {
+      const Object& text = label->Self();
+      rects.push_back(
+          text.ToWorld().Bounds(Rect::Around(text.AsWidget()->LocalRect().Center(), label->TextSize())));
+    }
+    int count = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) count += rects[i].Overlaps(rects[j]);
+    }
+    return count;
+  };
+  // A text starts before it is first drawn.
+  for (int frame = 0; frame < 6; ++frame) {
+    Wait(0.05f);
+    ASSERT_THAT(FloatingTexts(), ElementsAre("night.miss", "29", "7"));
+    EXPECT_EQ(overlaps(), 0) << frame;
+  }
+  // Each text drew a distance and an angle, as it always has, wherever it went.
+  for (int draw = 0; draw < 6; ++draw) expected.Value();
+  EXPECT_EQ(Random().NextBits(), expected.NextBits());
 }
 
 TEST_F(DamageTest, ADeadZombiesShotRunsNoneOfItsHooksButStillCounts) {

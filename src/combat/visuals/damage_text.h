@@ -13,7 +13,8 @@ inline constexpr Color kZombieDamageColor = Color::Rgb(0xEF0808);
 // Of survivors and decoys.
 inline constexpr Color kDefenderDamageColor = Color::Rgb(0xF8E50F);
 
-// A number or a word that flies off a unit and is gone in half a second.
+// A number or a word that flies off a unit and is gone in half a second. One that starts on a text still in
+// flight sits just above it and flies along with it, so that the two never cover each other.
 class DamageText : public Behaviour {
  public:
   static void Create(Vec2 pos, const FormatArg& text, Color color);
@@ -22,6 +23,10 @@ class DamageText : public Behaviour {
 
  private:
   void OnStart() override;
+  Rect TextRect() const;
+
+  Vec2 _flight{0};
+  bool _isFlying = false;
 };
 
 }  // namespace velkaro
