@@ -60,7 +60,7 @@ constexpr AudioId kRulesSound{"450"};
 constexpr AudioId kButtonSound{"468"};
 constexpr AudioId kContinueSound{"2000002"};
 
-constexpr Color kLitLettering = Color::Rgb(0xFFD155);
+constexpr Color kLitLettering = Color::Rgb(0x2E1C14);
 constexpr Color kPlainLettering = Color::Rgb(0x000000);
 constexpr std::string_view kReachedColor = "#18E113";
 constexpr std::string_view kNotReachedColor = "#CB3535";

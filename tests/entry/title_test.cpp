@@ -70,7 +70,7 @@ TEST_F(TitleTest, ANewcomerIsLedToTheFirstDay) {
   BootToTitle();
   EXPECT_TRUE(IsMusic(AudioId{"1"}));
   EXPECT_TRUE(IsShown("EnterPanel/GuideStart"));
-  EXPECT_EQ(Lettering("NewGame"), Color::Rgb(0xFFD155));
+  EXPECT_EQ(Lettering("NewGame"), Color::Rgb(0x2E1C14));
   EXPECT_FALSE(At("EnterPanel/Screen/ContinueGame").Get<Button>().IsInteractable());
 
   ChooseDifficulty("3");
@@ -170,7 +170,7 @@ TEST_F(TitleTest, EscapeTheMaskAndDoubleTapsStrandNobody) {
 TEST_F(TitleTest, ContinueLeadsToTheStoredRunsMorning) {
   BootWithStoredRun();
   const int day = GameManager::NowSave()->Day();
-  EXPECT_EQ(Lettering("ContinueGame"), Color::Rgb(0xFFD155));
+  EXPECT_EQ(Lettering("ContinueGame"), Color::Rgb(0x2E1C14));
   EXPECT_EQ(Lettering("NewGame"), Color::Rgb(0x000000));
   Tap("EnterPanel/Screen/ContinueGame");
   EXPECT_THAT(Text("Dialog/Content/Text"), HasSubstr(fmt::format("Day {} · Hard Times", day)));
