@@ -9,6 +9,7 @@
 #include "engine/core/service.h"
 #include "engine/io/files.h"
 #include "engine/ui/button.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
@@ -38,13 +39,16 @@ void Tour::BootEngineOnly() {
 void Tour::Show(const std::string& name, const Object* front, float settleSeconds) {
   const Ref<const Object> checked = front;
   Wait(settleSeconds);
-  if (!_checks) return;
-  const Ref<Object> canvas = Find("");
-  for (const std::string& flaw : Flaws(checked  ? checked.Get()
-                                       : canvas ? TopmostWithControls(*canvas)
-                                                : nullptr))
-    LogError("{}: {}", name, flaw);
-  Shot(FileFor(name));
+  if (_checks) {
+    const Ref<Object> canvas = Find("");
+    for (const std::string& flaw : Flaws(checked  ? checked.Get()
+                                         : canvas ? TopmostWithControls(*canvas)
+                                                  : nullptr))
+      LogError("{}: {}", name, flaw);
+    Shot(FileFor(name));
+  }
+  // A toast belongs to the step that raised it, not to the next picture.
+  if (const Ref<CanvasUi> ui = FindCanvas()) ui->DropToasts();
 }
 
 GalleryTour::GalleryTour(std::string name, std::function<void(Tour&)> walk) {

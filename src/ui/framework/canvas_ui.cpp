@@ -264,6 +264,12 @@ void CanvasUi::ShowBigTip(const UiText& tip, float delay) {
   RaiseShared(_tipBigObj, "Prefabs/Common/UIJiBianTip").Get<TipView>().ShowPlaced(UITipParam(tip), delay);
 }
 
+void CanvasUi::DropToasts() {
+  Discard(_tipObj);
+  Discard(_tipObj2);
+  Discard(_tipBigObj);
+}
+
 void CanvasUi::HideLingeringTips() {
   DiscardIfFrozen(_tipObj);
   HideInfoTip();

@@ -116,6 +116,9 @@ class CanvasUi : public BaseUi {
   void ShowTipMid(const UiText& tip);
   void HideTipMid();
   void ShowBigTip(const UiText& tip, float delay = kTipSeconds);
+  // Takes away the toast, the positioned tip and the big tip before they have faded; the lasting tip and the
+  // info box stay.
+  void DropToasts();
 
   // The cursor (ShouBing: gamepad) that navigation starts from. It is sorted above everything.
   Object& ShouBingOpMark() const { return *_shouBingOpMark; }

@@ -1,14 +1,19 @@
 #include "engine/app/screen.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/ui_test.h"
 #include "ui/framework/tip_dialog2.h"
 #include "ui/framework/tip_ui.h"
+#include "ui/framework/tip_view.h"
 
 namespace velkaro {
 namespace {
 
 constexpr AudioId kCloseSound{"181"};
 constexpr Vec2 kMiddle{960, 540};
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 MATCHER_P(IsAt, point, "") { return Distance(arg, point) < 0.1f; }
 
@@ -101,6 +106,31 @@ TEST_F(TipsTest, LingeringTipsGoOnATapOrWhenAScreenOpens) {
   TipDialog2::Show();
   EXPECT_FALSE(IsShown("InfoTip/Content"));
   EXPECT_FALSE(IsShown("UiTip"));
+}
+
+TEST_F(TipsTest, DroppedToastsGoAtOnceAndTheLastingTipStays) {
+  const auto shown = [this] {
+    std::vector<std::string> texts;
+    for (const Ref<Object>& child : Ui().Self().Children()) {
+      if (child->IsActive() && !child->IsDoomed() && child->Has<TipView>()) {
+        texts.push_back(child->Get<Label>("Text").Text());
+      }
+    }
+    return texts;
+  };
+  Ui().ShowTip2("Saved");
+  Ui().ShowTip("No power");
+  Ui().ShowBigTip("A boss");
+  Ui().ShowTipMid("Choose a plot");
+  Wait(0.3f);
+  Ui().DropToasts();
+  Frames();
+  EXPECT_THAT(shown(), ElementsAre("Choose a plot"));
+
+  Ui().ShowTip2("Saved again");
+  Ui().ShowTip("Still no power");
+  Wait(0.6f);
+  EXPECT_THAT(shown(), UnorderedElementsAre("Choose a plot", "Saved again", "Still no power"));
 }
 
 TEST_F(TipsTest, APopupReplacesItsTwinAndGoesOnAReleaseOutsideIt) {
