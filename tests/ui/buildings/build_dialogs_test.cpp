@@ -80,7 +80,7 @@ TEST_F(BuildLifeTest, ATurretIsBuiltUpgradedFellAndRepairedAcrossSaves) {
   Tap("BuildUpgradeModal/Content/OkBtn");
   EXPECT_EQ(turret->levelUpRemainDay, Global(kBuildingUpgradeDays));
   EXPECT_FALSE(IsShown(kSheet + "OkBtn"));
-  EXPECT_EQ(Text(kSheet + "LevelUpTip"), "Upgrading to Lv.2");
+  EXPECT_EQ(Text(kSheet + "LevelUpTip"), "Upgrading to level 2");
   SpendAll(kSheet + "LevelUping/ElectricBtn");
   EXPECT_EQ(turret->level, 2);
   EXPECT_EQ(turret->levelUpRemainDay, 0);
