@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <set>
+
 #include "config/csv.h"
 #include "engine/io/files.h"
 #include "support/content_fixture.h"
@@ -59,6 +61,36 @@ TEST_F(PicturesTest, IconsShareOneSize) {
       }
     }
   }
+}
+
+// `opacity` draws the shape on a layer as large as the whole drawing and blends that in, which costs more
+// than the rest of a large scene put together; on a shape that only fills or only strokes,
+// `fill-opacity` or `stroke-opacity` looks the same.
+void ExpectNoLoneShapeOnALayer(const pugi::xml_node& element, const std::filesystem::path& file) {
+  static const std::set<std::string, std::less<>> kShapes{"path",     "circle", "ellipse", "rect",
+                                                          "polyline", "line",   "polygon"};
+  if (kShapes.contains(element.name()) && element.attribute("opacity")) {
+    const bool fillsOnly = element.attribute("stroke").as_string() == std::string_view("none");
+    const bool strokesOnly = element.attribute("fill").as_string() == std::string_view("none");
+    EXPECT_FALSE(fillsOnly || strokesOnly)
+        << file << ": the " << element.name() << " at offset " << element.offset_debug() << " wants "
+        << (fillsOnly ? "fill-opacity" : "stroke-opacity");
+  }
+  for (const pugi::xml_node& child : element.children()) ExpectNoLoneShapeOnALayer(child, file);
+}
+
+TEST_F(PicturesTest, LoneShapesFadeWithoutALayer) {
+  int drawings = 0;
+  for (const std::string folder : {"art", "skeletons"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath(folder))) {
+      if (entry.path().extension() != ".svg") continue;
+      pugi::xml_document drawing;
+      ASSERT_TRUE(drawing.load_file(entry.path().c_str())) << entry.path();
+      ExpectNoLoneShapeOnALayer(drawing.child("svg"), entry.path());
+      ++drawings;
+    }
+  }
+  EXPECT_GT(drawings, 100);
 }
 
 }  // namespace
