@@ -21,6 +21,8 @@ Object& OpenSheet(Tour& tour, std::string_view path) {
   for (const char* kind : {"1", "3", "4", "5", "6"}) {
     Camp().Warehouse().AddItem(InventoryItem::GetNewWeaponItem(kind, 12), 1);
   }
+  // The nights played to prepare the run are not timed as the sheet's opening.
+  tour.Frames();
   return Canvas().ShowModal(path, {.create = true}).Child("Content");
 }
 

@@ -59,6 +59,8 @@ const GalleryTour kLists("widgets-lists", [](Tour& tour) {
 const GalleryTour kSurvivor("widgets-survivor", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
+  // The nights played to prepare the run are not timed as the opening.
+  tour.Frames();
   Canvas().ShowModal<SurvivorDet>("Prefabs/Game/UIView/SurvivorDet").SetSurvivor(Recruit(kFarmerRole, 12));
   tour.Show("widgets-survivor");
   tour.Tap("SurvivorDet/Top/IconBg");
