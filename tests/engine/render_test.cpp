@@ -3,6 +3,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
+#include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
@@ -175,6 +176,32 @@ TEST_F(RenderTest, TallGlyphsThatFindThePageFullGetTexturesOfTheirOwnRatherThanA
   (void)Camera::Screenshot();
   EXPECT_EQ(Service<Graphics>().PageCount(), 1);
   EXPECT_GT(Service<Graphics>().LargeCount(), 0);
+}
+
+// A lamp (lit) is half hidden by a post drawn over it and shows through a pane that lets half of it by; a
+// hat that borrows the lamp's shape shines with it, and a coat under a lit group takes its shine.
+TEST_F(RenderTest, OnlyWhatShinesAndIsSeenGlows) {
+  AddAsset("art/Street.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10" viewBox="0 0 40 10">
+    <g id="lamp-post"><rect id="lamp" width="10" height="10" fill="#FF8000" class="glow"/>
+      <rect x="5" width="5" height="10" fill="#FFFFFF" stroke="#FFFFFF"/>
+      <rect width="10" height="5" fill="#000000" fill-opacity="0.5"/></g>
+    <g id="hat"><use href="#lamp" x="10"/></g>
+    <g class="glow"><rect id="coat" x="20" width="10" height="10" fill="#0000FF"/></g>
+    <g id="bag"><rect x="30" width="10" height="10" fill="#00FF00"/><use href="#bag-strap"/></g>
+    <rect id="bag-strap" x="30" width="1" height="1" fill="#00FF00"/></svg>)");
+  const std::filesystem::path file = AssetPath("art/Street.svg");
+  const Bitmap glow = Picture::LoadSheet(file).Rasterise({40, 10}, Picture::Look::Glow);
+  const auto alphaAt = [&](int x, int y) { return glow.pixels[static_cast<size_t>(y * 40 + x)] >> 24; };
+  EXPECT_EQ(alphaAt(2, 8), 255u);
+  EXPECT_EQ(alphaAt(7, 8), 0u);
+  EXPECT_NEAR(alphaAt(2, 2), 128, 2);
+  EXPECT_EQ(glow.pixels[8 * 40 + 2] & 0xFFFFFF, 0xFF8000u);
+  EXPECT_EQ(alphaAt(35, 5), 0u);
+
+  for (const auto& [part, glows] : std::map<std::string, bool>{
+           {"lamp-post", true}, {"hat", true}, {"coat", true}, {"bag", false}, {"bag-strap", false}}) {
+    EXPECT_EQ(Picture::FindPart(file, part)->MayGlow(), glows) << part;
+  }
 }
 
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {

@@ -2,8 +2,10 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "engine/core/error.h"
 #include "engine/core/service.h"
@@ -19,11 +21,17 @@ struct Pictures {
   std::map<std::string, std::unique_ptr<Picture>> byFileAndPart;
 };
 
-// What glows is found by drawing it once white and once black: whatever covers it cancels out.
-enum Dress { kAsDrawn, kLitUp, kGlowWhite, kGlowBlack, kDressCount };
-constexpr std::array<std::string_view, kDressCount> kStylesheets{"", ".window { fill: #FFE9A0 !important }",
-                                                                 ".glow, .window { fill: #FFF !important }",
-                                                                 ".glow, .window { fill: #000 !important }"};
+// What glows is found by drawing what shines white and all else black, so that whatever covers it hides it.
+enum Dress { kAsDrawn, kLitUp, kGlowMask, kDressCount };
+constexpr std::array<std::string_view, kDressCount> kStylesheets{
+    "", ".window { fill: #FFE9A0 !important }",
+    R"([fill]:not([fill="none"]):not(.glow):not(.window) { fill: #000 !important }
+       [stroke]:not([stroke="none"]) { stroke: #000 !important }
+       .glow, .window { fill: #FFF !important })"};
+
+bool IsLit(const std::string& classes) {
+  return classes.find("glow") != std::string::npos || classes.find("window") != std::string::npos;
+}
 
 uint32_t Channel(uint32_t pixel, int shift) { return pixel >> shift & 255; }
 
@@ -57,7 +65,12 @@ class Picture::Sheet {
     const Insets given = attributes.Get<Insets>("data-slice");
     const float scale = size.x / viewSize.x;
     slices = {given.top * scale, given.right * scale, given.bottom * scale, given.left * scale};
-    Survey(root);
+    mayGlow = Survey(root, false).lit;
+    for (auto& [id, part] : parts) {
+      std::set<std::string> seen;
+      part.glows = Glows(id, seen);
+    }
+    _borrowed.clear();
   }
 
   Bitmap Draw(const std::string& part, glm::ivec2 pixels, Dress dress) {
@@ -77,22 +90,54 @@ class Picture::Sheet {
   Vec2 anchor{0};
   Insets slices;
   bool mayGlow = false;
-  // Every id, with its joint if it has one.
-  std::map<std::string, std::optional<Vec2>> parts;
+  struct Part {
+    std::optional<Vec2> pivot;
+    // Whether anything drawn as part of it shines at night.
+    bool glows = false;
+  };
+  // Every id.
+  std::map<std::string, Part> parts;
 
  private:
   struct Unref {
     void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
   };
 
-  void Survey(const XmlElement& element) {
-    const auto classes = element.attributes.Get<std::string>("class");
-    mayGlow |= classes.find("glow") != std::string::npos || classes.find("window") != std::string::npos;
-    if (const std::string* id = element.attributes.Find("id")) {
-      std::optional<Vec2>& pivot = parts[*id];
-      if (Vec2 point; element.attributes.Read("data-pivot", point)) pivot = point;
+  // Whether something in an element shines, or takes the shine of a group around it, and the ids it
+  // draws again from elsewhere.
+  struct Found {
+    bool lit = false;
+    std::vector<std::string> borrowed;
+  };
+
+  Found Survey(const XmlElement& element, bool litAround) {
+    const bool lit = litAround || IsLit(element.attributes.Get<std::string>("class"));
+    Found found{.lit = lit};
+    if (element.tag == "use") {
+      const auto href = element.attributes.Get<std::string>("href");
+      if (href.starts_with('#')) found.borrowed.push_back(href.substr(1));
     }
-    for (const XmlElement& child : element.children) Survey(child);
+    for (const XmlElement& child : element.children) {
+      Found inside = Survey(child, lit);
+      found.lit |= inside.lit;
+      found.borrowed.insert(found.borrowed.end(), inside.borrowed.begin(), inside.borrowed.end());
+    }
+    if (const std::string* id = element.attributes.Find("id")) {
+      Part& part = parts[*id];
+      if (Vec2 point; element.attributes.Read("data-pivot", point)) part.pivot = point;
+      part.glows = found.lit;
+      if (!found.lit) _borrowed[*id] = found.borrowed;
+    }
+    return found;
+  }
+
+  bool Glows(const std::string& id, std::set<std::string>& seen) {
+    const auto part = parts.find(id);
+    if (part == parts.end() || part->second.glows) return part != parts.end();
+    if (!seen.insert(id).second) return false;
+    const auto borrowed = _borrowed.find(id);
+    return borrowed != _borrowed.end() &&
+           std::ranges::any_of(borrowed->second, [&](const std::string& used) { return Glows(used, seen); });
   }
 
   RsvgHandle* Handle(Dress dress) {
@@ -120,6 +165,8 @@ class Picture::Sheet {
   }
 
   std::filesystem::path _file;
+  // While surveying: what each id that holds nothing lit draws from elsewhere.
+  std::map<std::string, std::vector<std::string>> _borrowed;
   std::array<std::unique_ptr<RsvgHandle, Unref>, kDressCount> _handles;
 };
 
@@ -166,23 +213,24 @@ Vec2 Picture::Size() const { return _sheet->size; }
 Vec2 Picture::ViewSize() const { return _sheet->viewSize; }
 Vec2 Picture::Anchor() const { return _sheet->anchor; }
 const Insets& Picture::Slices() const { return _sheet->slices; }
-bool Picture::MayGlow() const { return _sheet->mayGlow; }
+bool Picture::MayGlow() const {
+  if (_part.empty()) return _sheet->mayGlow;
+  const auto part = _sheet->parts.find(_part);
+  return part != _sheet->parts.end() && part->second.glows;
+}
 
 const Vec2* Picture::Pivot() const {
   const auto part = _sheet->parts.find(_part);
-  return part != _sheet->parts.end() && part->second ? &*part->second : nullptr;
+  return part != _sheet->parts.end() && part->second.pivot ? &*part->second.pivot : nullptr;
 }
 
 Bitmap Picture::Rasterise(glm::ivec2 size, Look look) const {
   Bitmap bitmap = _sheet->Draw(_part, size, look == Look::Glow ? kLitUp : kAsDrawn);
   if (look == Look::Grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Greyed);
   if (look == Look::Glow) {
-    const Bitmap white = _sheet->Draw(_part, size, kGlowWhite);
-    const Bitmap black = _sheet->Draw(_part, size, kGlowBlack);
-    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
-      const uint32_t light = Channel(white.pixels[i], 8);
-      bitmap.pixels[i] = Scaled(bitmap.pixels[i], light - std::min(light, Channel(black.pixels[i], 8)));
-    }
+    const Bitmap mask = _sheet->Draw(_part, size, kGlowMask);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i)
+      bitmap.pixels[i] = Scaled(bitmap.pixels[i], Channel(mask.pixels[i], 8));
   }
   return bitmap;
 }

@@ -31,7 +31,7 @@ class Picture {
   Vec2 Anchor() const;
   const Insets& Slices() const;
   bool IsSliced() const { return Slices().Total() != Vec2(0); }
-  // Whether anything on its sheet shines at night.
+  // Whether anything in it shines at night.
   bool MayGlow() const;
   // The `data-pivot` of a part, in the drawing's own coordinates.
   const Vec2* Pivot() const;
