@@ -1,5 +1,8 @@
 #include "game/game_app.h"
 
+#include <array>
+#include <string_view>
+
 #include "app/ad_manager.h"
 #include "app/api_client.h"
 #include "app/audio_manager.h"
@@ -14,6 +17,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/app/device.h"
 #include "engine/app/screen.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -29,6 +33,11 @@ constexpr TextId kPlayRefused{"startup.refused"};
 constexpr AudioId kTitleMusic{"1"};
 
 constexpr const char* kBridgeScene = "Load";
+
+// The figures, icons and frames that nearly every screen shows, parsed while the logos are up rather than each
+// in the frame that first shows it.
+constexpr std::array<std::string_view, 5> kDrawingsReadAtStart{"skeletons", "art/BuildIcon", "art/Icon",
+                                                               "art/InventoryIcon", "art/Ui"};
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kLogoFadeIn = 1;
@@ -80,6 +89,7 @@ Routine GameApp::Start() {
   StatData::Initialize();
   ShowSplash();
   Logs().SetDevice(DescribeDevice());
+  for (const std::string_view folder : kDrawingsReadAtStart) Picture::ReadAll(folder);
   co_await RealSeconds(kSplashSeconds);
 
   co_await LoadTables();

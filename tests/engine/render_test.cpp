@@ -204,6 +204,24 @@ TEST_F(RenderTest, OnlyWhatShinesAndIsSeenGlows) {
   }
 }
 
+// A drawing read ahead is shown as it was read, without going back to its file.
+TEST_F(RenderTest, DrawingsReadAheadNeedNoFileWhenFirstShown) {
+  const auto tile = [](std::string_view color) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <rect width="4" height="4" fill="{}"/></svg>)",
+                       color);
+  };
+  AddAsset("art/Ahead/Tile.svg", tile("#FF0000"));
+  AddAsset("art/Ahead/More/Tile.svg", tile("#FF0000"));
+  Picture::ReadAll("art/Ahead");
+  AddAsset("art/Ahead/Tile.svg", tile("#00FF00"));
+  AddAsset("art/Ahead/More/Tile.svg", tile("#00FF00"));
+  for (const char* path : {"Ahead/Tile", "Ahead/More/Tile"}) {
+    const Bitmap shown = Picture::Load(path).Rasterise({4, 4}, Picture::Look::Plain);
+    EXPECT_EQ(shown.pixels[5], 0xFFFF0000u) << path;
+  }
+}
+
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {
   AddAsset("art/Torn.svg", "<svg width='1' height='1'>\n<g></svg>");
   EXPECT_THAT([] { Picture::Load("Torn"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Torn.svg:2")));

@@ -73,6 +73,9 @@ class Picture::Sheet {
     _borrowed.clear();
   }
 
+  // Parses the file now for the looks that it may be drawn in by day.
+  void Parse() { Handle(kAsDrawn); }
+
   Bitmap Draw(const std::string& part, glm::ivec2 pixels, Dress dress) {
     Bitmap bitmap(pixels);
     const CairoPen pen(bitmap);
@@ -177,6 +180,12 @@ const Picture& Picture::Load(std::string_view path) {
   picture._name = path;
   known.emplace(path, &picture);
   return picture;
+}
+
+void Picture::ReadAll(std::string_view folder) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath(folder))) {
+    if (entry.path().extension() == ".svg") LoadSheet(entry.path())._sheet->Parse();
+  }
 }
 
 bool Picture::Exists(std::string_view path) {

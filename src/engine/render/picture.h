@@ -19,6 +19,9 @@ class Picture {
   // "BuildIcon/3" is `assets/art/BuildIcon/3.svg`. Throws an error that names the file.
   static const Picture& Load(std::string_view path);
   static bool Exists(std::string_view path);
+  // Reads and parses every drawing under a folder of the content, such as "art/Icon", so that none of them
+  // waits on its file when it is first shown.
+  static void ReadAll(std::string_view folder);
   // The group `id` of a sheet, on the whole sheet's canvas. Null if there is no such group.
   static const Picture* FindPart(const std::filesystem::path& sheet, const std::string& id);
   static const Picture& LoadSheet(const std::filesystem::path& sheet);
