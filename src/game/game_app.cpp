@@ -34,8 +34,8 @@ constexpr AudioId kTitleMusic{"1"};
 
 constexpr const char* kBridgeScene = "Load";
 
-// The figures, icons and frames that nearly every screen shows, parsed while the logos are up rather than each
-// in the frame that first shows it.
+// The figures, icons and frames that nearly every screen shows, parsed while the logos are up rather than
+// each in the frame that first shows it.
 constexpr std::array<std::string_view, 5> kDrawingsReadAtStart{"skeletons", "art/BuildIcon", "art/Icon",
                                                                "art/InventoryIcon", "art/Ui"};
 

@@ -181,7 +181,8 @@ TEST_F(RenderTest, TallGlyphsThatFindThePageFullGetTexturesOfTheirOwnRatherThanA
 // A lamp (lit) is half hidden by a post drawn over it and shows through a pane that lets half of it by; a
 // hat that borrows the lamp's shape shines with it, and a coat under a lit group takes its shine.
 TEST_F(RenderTest, OnlyWhatShinesAndIsSeenGlows) {
-  AddAsset("art/Street.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10" viewBox="0 0 40 10">
+  AddAsset("art/Street.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10" viewBox="0 0 40 10">
     <g id="lamp-post"><rect id="lamp" width="10" height="10" fill="#FF8000" class="glow"/>
       <rect x="5" width="5" height="10" fill="#FFFFFF" stroke="#FFFFFF"/>
       <rect width="10" height="5" fill="#000000" fill-opacity="0.5"/></g>
