@@ -56,6 +56,12 @@ TEST_F(EndingsTest, ACarefulCampIsRescuedByRadio) {
         {"build:9", "build:5", "equip:", "pile:", "prop:", "power:", "mutation:", "feature:"}});
 }
 
+// A camp that never starts the transmitter is never rescued: it plays on long past the day that its radio
+// brings the rescue (day 32), until it falls.
+TEST_F(EndingsTest, ACampThatNeverCallsForHelpPlaysOnUntilItFalls) {
+  Play({"--seed 107 auto --goal none", "loss", 45, 1000, {"build:", "upgrade:"}});
+}
+
 // The finished antibody: the perfect ending.
 TEST_F(EndingsTest, ACarefulCampFindsTheAntibody) {
   Play({"--seed 508 auto --goal antibody", "perfect", 25, 60});

@@ -45,7 +45,7 @@ void AutoErrands::TendTheCamp() {
   if (!Camp().FindBuild(goal)) TryToBuild(goal);
   _reserve = 0;
   if (const BuildPtr building = Camp().FindBuild(goal)) {
-    TryToStartTheProject(goal);
+    if (_options.goal != AutoGoal::None) TryToStartTheProject(goal);
     // The infirmary holds no night by itself: a camp on the antibody puts up the radio station, for its
     // helpers, and the turret before it raises the infirmary or saves up for the research.
     if (goal == kInfirmary) {
@@ -56,7 +56,7 @@ void AutoErrands::TendTheCamp() {
     // Saving up for the work once it can start.
     const BuildHandler::ExtFunOpenParams offer =
         BuildHandlerFactory::CreateHandler(goal)->GetExtFunIsOpen(*building);
-    if (offer.Open && !building->extFunData.IsSet()) _reserve = offer.Cost;
+    if (offer.Open && !building->extFunData.IsSet() && _options.goal != AutoGoal::None) _reserve = offer.Cost;
     BuildTheWorks();
     if (goal == kInfirmary) TryATrial(*building);
     if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);

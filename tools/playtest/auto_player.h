@@ -12,7 +12,8 @@ namespace velkaro {
 // looks after the camp (repairs, the farm, weapons for the fighters, supplies for the tired and the
 // infected), trades, explores, builds towards its goal and fires the survivors' skills at night.
 enum class AutoPolicy { Idle, Good };
-enum class AutoGoal { Radio, Antibody };
+// `None` plays as for the radio but never starts the transmitter, so that a run goes on until it is lost.
+enum class AutoGoal { Radio, Antibody, None };
 
 struct AutoOptions {
   int runs = 1;

@@ -27,7 +27,7 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
   --language   English, Chinese, ChineseTw or Japanese
 
   gallery DIR [FILTER]   writes a PNG of every screen, and fails on what looks wrong
-  auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody]
+  auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody|none]
        [--input mouse|touch|gamepad] [--rule R] [--without B]
                          plays whole runs from the title by taps and keys, run i with seed N + i, and prints
                          a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
@@ -35,7 +35,9 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          (how often it did each thing: build:B, upgrade:B, equip:W, prop:P, pile:L,
                          power:JOB in units of electricity, mutation:M, feature:F and their -level:).
                          "idle" only ends each day; "good" (the default) also tends the camp and builds
-                         towards the goal (radio by default). Difficulty 1, the easiest, is the default.
+                         towards the goal (radio by default). With "none" it plays as for the radio but
+                         never starts the transmitter, so that a run lasts until it is lost (to watch memory
+                         over many days). Difficulty 1, the easiest, is the default.
                          Nights run at the fastest battle speed. It fails on a logged error or a stuck run.
                          With --input it uses that device alone: the mouse and its wheel, a finger, or the
                          gamepad's stick, south button (held to scroll) and east button.
@@ -126,8 +128,10 @@ AutoOptions TakeAutoOptions(Arguments& arguments, WatchOptions& watch) {
       options.difficulty = ParseInt(value);
     } else if (option == "--policy" && (value == "good" || value == "idle")) {
       options.policy = value == "good" ? AutoPolicy::Good : AutoPolicy::Idle;
-    } else if (option == "--goal" && (value == "radio" || value == "antibody")) {
-      options.goal = value == "radio" ? AutoGoal::Radio : AutoGoal::Antibody;
+    } else if (option == "--goal" && (value == "radio" || value == "antibody" || value == "none")) {
+      options.goal = value == "radio"      ? AutoGoal::Radio
+                     : value == "antibody" ? AutoGoal::Antibody
+                                           : AutoGoal::None;
     } else if (option == "--input") {
       options.input = ParseInputDevice(value);
     } else if (option == "--rule") {
