@@ -223,6 +223,20 @@ TEST_F(RenderTest, DrawingsReadAheadNeedNoFileWhenFirstShown) {
   }
 }
 
+// A picture taken in each frame is read back into the memory of the last one, which a new size replaces.
+TEST_F(RenderTest, PicturesOfTheScreenReuseTheirMemoryWhileTheSizeStays) {
+  InWorld(R"(<Sprite picture="Hut" color="#FF0000"/>)");
+  const Bitmap& first = Camera::Screenshot();
+  const Bitmap& second = Camera::Screenshot();
+  EXPECT_EQ(second.pixels.data(), first.pixels.data());
+  ExpectColor(second, {0.5f, 0}, 0xFF0000);
+  Screen().SetActualSize({192, 108});
+  const Bitmap& smaller = Camera::Screenshot();
+  EXPECT_EQ(smaller.size, glm::ivec2(192, 108));
+  EXPECT_EQ(smaller.pixels.size(), size_t{192 * 108});
+  ExpectColor(smaller, {0.5f, 0}, 0xFF0000);
+}
+
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {
   AddAsset("art/Torn.svg", "<svg width='1' height='1'>\n<g></svg>");
   EXPECT_THAT([] { Picture::Load("Torn"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Torn.svg:2")));

@@ -19,11 +19,11 @@ Vec2 Camera::ToScreen(Vec2 world) {
 
 Vec2 Camera::ToWorld(Vec2 screen) { return View().At(screen / Screen().Size()); }
 
-Bitmap Camera::Screenshot() {
+const Bitmap& Camera::Screenshot() {
   return Service<Graphics>().DrawToBitmap(Screen().Size(), kScreenGround, DrawScreen);
 }
 
-Bitmap Camera::Photograph(const Object& root, const Rect& view, glm::ivec2 size) {
+const Bitmap& Camera::Photograph(const Object& root, const Rect& view, glm::ivec2 size) {
   return Service<Graphics>().DrawToBitmap(size, kClear, [&] { DrawWorld(root, view, size); });
 }
 

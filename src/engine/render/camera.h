@@ -18,10 +18,11 @@ Rect View();
 Vec2 ToScreen(Vec2 world);
 Vec2 ToWorld(Vec2 screen);
 
-// What is on the screen now. It needs no window.
-Bitmap Screenshot();
-// A render texture: the world objects below `root` that lie in `view`, on a clear ground.
-Bitmap Photograph(const Object& root, const Rect& view, glm::ivec2 size);
+// What is on the screen now. It needs no window. The picture stays good until the next one is taken.
+const Bitmap& Screenshot();
+// A render texture: the world objects below `root` that lie in `view`, on a clear ground. Good, as the
+// screenshot, until the next picture.
+const Bitmap& Photograph(const Object& root, const Rect& view, glm::ivec2 size);
 
 }  // namespace Camera
 

@@ -88,9 +88,9 @@ void Graphics::EndFrame() {
   }
 }
 
-Bitmap Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw) {
+const Bitmap& Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw) {
   // A target made and destroyed for each picture is not all given back, which at one a frame comes to
-  // gigabytes.
+  // gigabytes; and a picture of the screen allocated and freed in each frame scatters the heap.
   if (!_target || _targetSize != size) {
     if (_target) SDL_DestroyTexture(_target);
     _target = nullptr;
@@ -101,10 +101,10 @@ Bitmap Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::function
   BeginFrame(size, ground);
   Guarded(draw);
   EndFrame();
-  Bitmap bitmap(size);
-  SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), size.x * 4);
+  if (_readBack.size != size) _readBack = Bitmap(size);
+  SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, _readBack.pixels.data(), size.x * 4);
   SDL_SetRenderTarget(Renderer(), nullptr);
-  return bitmap;
+  return _readBack;
 }
 
 Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look) {

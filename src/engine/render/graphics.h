@@ -46,7 +46,8 @@ class Graphics {
   // The draw calls between these go to the window.
   void BeginFrame(glm::ivec2 size, Color ground);
   void EndFrame();
-  Bitmap DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw);
+  // The bitmap is kept for the next drawing of the same size, which overwrites it.
+  const Bitmap& DrawToBitmap(glm::ivec2 size, Color ground, const std::function<void()>& draw);
   // Those of the last frame.
   int DrawCalls() const { return _drawCalls; }
   // The pictures that are kept in textures of their own.
@@ -102,9 +103,10 @@ class Graphics {
   void Flush();
 
   SDL_Renderer* _renderer = nullptr;
-  // What `DrawToBitmap` draws into, kept while the size stays the same.
+  // What `DrawToBitmap` draws into and reads back into, kept while the size stays the same.
   SDL_Texture* _target = nullptr;
   glm::ivec2 _targetSize{0};
+  Bitmap _readBack;
   bool _premultiplied = true;
   std::unordered_map<Key, Entry, KeyHash> _entries;
   std::vector<SDL_Texture*> _pages;
