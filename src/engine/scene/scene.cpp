@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/core/service.h"
@@ -9,6 +11,14 @@ namespace velkaro {
 namespace {
 
 constexpr float kLoadedButHeld = 0.9f;
+
+// A scene that goes takes with it a run or the title, scattered all over the heap; the pages that it leaves
+// empty go back to the system, rather than stay with the process for the next scene to grow on top of.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -37,8 +47,10 @@ void SceneGraph::Run(Behaviour::Phase phase) {
 void SceneGraph::EndFrame() {
   StartNewcomers();
   DestroyDoomed();
-  if (_load) Guarded([this] { AdvanceLoad(); });
+  bool replaced = false;
+  if (_load) Guarded([&] { replaced = AdvanceLoad(); });
   _graveyard.clear();
+  if (replaced) GiveBackFreedMemory();
 }
 
 void SceneGraph::BeforeReset() {
@@ -86,18 +98,19 @@ void SceneGraph::DestroyDoomed() {
   }
 }
 
-void SceneGraph::AdvanceLoad() {
+bool SceneGraph::AdvanceLoad() {
   PendingLoad load = *std::exchange(_load, std::nullopt);
   const Template& scene = Template::LoadScene(load.name);
   if (load.progress < kLoadedButHeld || !load.mayActivate) {
     load.progress = kLoadedButHeld;
     _load = load;
-    return;
+    return false;
   }
   TearDown(false);
   _name = load.name;
   scene.InstantiateChildren(_root);
   OnLoaded.Raise(load.name);
+  return true;
 }
 
 void SceneGraph::TearDown(bool keptToo) {

@@ -57,7 +57,8 @@ class SceneGraph {
   void Enlist(Behaviour& behaviour);
   void Dismiss(Behaviour& behaviour);
   void DestroyDoomed();
-  void AdvanceLoad();
+  // Gives whether the last scene has been replaced.
+  bool AdvanceLoad();
   void TearDown(bool keptToo);
 
   Object _root;
