@@ -223,18 +223,27 @@ TEST_F(RenderTest, DrawingsReadAheadNeedNoFileWhenFirstShown) {
   }
 }
 
-// A picture taken in each frame is read back into the memory of the last one, which a new size replaces.
+// A picture taken in each frame is read back, in bands, into the memory of the last one, which a new size
+// replaces.
 TEST_F(RenderTest, PicturesOfTheScreenReuseTheirMemoryWhileTheSizeStays) {
-  InWorld(R"(<Sprite picture="Hut" color="#FF0000"/>)");
+  InWorld(R"(<Object><Sprite picture="Hut" color="#FF0000" at="0 4"/><Sprite picture="Hut" color="#00FF00"/>
+    <Sprite picture="Hut" color="#0000FF" at="0 -4.8"/></Object>)");
+  const auto expectSprites = [](const Bitmap& shot) {
+    ExpectColor(shot, {0.5f, 4.2f}, 0xFF0000);
+    ExpectColor(shot, {0.5f, 0.2f}, 0x00FF00);
+    ExpectColor(shot, {0.5f, -4.6f}, 0x0000FF);
+  };
   const Bitmap& first = Camera::Screenshot();
   const Bitmap& second = Camera::Screenshot();
   EXPECT_EQ(second.pixels.data(), first.pixels.data());
-  ExpectColor(second, {0.5f, 0}, 0xFF0000);
-  Screen().SetActualSize({192, 108});
-  const Bitmap& smaller = Camera::Screenshot();
-  EXPECT_EQ(smaller.size, glm::ivec2(192, 108));
-  EXPECT_EQ(smaller.pixels.size(), size_t{192 * 108});
-  ExpectColor(smaller, {0.5f, 0}, 0xFF0000);
+  expectSprites(second);
+  for (const glm::ivec2 size : {glm::ivec2(192, 108), glm::ivec2(1920, 1080)}) {
+    Screen().SetActualSize(size);
+    const Bitmap& resized = Camera::Screenshot();
+    EXPECT_EQ(resized.size, size);
+    EXPECT_EQ(resized.pixels.size(), static_cast<size_t>(size.x * size.y));
+    expectSprites(resized);
+  }
 }
 
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {

@@ -28,6 +28,10 @@ constexpr int kShelfSpareFrames = 10;
 constexpr int kMostLarge = 16;
 // Scales and strokes are told apart to this fraction.
 constexpr float kKeySteps = 256;
+// The renderer reads pixels back through a buffer of its own, as large as what it is asked for: read in bands
+// of about this size, that buffer stays small, where one for the whole picture would be allocated and freed
+// in each frame.
+constexpr int kReadBackBandBytes = 256 * 1024;
 
 // OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
 SDL_Renderer* HiddenRenderer() {
@@ -102,7 +106,12 @@ const Bitmap& Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::f
   Guarded(draw);
   EndFrame();
   if (_readBack.size != size) _readBack = Bitmap(size);
-  SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, _readBack.pixels.data(), size.x * 4);
+  const int bandRows = std::max(1, kReadBackBandBytes / (size.x * 4));
+  for (int top = 0; top < size.y; top += bandRows) {
+    const SDL_Rect band{0, top, size.x, std::min(bandRows, size.y - top)};
+    SDL_RenderReadPixels(Renderer(), &band, SDL_PIXELFORMAT_ARGB8888,
+                         _readBack.pixels.data() + static_cast<ptrdiff_t>(top) * size.x, size.x * 4);
+  }
   SDL_SetRenderTarget(Renderer(), nullptr);
   return _readBack;
 }
