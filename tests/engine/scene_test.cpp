@@ -1,4 +1,9 @@
 #include "support/scene_test.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/anim/tweens.h"
 #include "engine/core/service.h"
 #include "engine/scene/attributes.h"
@@ -237,6 +242,39 @@ TEST_F(SceneGraphTest, ABrokenTemplateNamesItsFileAndLine) {
                 testing::ThrowsMessage<Error>(AllOf(HasSubstr(".xml:2: "), HasSubstr(bad.second))));
   }
 }
+
+#ifndef __SANITIZE_ADDRESS__
+// Blocks that an object holds, each with a small one between them that outlives the scene.
+class Hoard : public Behaviour {
+ public:
+  static constexpr size_t kBlock = 64 * 1024;
+  std::vector<std::unique_ptr<char[]>> blocks;
+};
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0;
+  double resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// The allocator keeps the room of what a scene freed, scattered among what stays, unless it is given back.
+TEST_F(SceneGraphTest, ASceneThatGoesGivesTheMemoryItHeldBack) {
+  AddAsset("scenes/Next.xml", "<Scene/>");
+  Hoard& hoard = Scene().Root().AddChild("Hoard").Add<Hoard>();
+  std::vector<std::unique_ptr<char[]>> staying;
+  for (int i = 0; i < 1000; ++i) {
+    hoard.blocks.push_back(std::make_unique<char[]>(Hoard::kBlock));
+    std::fill_n(hoard.blocks.back().get(), Hoard::kBlock, 'x');
+    staying.push_back(std::make_unique<char[]>(64));
+  }
+  const double held = ResidentMegabytes();
+  Scene().Load("Next");
+  Frames(2);
+  EXPECT_LT(ResidentMegabytes(), held - 40) << "megabytes";
+}
+#endif
 
 TEST_F(SceneGraphTest, APoolHandsAReleasedObjectOutOnce) {
   AddAsset("templates/Drop.xml", "<Object/>");
