@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <malloc.h>
+
 #include "app/api_client.h"
 #include "app/diagnostics.h"
 #include "app/log_files.h"
@@ -16,6 +18,8 @@ namespace velkaro {
 namespace {
 
 constexpr const char* kBootScene = "Boot";
+// Blocks of this size and more are mapped on their own.
+constexpr int kLargeBlockBytes = 4 * 1024 * 1024;
 
 // The same character is drawn differently in each of the East Asian scripts.
 std::string LanguageTag(I18NEnum language) {
@@ -40,6 +44,14 @@ void ShowServerError(const std::string& text) {
   if (const auto canvas = FindCanvas()) canvas->ShowTip(UITipParam(text).SetIcon(UITipIcon::Red));
 }
 
+// Textures that come and go, megabytes each, go back to the system whole when freed, rather than settle in
+// the heap and leave holes there that the small things of the next run fill and keep.
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 void RegisterGame() {
@@ -53,6 +65,7 @@ void RegisterGame() {
 }
 
 void StartGame() {
+  MapLargeBlocksApart();
   // The log files begin with their first use.
   Logs();
   I18NTranslation::InitLanguage();
