@@ -1,35 +1,83 @@
-// A stretch of a run played with one device alone: a list scrolled to its far end, a dialog closed, the end
-// of the day, the night and the morning after.
+// A stretch of a run played with one device alone: a field prop used at night, a pile cleared by day, a list
+// scrolled to its far end and a dialog closed.
 
+#include "camp/items/inventory_item.h"
+#include "camp/items/item_slot.h"
+#include "config/item_rows.h"
 #include "driver/prepared_runs.h"
 #include "engine/ui/widget.h"
+#include "night/piles/la_ji_mono.h"
+#include "night/piles/la_jis.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
+#include "ui/night/night_props.h"
 
 namespace velkaro {
 namespace {
 
 const std::string kCards = "BuildListModal/Content/List/Viewport/Content";
+const std::string kProps = "NightPanel/PropList/Viewport/Content";
+const std::string kWorkers = "LaJiChooseSurvivorModal/Content/List/Viewport/Content";
+constexpr int kUsedByNight = 2;
+// A pile is drawn a little above its foot.
+constexpr Vec2 kHeap{0, 0.3f};
 
 std::string TopName() {
   const Ref<Object> top = Canvas().TopWindow();
   return top ? top->Name() : "";
 }
 
-class DevicesTest : public GameTest, public testing::WithParamInterface<InputDevice> {};
+bool NeedsScrolling(const Object& item) {
+  return item.Get<Widget>().VisibleRect() != item.Get<Widget>().WorldRect();
+}
 
-TEST_P(DevicesTest, OneDeviceAlonePlaysADayANightAndTheMorning) {
+class DevicesTest : public GameTest, public testing::WithParamInterface<InputDevice> {
+ protected:
+  // The last of the night's props, which the list holds beyond its end.
+  void UseTheLastProp() {
+    const Object& cells = WaitFor(kProps);
+    const Ref<Object> last = cells.Children().back();
+    ASSERT_TRUE(NeedsScrolling(*last)) << "the list of props needs no scrolling";
+    const std::string prop = NightProps::Slots().back()->Item()->ID;
+    Tap(*last);
+    Tap(WaitFor("NightPanel/PropUse/Mask/Content/UseBtn", 3));
+    EXPECT_EQ(Camp().Warehouse().Num(ItemType::Prop, prop), 0) << "prop " << prop;
+  }
+
+  // From the pile on the field: its dialog, the first worker, and once the worker is done, what it held.
+  void ClearAPile() {
+    ASSERT_FALSE(Camp().LaJis.empty());
+    const std::shared_ptr<LaJiInst> pile = Camp().LaJis.front();
+    WaitUntil([&] { return !!LaJis::Instance().PileOf(*pile); }, 5, "the pile on the field");
+    const Ref<LaJiMono> heap = LaJis::Instance().PileOf(*pile);
+    TapWorld(heap->Self().Position() + kHeap);
+    Tap(WaitFor("LaJiModal/Content/Survivor", 3));
+    Tap(WaitFor(kWorkers + "/#0/AddBtn", 3));
+    Tap(WaitFor("LaJiModal/Content/OkBtn", 3));
+    WaitUntil([&] { return heap->State() == LaJiState::Finish; }, 60, "the pile to be cleared");
+    TapWorld(heap->Child("Canvas/Finish").Position());
+    Tap(WaitFor("LaJiFinishModal/Content/OkBtn", 3));
+    WaitUntil([] { return TopName() == "DayPanel"; }, 5, "the day");
+    EXPECT_EQ(std::ranges::count(Camp().LaJis, pile), 0) << "its finds were not taken";
+  }
+};
+
+TEST_P(DevicesTest, OneDeviceAlonePlaysANightAndTheDayAfter) {
   CampManager& camp = StartNewRun();
   camp.Coins().ModifyCoins(5000);
+  for (const cfg::Prop* row : InventoryItem::PropList()) {
+    if (row->UseRange == kUsedByNight) camp.Warehouse().AddItem(InventoryItem::GetNewPropItem(row->Id), 1);
+  }
   SaveAndLeaveRun();
   SetInputDevice(GetParam());
   BootToTitle();
-  EXPECT_EQ(ContinueToNextMorning(), 2);
+  EXPECT_EQ(ContinueToNextMorning([this] { UseTheLastProp(); }), 2);
+  ClearAPile();
 
   Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
   const Object& cards = WaitFor(kCards);
   const Ref<Object> last = cards.Children().back();
-  ASSERT_NE(last->Get<Widget>().VisibleRect(), last->Get<Widget>().WorldRect()) << "it needs no scrolling";
+  ASSERT_TRUE(NeedsScrolling(*last)) << "the list of buildings needs no scrolling";
   Tap(last->Child("BuildBtn"));
   WaitUntil([] { return TopName() == "BuildChooseModal"; }, 5, "the map of plots");
   Back();

@@ -101,12 +101,13 @@ void GameDriver::WatchAd() {
   Frames();
 }
 
-int GameDriver::ContinueToNextMorning() {
+int GameDriver::ContinueToNextMorning(const std::function<void()>& atNight) {
   Tap(WaitFor("EnterPanel/Screen/ContinueGame"));
   Tap(WaitFor("Dialog/Content/OkBtn"));
   WaitForScene("Game");
   int day = -1;
   bool dayEnded = false;
+  bool nightSeen = false;
   for (float left = kDayAndNight; left > 0; left -= 0.25f) {
     if (Scene().IsLoading()) {
       Wait(0.25f);
@@ -125,6 +126,8 @@ int GameDriver::ContinueToNextMorning() {
         dayEnded = true;
       }
     } else if (name == "NightPanel") {
+      if (atNight && !nightSeen) atNight();
+      nightSeen = true;
       if (PersistentData::GetInt(kBattleSpeedKey) < 2 && IsShown("NightPanel/SpeedTip"))
         Tap("NightPanel/SpeedTip");
     } else if (const Ref<Object> way = top ? WayOn(*top) : nullptr) {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "driver/driver.h"
@@ -40,8 +41,9 @@ class GameDriver : public Driver {
   void SkipAd();
 
   // From the title: continues the stored run, ends its day and plays the night through to the next morning,
-  // or to its loss, answering only what stands in the way. Gives the day that it reached.
-  int ContinueToNextMorning();
+  // or to its loss, answering only what stands in the way. Gives the day that it reached. `atNight` runs
+  // once, as soon as the night screen is up.
+  int ContinueToNextMorning(const std::function<void()>& atNight = {});
 };
 
 }  // namespace velkaro
