@@ -76,11 +76,16 @@ void AutoErrands::EquipTheFighters() {
     const std::vector<ItemPtr> weapons = StoredWeaponsBestFirst();
     if (weapons.empty()) return;
     SurvivorList fighters = FightersAtHome();
-    std::erase_if(fighters, [&](const SurvivorPtr& s) { return refused.contains(s->Id()); });
+    // A juggernaut fights bare-handed, and its sheet refuses a weapon.
+    std::erase_if(fighters, [&](const SurvivorPtr& s) {
+      return refused.contains(s->Id()) || s->ShengHua().Is(MutationId::kJuggernaut);
+    });
     if (fighters.empty() || WeaponWorth(*weapons.front()) <= WeaponWorth(*fighters.front())) return;
     const SurvivorPtr fighter = fighters.front();
     const ItemPtr weapon = weapons.front();
     refused.insert(fighter->Id());
+    // Whatever the last round left open.
+    _hands.BackToTheDay();
     if (!_hands.OpenSurvivor(fighter->Id()) ||
         !_hands.TapIfReady("SurvivorDetModal/Content/WuqiInfo/EquipBtn"))
       continue;
