@@ -64,7 +64,8 @@ void AutoErrands::ClearThePiles() {
   for (const std::shared_ptr<LaJiInst>& pile : sent) {
     const Ref<LaJiMono> heap = OnTheField(*pile);
     if (!heap) continue;
-    game.TapWorld(heap->Self().Position() + kHeap);
+    // On its bubble: the worker still stands in front of the heap.
+    game.Tap(heap->Child("Canvas/Finish"));
     game.Wait(1);
     if (_hands.TapIfReady("LaJiFinishModal/Content/OkBtn")) ++uses[fmt::format("pile:{}", pile->DataId())];
     _hands.BackToTheDay();
