@@ -55,7 +55,7 @@ class DevicesTest : public GameTest, public testing::WithParamInterface<InputDev
     Tap(WaitFor(kWorkers + "/#0/AddBtn", 3));
     Tap(WaitFor("LaJiModal/Content/OkBtn", 3));
     WaitUntil([&] { return heap->State() == LaJiState::Finish; }, 60, "the pile to be cleared");
-    TapWorld(heap->Child("Canvas/Finish").Position());
+    Tap(heap->Child("Canvas/Finish"));
     Tap(WaitFor("LaJiFinishModal/Content/OkBtn", 3));
     WaitUntil([] { return TopName() == "DayPanel"; }, 5, "the day");
     EXPECT_EQ(std::ranges::count(Camp().LaJis, pile), 0) << "its finds were not taken";
