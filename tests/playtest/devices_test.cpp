@@ -1,6 +1,7 @@
-// A stretch of a run played with one device alone: a field prop used at night, a pile cleared by day, a list
-// scrolled to its far end and a dialog closed.
+// A stretch of a run played with one device alone: a field prop used at night, a pile cleared by day, a
+// button tapped as its list is made anew, a list scrolled to its far end and a dialog closed.
 
+#include "camp/game_manager.h"
 #include "camp/items/inventory_item.h"
 #include "camp/items/item_slot.h"
 #include "config/item_rows.h"
@@ -74,7 +75,17 @@ TEST_P(DevicesTest, OneDeviceAlonePlaysANightAndTheDayAfter) {
   EXPECT_EQ(ContinueToNextMorning([this] { UseTheLastProp(); }), 2);
   ClearAPile();
 
-  Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
+  // The day's list of buildings is made anew, as when a building finishes, while the pointer is on its way to
+  // the button that adds one: the new button takes the tap.
+  const std::string add = "DayPanel/BuildList/Viewport/Content/BuildAddBtn";
+  const Ref<Object> old = At(add);
+  int frames = 0;
+  AfterEachFrame() = [&frames] {
+    if (frames++ == 0) Game().NotifyBuildChange();
+  };
+  const std::shared_ptr<void> unhook(nullptr, [](void*) { AfterEachFrame() = nullptr; });
+  Tap(add);
+  EXPECT_FALSE(old) << "the list was not made anew";
   const Object& cards = WaitFor(kCards);
   const Ref<Object> last = cards.Children().back();
   ASSERT_TRUE(NeedsScrolling(*last)) << "the list of buildings needs no scrolling";

@@ -231,21 +231,23 @@ std::string Driver::Tree(std::string_view path) const {
 }
 
 void Driver::Tap(Object& object) {
-  const Ref<Object> target = object;
+  Ref<Object> target = object;
   const std::string name = Describe(object);
   for (int patience = RoundToInt(1 / kFrame);; --patience) {
+    // A list may make its rows anew while the pointer is on its way: the new one of that name stands in.
+    if (!target && patience > 0) target = Find(name);
     if (!target) throw Error("'{}' went away before it could be tapped", name);
-    if (IsLive(&object) && IsScrolledAway(object)) ScrollTowards(object);
+    if (IsLive(target.Get()) && IsScrolledAway(*target)) ScrollTowards(*target);
     if (!target) continue;
-    Reach reach = Aim(object, _device);
+    Reach reach = Aim(*target, _device);
     if (reach.obstacle.empty()) {
       // It must still be there when the press lands and when it is released.
-      const Rect before = ScreenRect(object);
+      const Rect before = ScreenRect(*target);
       Approach(reach.point);
       if (!target) continue;
       const bool steady =
-          Distance(ScreenRect(object).Center(), before.Center()) < before.Height() / 10 || patience <= 0;
-      reach = Aim(object, _device);
+          Distance(ScreenRect(*target).Center(), before.Center()) < before.Height() / 10 || patience <= 0;
+      reach = Aim(*target, _device);
       if (steady && reach.obstacle.empty()) return TapAt(reach.point);
     } else {
       Frames();

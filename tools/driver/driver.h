@@ -53,7 +53,7 @@ class Driver {
 
   // Fails on something missing, hidden or covered. It scrolls a list to the item (by the wheel, a drag of a
   // finger or holding the gamepad's south button while the stick moves), and gives an opening animation up to
-  // a second to bring it in reach.
+  // a second to bring it in reach. What its list makes anew meanwhile is found again by its path.
   void Tap(std::string_view path) { Tap(At(path)); }
   void Tap(Object& object);
   // In screen pixels from the bottom left.
