@@ -38,6 +38,7 @@ void AutoErrands::TendTheCamp() {
   _hands.Driver().Wait(1);
   Run("welcome an expedition back", [this] { WelcomeBackExpeditions(); });
   Run("take in a visitor", [this] { TakeInAVisitor(); });
+  Run("use the day props", [this] { UseTheDayProps(); });
   const BuildId goal = BuildOrder().front();
   // Ruins do nothing, and their work waits for them.
   if (const BuildPtr building = Camp().FindBuild(goal)) TryToRepair(*building);
@@ -78,6 +79,7 @@ void AutoErrands::TendTheCamp() {
   Run("mutate a survivor", [this] { Mutate(); });
   Run("remake a weapon", [this] { RemakeAWeapon(); });
   if (_options.without != "piles") Run("clear the piles", [this] { ClearThePiles(); });
+  SkipASpecialNight();
 }
 
 // What it builds, in order: the goal first, then what keeps the camp alive and fed. A camp that works on the

@@ -64,6 +64,12 @@ class AutoErrands {
   // --- Rubbish piles (auto_piles.cpp) ---
   void ClearThePiles();
 
+  // --- Day props (auto_day_props.cpp) ---
+  void UseTheDayProps();
+  void SkipASpecialNight();
+  // Opens the props dialog at the prop and accepts its use.
+  bool TapADayProp(PropId prop);
+
   // --- The power room, the lab and the workshop (auto_works.cpp) ---
   // The power room and the lab once the camp has all else; the three works' upgrades come after the others.
   void BuildTheWorks();
