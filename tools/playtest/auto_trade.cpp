@@ -5,6 +5,7 @@
 #include "camp/items/inventory_item.h"
 #include "camp/items/item_slot.h"
 #include "camp/trade/trade_event.h"
+#include "config/tables.h"
 #include "playtest/auto_errands.h"
 
 namespace velkaro {
@@ -12,8 +13,23 @@ namespace {
 
 const std::string kOffers = "TradeListModal/Content/List";
 const std::string kStock = "TradeSellModal/Content/InventoryList/Viewport/Content";
-// A weapon is bought with no more than this share of what may be spent.
+// A weapon or a material is bought with no more than this share of what may be spent.
 constexpr int kWeaponShare = 2;
+// Materials of a kind that the camp keeps for the lab or the workshop.
+constexpr int kMaterialsKept = 4;
+constexpr int kBioMaterial = 0;
+
+// The lab works with bio materials, the workshop with the others; each takes two for a job.
+bool IsMaterialWanted(const InventoryItem& material) {
+  const int kind = material.CaiLiaoData().Type;
+  if (!(kind == kBioMaterial ? Camp().ShengHuaBuild() : Camp().WuQiBuild())) return false;
+  int held = 0;
+  for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
+    const InventoryItem& item = *slot->Item();
+    if (item.Type == ItemType::CaiLiao && item.CaiLiaoData().Type == kind) held += slot->Num();
+  }
+  return held < kMaterialsKept;
+}
 
 bool IsNeeded(const InventoryItem& item, int price, int coins) {
   if (price > coins) return false;
@@ -26,6 +42,7 @@ bool IsNeeded(const InventoryItem& item, int price, int coins) {
     const double spare = stored.empty() ? 0 : WeaponWorth(*stored.front());
     return price * kWeaponShare <= coins && WeaponWorth(item) > std::max(worst, spare);
   }
+  if (item.Type == ItemType::CaiLiao) return price * kWeaponShare <= coins && IsMaterialWanted(item);
   return false;
 }
 
@@ -57,6 +74,8 @@ void AutoErrands::BuyWhatIsNeeded() {
       _hands.Driver().Back();
     _hands.Driver().Wait(1);
     if (_hands.TopName() == "TradeBuyModal") _hands.Driver().Back();
+    if (offer->isBuy && offer->inventoryItem->Type == ItemType::CaiLiao)
+      ++uses["buy:material:" + offer->inventoryItem->ID];
   }
 }
 
