@@ -463,8 +463,10 @@ TEST_F(PropsTest, TheSignalBoosterMovesOnlyARunningResearchOn) {
   Use(kSignalBooster);
   EXPECT_EQ(Held(kSignalBooster), 1);
   Wait(3.2f);
-  EXPECT_EQ(research.processVal, 45);
-  EXPECT_EQ(Text("UiTip"), fmt::format("Research +5%, now at {}%.", research.ProcessWithTalent()));
+  // The table's share of the whole, in points of progress.
+  const int points = RoundToInt(ParseFloat(Tables().TbProp[kSignalBooster.Key()].Param0) * 100);
+  EXPECT_EQ(research.processVal, 40 + points);
+  EXPECT_EQ(Text("UiTip"), fmt::format("Research +{}%, now at {}%.", points, research.ProcessWithTalent()));
 }
 
 // Their OK still answers with its sound.
