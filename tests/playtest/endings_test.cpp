@@ -47,13 +47,14 @@ TEST_F(EndingsTest, AnIdleCampFallsWithinAFortnight) {
 }
 
 // The radio's call brings the rescue: the normal ending. On the way the player does each of its errands that
-// reaches a screen of its own, so that a control they tap cannot move unseen.
+// reaches a screen of its own, so that a control they tap cannot move unseen (prop:11, the signal booster, is
+// used from the day's props dialog).
 TEST_F(EndingsTest, ACarefulCampIsRescuedByRadio) {
   Play({"--seed 107 auto --goal radio",
         "normal",
         25,
         60,
-        {"build:9", "build:5", "equip:", "pile:", "prop:", "power:", "mutation:", "feature:"}});
+        {"build:9", "build:5", "equip:", "pile:", "prop:", "prop:11", "power:", "mutation:", "feature:"}});
 }
 
 // A camp that never starts the transmitter is never rescued: it plays on long past the day that its radio
