@@ -32,10 +32,19 @@ std::vector<SlotPtr> DayProps() {
   return slots;
 }
 
+// The best weapon carried at home, which takes the gunsmith's kit.
+ItemPtr KitWeapon() {
+  const SurvivorList fighters = FightersAtHome();
+  const auto best =
+      std::ranges::max_element(fighters, {}, [](const SurvivorPtr& s) { return WeaponWorth(*s); });
+  return best == fighters.end() ? nullptr : (*best)->Weapon();
+}
+
 // Those that need no choice, or only the weapon: each when it pays. The camouflage net ends the day, so it
 // waits for the last errand.
 bool IsWorthUsingNow(PropId prop) {
-  if (prop == kCropDuster || prop == kSalvagedBattery || prop == kGunsmithsKit) return true;
+  if (prop == kCropDuster || prop == kSalvagedBattery) return true;
+  if (prop == kGunsmithsKit) return KitWeapon() != nullptr;
   if (prop == kSignalFlare) return !IsShortOfFood();
   if (prop == kDecoySiren) return IsSpecialNight();
   if (prop == kSignalBooster) {
@@ -80,15 +89,7 @@ void AutoErrands::UseTheDayProps() {
     if (chosen == slots.end()) return;
     const PropId prop{(*chosen)->Item()->ID};
     const int before = Camp().Warehouse().Num(ItemType::Prop, prop.Key());
-    // The best weapon carried at home takes the gunsmith's kit.
-    ItemPtr weapon;
-    if (prop == kGunsmithsKit) {
-      const SurvivorList fighters = FightersAtHome();
-      const auto best =
-          std::ranges::max_element(fighters, {}, [](const SurvivorPtr& s) { return WeaponWorth(*s); });
-      if (best == fighters.end() || !(*best)->HasWeapon()) return;
-      weapon = (*best)->Weapon();
-    }
+    const ItemPtr weapon = prop == kGunsmithsKit ? KitWeapon() : nullptr;
     if (TapADayProp(prop)) {
       if (weapon) {
         const std::vector<ItemPtr> listed = KitList();
