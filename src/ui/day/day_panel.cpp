@@ -133,7 +133,9 @@ void DayPanel::EndDay() {
   Canvas().ShowModal<FightConfirmModal>().Set({this, &DayPanel::LaunchToNight});
 }
 
-void DayPanel::LaunchToNight() {
+void DayPanel::LaunchToNight() { CloseTheDay({this, BeginNight}); }
+
+void DayPanel::CloseTheDay(Action onBlack) {
   FinishHint(Child("GuideBuild"), SK_GuideBuild);
   FinishHintIfShown(Child("GuideNewSurvivor"), SK_GuideNewSurvivor);
   FinishHintIfShown(Child("GuideLaJi"), SK_GuideLaJi);
@@ -146,7 +148,7 @@ void DayPanel::LaunchToNight() {
   Get<DustClouds>().Clear();
   Get<RandomBgmPlayer>().Stop();
   Audio().FadeBackground(kMusicFadeSeconds);
-  ChangePanel::Begin({this, BeginNight});
+  ChangePanel::Begin(std::move(onBlack));
 }
 
 }  // namespace velkaro

@@ -19,6 +19,9 @@ class DayPanel : public BaseUi {
 
   // Closes the day, once it is settled who fights.
   void LaunchToNight();
+  // Clears away what belongs to the day (its hints, the marks of newcomers, the visitors, the dust, the music)
+  // and fades to black, where `onBlack` goes on: into the night, or past a night that is skipped.
+  void CloseTheDay(Action onBlack);
 
  private:
   // day_panel.cpp: the screen's life, and the way into the night

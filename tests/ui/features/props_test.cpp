@@ -5,6 +5,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "night/walkers/feng_sha_group.h"
 #include "support/sounds.h"
 #include "ui/day/day_fixture.h"
 #include "ui/features/props/prop_helpers.h"
@@ -22,6 +23,7 @@ class PropsTest : public DayTest {
   }
   static int Held(PropId prop) { return Camp().Warehouse().Num(ItemType::Prop, prop.Key()); }
   static void SetCoins(int coins) { Camp().Coins().ModifyCoins(coins - Camp().Coins().GetCurrentCoins()); }
+  static std::vector<Ref<Object>> Clouds() { return FengShaGroup::Instance().Self().Children(); }
 
   std::vector<Ref<Object>> Live(std::string_view list) const {
     std::vector<Ref<Object>> rows;
@@ -187,6 +189,30 @@ TEST_F(PropsTest, ASkippedNightSendsTheVisitorsAtTheGateAwayAndLeadsToTheMorning
     EXPECT_EQ(std::ranges::count(Camp().NewSurvivors(), visitor), 0);
   }
   EXPECT_EQ(IsOn("NewSurvivorBtn"), !Camp().NewSurvivors().empty());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// The net ends the day as the end button does, and the morning brings the day's dust and music back.
+TEST_F(PropsTest, TheCamouflageNetClearsTheDayAwayAsNightfallDoes) {
+  StartLateRun();
+  Give(kCamouflageNet);
+  EnterDay();
+  Survivor(0).isNew = true;
+  Wait(GlobalSeconds(kDustCloudGapMax));
+  ASSERT_TRUE(IsOn("GuideNewSurvivor") && !Clouds().empty());
+
+  Use(kCamouflageNet);
+  Tap("Dialog/Content/OkBtn");
+  WaitFor("FinishDayModal");
+  EXPECT_FALSE(Survivor(0).isNew);
+  for (const auto hint : {SK_GuideBuild, SK_GuideZombie, SK_GuideNewSurvivor})
+    EXPECT_TRUE(IsSeen(hint) && !IsOn(std::string(hint))) << hint;
+  EXPECT_TRUE(Clouds().empty());
+
+  Wait(2.5f);
+  Tap("FinishDayModal/OkBtn");
+  Tap(WaitFor("ZiMuModal/EnterBtn"));
+  WaitUntil([] { return !Clouds().empty(); }, GlobalSeconds(kDustCloudGapMax) + 1);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 

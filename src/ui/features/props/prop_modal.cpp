@@ -5,7 +5,7 @@
 #include "camp/camp_manager.h"
 #include "camp/items/item_slot.h"
 #include "config/tables.h"
-#include "ui/day/change_panel.h"
+#include "ui/day/day_panel.h"
 #include "ui/features/props/prop13_modals.h"
 #include "ui/features/props/prop14_modals.h"
 #include "ui/features/props/prop15_modals.h"
@@ -127,7 +127,8 @@ void PropModal::AskToSkipTheNight(const std::shared_ptr<ItemSlot>& slot) {
                    [this, slot] {
                      if (!Camp().Warehouse().ReduceItem(slot, 1)) return;
                      Canvas().Close(Self());
-                     ChangePanel::Begin({&Canvas(), [] { Canvas().ShowModal<FinishDayModal>(); }});
+                     Canvas().FindPanel<DayPanel>()->CloseTheDay(
+                         {&Canvas(), [] { Canvas().ShowModal<FinishDayModal>(); }});
                    }})
       .SetTitle({kSkipNightTitle, {PropHelpers::Name(kCamouflageNet)}});
 }
