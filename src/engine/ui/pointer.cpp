@@ -59,9 +59,14 @@ void AddColliderHits(Vec2 point, std::vector<Ref<Object>>& hits) {
   std::erase_if(colliders, [](const Ref<Collider>& collider) {
     return collider->IsDoomed() || !ListensToPointer(collider->Self());
   });
-  // What stands further down the field is in front.
-  std::ranges::stable_sort(colliders, {},
-                           [](const Ref<Collider>& collider) { return collider->Bounds().min.y; });
+  // Where shapes overlap, the point belongs to the one it lies deepest inside, so that a tap on the middle of
+  // one thing is not taken by the corner of another; then what stands further down the field is in front.
+  const auto depth = [point](const Ref<Collider>& collider) {
+    const Rect bounds = collider->Bounds();
+    const Vec2 off = glm::abs(point - bounds.Center()) / glm::max(bounds.Size() / 2.0f, Vec2(1e-6f));
+    return std::pair(std::max(off.x, off.y), bounds.min.y);
+  };
+  std::ranges::stable_sort(colliders, {}, depth);
   for (const Ref<Collider>& collider : colliders) hits.emplace_back(collider->Self());
 }
 

@@ -3,6 +3,7 @@
 #include "camp/state/prop_use_inst.h"
 #include "config/global_keys.h"
 #include "engine/ui/toggle.h"
+#include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
 #include "night/piles/pile_clicks.h"
 
@@ -135,6 +136,28 @@ TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {
   Tap(Row(kWeaponMaterials));
   Tap(kDrop + "SkipAd/OkBtn");
   EXPECT_EQ(Lines().size(), static_cast<size_t>(Global(kAirDropWeaponMaterials)));
+}
+
+// A crate may come to lie against a heap; each takes the taps on its own middle, whichever stands in front.
+TEST_F(AirDropTest, ACrateAgainstAHeapLeavesItTheTapsOnItsMiddle) {
+  ASSERT_FALSE(Camp().LaJis.empty());
+  Object& pile = LaJis::Instance().PileOf(*Camp().LaJis.front())->Self();
+  Object& crate = LaJis::Instance().Self().AllInChildren<KongTouMonoClick>().front()->Self();
+  pile.SetPosition({5, 0});
+  for (const Vec2 off : {Vec2(0.45f, -0.1f), Vec2(0.4f, -0.3f), Vec2(-0.4f, -0.5f), Vec2(0.3f, 0.2f)}) {
+    crate.SetPosition(pile.Position() + off);
+    const struct {
+      const Object& tapped;
+      std::string_view opens;
+    } taps[] = {{pile, "LaJiModal"}, {crate, "KongTouModal"}};
+    for (const auto& [tapped, opens] : taps) {
+      TapWorld(tapped.Position() + Vec2(0, 0.3f));
+      Frames();
+      EXPECT_EQ(Ui().TopWindow()->Name(), opens) << off.x << " " << off.y;
+      Ui().CloseModal();
+      Frames();
+    }
+  }
 }
 
 }  // namespace
