@@ -50,6 +50,10 @@ class CampScreens final : public FieldScreens {
   void HidePileHint() override {
     if (const auto day = Canvas().FindPanel<DayPanel>()) day->HidePileHint();
   }
+  bool IsInReach(const Rect& screenArea) const override {
+    const auto day = Canvas().FindPanel<DayPanel>();
+    return !day || day->LeavesInReach(screenArea);
+  }
   void OpenSurvivor(const std::shared_ptr<SurvivorInst>& survivor) override {
     SurvivorDetModal::Show(survivor, true);
   }

@@ -28,6 +28,9 @@ class FieldScreens {
   // The day screen's hint for the first pile.
   virtual void ShowPileHint(Vec2 /*screenPoint*/) {}
   virtual void HidePileHint() {}
+  // Whether every device can tap anywhere in that part of the screen: it lies clear of the screen's edges
+  // and of the day screen's controls.
+  virtual bool IsInReach(const Rect& /*screenArea*/) const { return true; }
 };
 
 FieldScreens& Screens();

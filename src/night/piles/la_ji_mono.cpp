@@ -9,8 +9,10 @@
 #include "combat/healther_move.h"
 #include "config/global_keys.h"
 #include "engine/anim/tweens.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "night/field/field_screens.h"
 #include "night/piles/la_jis.h"
 #include "night/walkers/free_walk.h"
 
@@ -22,6 +24,15 @@ constexpr std::string_view kClearingStop = "clear";
 constexpr float kWalkRenewalSeconds = 0.5f;
 constexpr float kOutlineDimAlpha = 0.15f;
 constexpr float kOutlinePulseSeconds = 0.9f;
+// The controls of the day screen come and go, and a bubble under one of them moves out from under it.
+constexpr float kBubbleCheckSeconds = 0.5f;
+// Below the heap, where the bubble goes when it cannot go above.
+constexpr Vec2 kBubbleBelow{0, -0.75f};
+
+Rect ScreenRect(const Widget& widget) {
+  const Rect world = widget.WorldRect();
+  return {Camera::ToScreen(world.min), Camera::ToScreen(world.max)};
+}
 
 }  // namespace
 
@@ -30,6 +41,7 @@ void LaJiMono::Set(std::shared_ptr<LaJiInst> pile) {
   Object& heap = Child(std::to_string(_laji->DataId()));
   heap.SetActive(true);
   _outline = heap.Get<Sprite>("Outline");
+  _bubbleAbove = Child("Canvas").LocalPosition();
   TweenFade(*_outline, kOutlineDimAlpha, kOutlinePulseSeconds)
       .SetEase(Ease::InOutSine)
       .Loops(kLoopForever, LoopKind::Yoyo);
@@ -46,6 +58,10 @@ void LaJiMono::SetMoveSurvivor(HealtherController& controller) {
 }
 
 void LaJiMono::OnFrame() {
+  if (_state == LaJiState::Finish && (_bubbleTimer += Time().Delta()) >= kBubbleCheckSeconds) {
+    _bubbleTimer = 0;
+    KeepBubbleInReach();
+  }
   if (_state != LaJiState::Moving || !_healtherController) return;
   _checkTimer += Time().Delta();
   if (_checkTimer < kWalkRenewalSeconds) return;
@@ -76,8 +92,20 @@ Routine LaJiMono::Clear() {
   DismissWorker();
   Child("Canvas/Opening").SetActive(false);
   Child("Canvas/Finish").SetActive(true);
+  KeepBubbleInReach();
   _outline->Self().SetActive(false);
   PlayAudioEffect(kClearedSound);
+}
+
+// Above the heap, or else below it, where nothing keeps the taps from it.
+void LaJiMono::KeepBubbleInReach() {
+  Object& canvas = Child("Canvas");
+  const Widget& bubble = Get<Widget>("Canvas/Finish");
+  for (const Vec2 spot : {_bubbleAbove, kBubbleBelow}) {
+    canvas.SetLocalPosition(spot);
+    if (Screens().IsInReach(ScreenRect(bubble))) return;
+  }
+  canvas.SetLocalPosition(_bubbleAbove);
 }
 
 // The day may have been ended meanwhile, and the worker sent off the field to rest.

@@ -33,6 +33,7 @@ class LaJiMono : public Behaviour, public TriggerListener {
   void OnTriggerStay(Collider& other) override;
   Routine Clear();
   void DismissWorker();
+  void KeepBubbleInReach();
 
   std::shared_ptr<LaJiInst> _laji;
   LaJiState _state = LaJiState::Idle;
@@ -40,6 +41,9 @@ class LaJiMono : public Behaviour, public TriggerListener {
   Ref<HealtherController> _healtherController;
   Ref<Sprite> _outline;
   float _checkTimer = 0;
+  float _bubbleTimer = 0;
+  // Where the bubble of what was found goes, unless the screen's controls or its edge are there.
+  Vec2 _bubbleAbove{0};
 };
 
 }  // namespace velkaro

@@ -1,5 +1,6 @@
 #include "ui/day/day_panel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/audio_manager.h"
@@ -10,13 +11,17 @@
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "config/global_keys.h"
+#include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 #include "night/survivors/survivor_skin.h"
 #include "ui/day/change_panel.h"
 #include "ui/day/dust_clouds.h"
 #include "ui/day/exit_modal.h"
 #include "ui/day/fight_confirm_modal.h"
 #include "ui/framework/canvas_ui.h"
+#include "ui/framework/gamepad_cursor.h"
 #include "ui/widgets/hints.h"
 
 namespace velkaro {
@@ -124,6 +129,15 @@ void DayPanel::ShowPileHint(Vec2 screenPoint) {
 }
 
 void DayPanel::HidePileHint() { SetShown("GuideLaJi", false); }
+
+bool DayPanel::LeavesInReach(const Rect& screenArea) const {
+  const Ref<GamepadCursor> cursor = Scene().FindFirst<GamepadCursor>();
+  const Rect open = Rect{Vec2(0), Screen().Size()}.Grown(cursor ? -cursor->Edge() : 0.0f);
+  if (!open.Contains(screenArea)) return false;
+  return std::ranges::none_of(Self().AllInChildren<Widget>(), [&](const Ref<Widget>& widget) {
+    return widget->Self().IsActive() && widget->TakesHits() && widget->VisibleRect().Overlaps(screenArea);
+  });
+}
 
 void DayPanel::GuideFight() { SetShown("GuideFight", true); }
 

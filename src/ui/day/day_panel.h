@@ -16,6 +16,9 @@ class DayPanel : public BaseUi {
   // The hint for the first pile, which lies at that screen point.
   void ShowPileHint(Vec2 screenPoint);
   void HidePileHint();
+  // Whether that part of the screen lies clear of its controls and far enough from the edges for the gamepad's
+  // pointer, so that a tap anywhere in it reaches the field.
+  bool LeavesInReach(const Rect& screenArea) const;
 
   // Closes the day, once it is settled who fights.
   void LaunchToNight();

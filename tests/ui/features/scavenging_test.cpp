@@ -4,6 +4,7 @@
 #include "combat/healther_controller.h"
 #include "config/day_rows.h"
 #include "config/global_keys.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "night/field/field_screens.h"
@@ -80,6 +81,28 @@ TEST_F(ScavengingTest, AWorkerPickedInTheDialogClearsThePileAndTheFindIsBookedAs
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 75);
   Frames();
   EXPECT_FALSE(LaJis::Instance().PileOf(*_pile));
+}
+
+// A heap near the top of the field would have its bubble under the trader's button, which may also come after
+// the pile was cleared: the bubble goes below the heap, where it can still be tapped.
+TEST_F(ScavengingTest, TheBubbleOfAClearedPileKeepsClearOfTheScreensControls) {
+  _worker->SetEnergy(100);
+  TapPile();
+  Tap(kPileDialog + "Survivor");
+  Tap(kChoice + _worker->Id() + "/AddBtn");
+  Tap(kPileDialog + "OkBtn");
+  WaitUntil([&] { return Mono().State() == LaJiState::Finish; });
+  Object& bubble = Mono().Child("Canvas/Finish");
+  const Vec2 above = bubble.Position();
+
+  Camp().TradeEvent().hasTrader = true;
+  Ui().ShowPanel("DayPanel");
+  const Vec2 trader = Camera::ToWorld(At("DayPanel/TradeBtn").Get<Widget>().WorldRect().Center());
+  Mono().Self().SetPosition(Mono().Self().Position() + trader - above);
+  Wait(0.6f);
+  EXPECT_LT(bubble.Position().y, Mono().Self().Position().y);
+  Tap(bubble);
+  EXPECT_TRUE(IsShown("LaJiFinishModal"));
 }
 
 TEST_F(ScavengingTest, TheChoiceLeavesOutBusyWorkersAndRefusesTiredOnes) {
