@@ -16,14 +16,14 @@ class DayPanel : public BaseUi {
   // The hint for the first pile, which lies at that screen point.
   void ShowPileHint(Vec2 screenPoint);
   void HidePileHint();
-  // Whether that part of the screen lies clear of its controls and far enough from the edges for the gamepad's
-  // pointer, so that a tap anywhere in it reaches the field.
+  // Whether that part of the screen lies clear of its controls and far enough from the edges for the
+  // gamepad's pointer, so that a tap anywhere in it reaches the field.
   bool LeavesInReach(const Rect& screenArea) const;
 
   // Closes the day, once it is settled who fights.
   void LaunchToNight();
-  // Clears away what belongs to the day (its hints, the marks of newcomers, the visitors, the dust, the music)
-  // and fades to black, where `onBlack` goes on: into the night, or past a night that is skipped.
+  // Clears away what belongs to the day (its hints, the marks of newcomers, the visitors, the dust, the
+  // music) and fades to black, where `onBlack` goes on: into the night, or past a night that is skipped.
   void CloseTheDay(Action onBlack);
 
  private:
