@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "config/global_keys.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "support/battle_test.h"
 #include "support/camp_fixture.h"
 #include "ui/features/infection/gan_ran_in_modals.h"
@@ -137,6 +139,35 @@ TEST_F(InfectionTest, ASuppressionIsPaidByTheDayNumbersAndRefundedAtTodaysPrices
   Tap("Dialog/Content/OkBtn");
   EXPECT_EQ(patient->zhiliaoRemainDay, 0);
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), before + Price(2, day + 1));
+}
+
+// Stopping is red where it throws the used material away, and the main action where the coins come back; the
+// sheet and its question agree.
+TEST_F(InfectionTest, AStopIsRedOnlyWhereItThrowsSomethingAway) {
+  patient->zhiliaoRemainDay = 2;
+  const struct {
+    std::string_view sheet;
+    void (*open)(SurvivorPtr);
+    std::string_view confirm;
+    std::string_view picture;
+  } stops[] = {
+      {"GanRanZhiLiaoInModal/Content/", [](SurvivorPtr p) { Ui().ShowModal<GanRanZhiLiaoInModal>().Set(p); },
+       "Dialog/Content/DestroyBtn", "Ui/button-danger"},
+      {"GanRanYiZhiInModal/Content/", [](SurvivorPtr p) { Ui().ShowModal<GanRanYiZhiInModal>().Set(p); },
+       "Dialog/Content/OkBtn", "Ui/button-primary"},
+  };
+  const auto pictureOf = [this](const std::string& path) {
+    return std::string(Find(path)->Get<Image>().GetPicture()->Name());
+  };
+  for (const auto& [sheet, open, confirm, picture] : stops) {
+    open(patient);
+    EXPECT_EQ(pictureOf(At(sheet, "StopBtn")), picture) << sheet;
+    Tap(At(sheet, "StopBtn"));
+    EXPECT_TRUE(IsShown(confirm)) << sheet;
+    EXPECT_EQ(pictureOf(std::string(confirm)), picture) << sheet;
+    Ui().CloseDialog();
+    Ui().CloseModal();
+  }
 }
 
 TEST_F(InfectionTest, TheDaysOnOfferStopAtWhatTheCoinsPayAndAtNinetyNine) {
