@@ -134,13 +134,17 @@ void StatData::ChangeData(int day) {
 }
 
 void StatData::Pass(int day, bool perfect) {
+  RecordPass(day, perfect);
+  Save();
+}
+
+void StatData::RecordPass(int day, bool perfect) {
   if (perfect) {
     KeepQuickest(_isPassedPerfect, _passPerfectMinDay, day);
   } else {
     KeepQuickest(_isPassed, _passMinDay, day);
   }
   AddLeaderboard(perfect ? lbKangTis : lbJiuYuans, LeaderboardData(day), /*ascending=*/true);
-  Save();
 }
 
 void StatData::FinishRun(int day, int score, int difficultId, int rulePoints) {

@@ -64,6 +64,8 @@ class StatData {
   void ChangeData(int day);
   // The run has reached an ending on this day. Saves.
   void Pass(int day, bool perfect);
+  // The same without saving, for a win that the booking of its run then stores with it.
+  void RecordPass(int day, bool perfect);
   // Books a run that is over, won or lost, and forgets it as the saved run. Saves.
   void FinishRun(int day, int score, int difficultId, int rulePoints);
   // These two do not save.

@@ -71,16 +71,24 @@ class EndingTest : public FieldTest {
     Wait(1);
     Tap(normal + "Scene2/OkBtn");
   }
-  // Through the recap and the win to the score, and from there to the title.
+  // Through the recap and the win to the score, and from there to the title. The win is booked and its save
+  // gone before the score's button: a game closed there has no run to win again.
   void PlayEpilogue() {
     EXPECT_EQ(Count("GamePassModal"), 1);
     WaitToTap(kRecapOk, 300);
+    EXPECT_TRUE(GameManager::HasGameData());
+    EXPECT_THAT(Stats().lbScores, testing::IsEmpty());
     WaitToTap(kWinOk);
     EXPECT_TRUE(velkaro::Canvas().HasPanel<FailEndModal>());
     EXPECT_EQ(Count("FailEndModal"), 1);
+    EXPECT_FALSE(GameManager::HasGameData());
+    EXPECT_EQ(Stats().lbScores.size(), 1u);
+    EXPECT_EQ(Stats().lbJiuYuans.size() + Stats().lbKangTis.size(), 1u);
     Wait(8);
     Tap("FailEndModal/OkBtn");
     WaitForScene("Enter");
+    EXPECT_EQ(Stats().lbScores.size(), 1u);
+    EXPECT_EQ(Stats().lbDays.size(), 1u);
   }
 };
 

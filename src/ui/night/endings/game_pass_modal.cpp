@@ -275,7 +275,9 @@ void GamePassModal::PlayScene3() {
 void GamePassModal::OnScene3Ok() {
   if (std::exchange(_scene3OkTaken, true)) return;
   PlayAudioEffect(kScene3OkSound);
-  Stats().Pass(Camp().Day(), IsPerfect());
+  // The score screen books the run at once, and the win goes to the disk with it: stored apart, it would
+  // leave a saved run to be won again.
+  Stats().RecordPass(Camp().Day(), IsPerfect());
   Canvas()
       .ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal")
       .Set(/*campManager=*/nullptr, /*fromPass=*/true);  // none: the live run

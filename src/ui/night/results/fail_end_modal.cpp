@@ -52,6 +52,7 @@ void FailEndModal::Set(std::shared_ptr<const CampManager> campManager, bool from
   _campManager = std::move(campManager);
   SetShown("BgSuccess", fromPass);
   SetShown("BgFail", !fromPass);
+  if (fromPass) Book();
 }
 
 int FailEndModal::BaseScore() const {
@@ -132,13 +133,18 @@ void FailEndModal::RollScore() const {
 }
 
 void FailEndModal::Confirm() {
-  // The screen stays until the scene goes, and a second tap would book the run twice.
-  if (std::exchange(_isBooked, true)) return;
+  // The screen stays until the scene goes, and a second tap would leave twice.
+  if (std::exchange(_isConfirmed, true)) return;
   PlayAudioEffect(kConfirmSound);
   ResetTimeScale();
+  Book();
+  LoadEnterScene();
+}
+
+void FailEndModal::Book() {
+  if (std::exchange(_isBooked, true)) return;
   Stats().FinishRun(Run().Day(), FinalScore(), Run().difficultId, Run().RewardFaZhePoint());
   GameManager::ResetGameData();
-  LoadEnterScene();
 }
 
 }  // namespace velkaro

@@ -9,11 +9,12 @@ namespace velkaro {
 class CampManager;
 class Sequence;
 
-// The final score of a run, lost, won or given up. Nothing is booked before its button: that writes the run
-// into the lifetime record, deletes its save and returns to the title screen.
+// The final score of a run, lost, won or given up. Its button returns to the title screen, and books the run
+// first: writes it into the lifetime record and deletes its save. A won run is booked as soon as it is shown,
+// in the same write as the win, because a copy left behind would be won and booked again.
 class FailEndModal : public BaseUi {
  public:
-  // A null camp is the live run, which is also what it shows without this call.
+  // A null camp is the live run, which is also what it shows without this call. A won run is booked here.
   void Set(std::shared_ptr<const CampManager> campManager, bool fromPass);
 
   int BaseScore() const;
@@ -30,8 +31,10 @@ class FailEndModal : public BaseUi {
   void RevealRows(const Sequence& reveal);
   void RollScore() const;
   void Confirm();
+  void Book();
 
   std::shared_ptr<const CampManager> _campManager;
+  bool _isConfirmed = false;
   bool _isBooked = false;
 };
 
