@@ -141,6 +141,31 @@ TEST_F(SurvivorSheetTest, ExpellingSomebodyReturnsTheWeaponAndClosesTheSheet) {
   EXPECT_TRUE(Ui().ActiveModal()->Has<SurvivorDetModal>());
 }
 
+// Like taking a weapon off, sending its bearer away waits for room in the warehouse.
+TEST_F(SurvivorSheetTest, AFullWarehouseKeepsAnArmedSurvivorUntilTheirWeaponHasRoom) {
+  const SurvivorPtr leaver = Other();
+  Warehouse& warehouse = Camp().Warehouse();
+  const ItemPtr weapon = leaver->Weapon();
+  while (warehouse.HasRoomFor(*weapon)) warehouse.AddItem(InventoryItem::GetNewWeaponItem(weapon->ID), 1);
+  const SlotPtr spare = warehouse.ItemSlots().back();
+
+  Open(leaver, true);
+  Tap(kSheet + "quZhu");
+  Tap(kConfirm + "OkBtn");
+  Frames();
+  EXPECT_EQ(Toast(), Say("warehouse.full_for_expel"));
+  EXPECT_EQ(Camp().FindSurvivor(leaver->Id()), leaver);
+  EXPECT_TRUE(Ui().HasModal<QuzhuConfirmModal>());
+
+  ASSERT_TRUE(warehouse.ReduceItem(spare, 1));
+  Tap(kConfirm + "OkBtn");
+  Frames();
+  EXPECT_EQ(Camp().FindSurvivor(leaver->Id()), nullptr);
+  EXPECT_TRUE(std::ranges::any_of(warehouse.ItemSlots(), [&](const SlotPtr& slot) {
+    return slot->Item()->UniqueId == weapon->UniqueId;
+  }));
+}
+
 TEST_F(SurvivorSheetTest, TheInfectionBarFillsInStepsAndTheTreatmentSaysWhereItStands) {
   const SurvivorPtr survivor = Other();
   const struct {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr TextId kLastAtHome{"1079"};
 constexpr TextId kExpelled{"669"};
+constexpr TextId kNoRoomForWeapon{"warehouse.full_for_expel"};
 
 }  // namespace
 
@@ -27,6 +28,11 @@ void QuzhuConfirmModal::Confirm() {
   // Somebody has to stay at home to keep the camp.
   if (Camp().InHouseSurvivors(false).size() == 1) {
     Canvas().ShowTip2(kLastAtHome);
+    return;
+  }
+  // Their weapon goes back to the warehouse, and would be lost if it found no room there.
+  if (_survivor->HasWeapon() && !Camp().Warehouse().HasRoomFor(*_survivor->Weapon())) {
+    Canvas().ShowTip2(kNoRoomForWeapon);
     return;
   }
   // Read before the survivor leaves: afterwards the camp knows nothing of them.
