@@ -141,11 +141,12 @@ TEST_F(ChestTest, AStunInterruptsTheOpeningWhichStartsAgainAfterwards) {
 
 TEST_F(ChestTest, ASurvivorKeptFromItAndCalledOffOpensItWhenSentAgainFromWhereItStands) {
   const Chest& chest = Sent(Opening);
-  TapWorld(chest.Child("Canvas/Close").Position());
+  Hold(true);
+  Frames(2);
   ASSERT_EQ(chest.Status(), SurvivorMoving);
-  Wait(GlobalSeconds(kTapLockTime));
   TapWorld(chest.Position());
   ASSERT_TRUE(chest.IsIdle());
+  Hold(false);
 
   Wait(GlobalSeconds(kTapLockTime));
   TapWorld(chest.Position());
@@ -153,6 +154,31 @@ TEST_F(ChestTest, ASurvivorKeptFromItAndCalledOffOpensItWhenSentAgainFromWhereIt
   WaitForStatus(chest, Opening);
   Wait(3.1f);
   EXPECT_TRUE(chest.IsOpened());
+}
+
+// The button holds nobody back, so nothing would ever send the survivor on again: it calls the errand off,
+// and the chest may be tapped again.
+TEST_F(ChestTest, TheCloseButtonCallsTheErrandOffAndLetsTheSurvivorGo) {
+  for (const ChestStatus from : {SurvivorMoving, Opening}) {
+    SCOPED_TRACE(static_cast<int>(from));
+    const int interrupted = _interrupted();
+    Chest& chest = Sent(from);
+    TapWorld(chest.Child("Canvas/Close").Position());
+    EXPECT_TRUE(chest.IsIdle());
+    EXPECT_EQ(chest.NowSurvivorController(), nullptr);
+    EXPECT_FALSE(chest.Child("Canvas/Close").IsActive());
+    EXPECT_TRUE(IsFree(Actor(0)));
+    EXPECT_THAT(Survivor(0).ZhanShuIds(), IsEmpty());
+    EXPECT_EQ(Tip(), Translate(TextId("1996")));
+    EXPECT_EQ(_interrupted(), interrupted + 1);
+
+    Wait(GlobalSeconds(kTapLockTime));
+    TapWorld(chest.Position());
+    ASSERT_NE(chest.NowSurvivorController(), nullptr);
+    WaitForStatus(chest, Opening);
+    Wait(3.1f);
+    EXPECT_TRUE(chest.IsOpened());
+  }
 }
 
 TEST_F(ChestTest, ItVanishesWhenItsTimeIsUpNotCountingTimeSpentOpening) {
@@ -232,8 +258,6 @@ TEST_P(NoShowTest, CannotKeepTheNightFromEnding) {
 }
 
 const NoShow kNoShows[] = {
-    {"ClosePressed", Opening,
-     [](Driver& driver, Chest& chest, auto&) { driver.TapWorld(chest.Child("Canvas/Close").Position()); }},
     {"Taunted", Opening,
      [](auto&, auto&, HealtherController& unit) {
        unit.GetHealther()->AddFightStatus(EffectFightStatusEnum::CaoFeng, "test");

@@ -134,8 +134,10 @@ void Chest::SendNearestSurvivor() {
   }
 }
 
+// Like a tap on the chest. Holding the unit for later would keep it waiting until the chest vanished: nothing
+// that stops it comes to an end and sends it on again.
 void Chest::OnCloseClick() {
-  if (IsUnderWay() && !AreZombiesFinished()) Interrupt();
+  if (IsUnderWay() && !AreZombiesFinished()) CallOff();
 }
 
 // --- The unit on its way ---
