@@ -337,7 +337,7 @@ TEST_F(WarehouseTest, TheOfferedWeaponIsWeighedAgainstTheChosenSurvivorsOwnOnly)
   EXPECT_THAT(RawToast(), testing::HasSubstr(WrapColor("5", "#DDB861")));
 }
 
-TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished) {
+TEST_F(WarehouseTest, TheWorkshopMustBeFinishedAndFreeForEitherSheet) {
   EnterDay();
   const BuildPtr workshop = Erect(kWeaponWorkshop);
   workshop->buildRemainDay = 2;
@@ -351,6 +351,11 @@ TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished)
   EXPECT_EQ(Toast(), Translate(TextId("1778"), {name}));
   Ui().CloseModal();
   Ui().ShowModal<WeaponFeatureModal>().Set(rifle);
+  EXPECT_FALSE(At("WeaponFeatureModal/Content/RemakeBtn").Get<DisableView>().IsEnable());
+  Tap("WeaponFeatureModal/Content/RemakeBtn");
+  EXPECT_EQ(Toast(), Translate(TextId("1778"), {name}));
+  EXPECT_FALSE(Find("BuildWeaponRemakeModal"));
+  workshop->buildRemainDay = 0;
   Tap("WeaponFeatureModal/Content/RemakeBtn");
   EXPECT_TRUE(IsShown("BuildWeaponRemakeModal"));
   Key("escape");
@@ -367,7 +372,7 @@ TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished)
   Frames();
   EXPECT_FALSE(Find("WeaponFeatureModal"));
 
-  // The button looks as the workshop stands when the sheet is filled: free but unfinished is free.
+  // The button looks as the workshop stands when the sheet is filled.
   const auto looksFree = [&] {
     Ui().ShowModal<WeaponFeatureModal>().Set(rifle);
     const bool free = At("WeaponFeatureModal/Content/RemakeBtn").Get<DisableView>().IsEnable();
@@ -378,6 +383,9 @@ TEST_F(WarehouseTest, TheWorkshopMustBeFreeAndTheWeaponSheetAlsoWantsItFinished)
   EXPECT_FALSE(looksFree());
   workshop->extFunData.remainDay = 0;
   EXPECT_TRUE(looksFree());
+  workshop->buildRemainDay = 1;
+  EXPECT_FALSE(looksFree());
+  workshop->buildRemainDay = 0;
   workshop->status = BuildStatus::Destroy;
   EXPECT_FALSE(looksFree());
 }

@@ -62,7 +62,7 @@ void WeaponDetModal::Equip() {
 }
 
 void WeaponDetModal::Remake() {
-  if (const std::optional<UiText> refusal = WorkshopRefusal(/*mindsConstruction=*/true)) {
+  if (const std::optional<UiText> refusal = WorkshopRefusal()) {
     return Canvas().ShowTip2(*refusal);
   }
   const ItemPtr weapon = _weapon;

@@ -20,7 +20,7 @@ constexpr AudioId kCloseSound{"2000013"};
 void WeaponFeatureModal::Set(ItemPtr weaponInst) {
   _weaponInst = std::move(weaponInst);
   _oldFeature = _weaponInst->FeatureInst;
-  Get<DisableView>("Content/RemakeBtn").Enable(!WorkshopRefusal(/*mindsConstruction=*/false));
+  Get<DisableView>("Content/RemakeBtn").Enable(!WorkshopRefusal());
 
   const cfg::WeaponFeature& feature = _oldFeature.Data();
   SetLabel("Content/Name", TextId(feature.Name));
@@ -41,7 +41,7 @@ void WeaponFeatureModal::OnActiveModal() {
 }
 
 void WeaponFeatureModal::Remake() {
-  if (const std::optional<UiText> refusal = WorkshopRefusal(/*mindsConstruction=*/false)) {
+  if (const std::optional<UiText> refusal = WorkshopRefusal()) {
     return Canvas().ShowTip2(*refusal);
   }
   BuildWeaponRemakeModal::Show().Set(_weaponInst);

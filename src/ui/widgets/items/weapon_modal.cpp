@@ -18,10 +18,10 @@ constexpr AudioId kCloseSound{"91"};
 
 }  // namespace
 
-std::optional<UiText> WorkshopRefusal(bool mindsConstruction) {
+std::optional<UiText> WorkshopRefusal() {
   const std::string name = Translate(TextId(Tables().TbBuild[kWeaponWorkshop.Key()].Name));
   const BuildPtr workshop = Camp().WuQiBuild();
-  if (!workshop || (mindsConstruction && workshop->buildRemainDay >= 1)) return UiText(kNoWorkshop, {name});
+  if (!workshop || workshop->buildRemainDay >= 1) return UiText(kNoWorkshop, {name});
   if (workshop->status != BuildStatus::Normal) return UiText(kWorkshopDown, {name});
   if (workshop->extFunData.remainDay > 0) return UiText(kWorkshopBusy, {name});
   return std::nullopt;

@@ -16,8 +16,8 @@ class WeaponModal : public BaseUi {
   void ShowWeapon(const ItemPtr& weapon);
 };
 
-// Why the workshop cannot take a weapon now, if it cannot. The weapon's sheet also minds a workshop that is
-// still being built.
-std::optional<UiText> WorkshopRefusal(bool mindsConstruction);
+// Why the workshop cannot take a weapon now, if it cannot: there is none, it is still being built, it is down
+// or it is at work.
+std::optional<UiText> WorkshopRefusal();
 
 }  // namespace velkaro
