@@ -122,6 +122,9 @@ void ShouBingOpUI::Submit() {
   const Ref<Object> window = InputWindow();
   const Ref<Object> focus = HitFocusTransform();
   if (!window || !focus || std::ranges::count(ClickableTransforms(*window), focus) == 0) return;
+  // Like a tap: whatever lies on top of the control there, such as the veil of a fade, takes it.
+  const std::vector<Ref<Object>> hits = Pointer().HitsAt(CursorPos());
+  if (hits.empty() || !hits.front()->IsWithin(*focus)) return;
   Get<GamepadCursor>().SetCursorPos(CursorPos());
   StartRoutine(Activate(focus, CursorPos()));
 }

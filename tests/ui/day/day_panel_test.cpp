@@ -6,6 +6,7 @@
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
 #include "support/sounds.h"
+#include "ui/day/change_panel.h"
 #include "ui/framework/states/disable_view.h"
 
 namespace velkaro {
@@ -324,6 +325,24 @@ TEST_F(DayPanelTest, FiveQuickTapsOnTheExpeditionButtonDumpTheCanvas) {
   tap(1);
   EXPECT_THAT(log(), HasSubstr("TanSuoBtn"));
   EXPECT_EQ(Text("UiTip"), "已打印日志");
+}
+
+// The veil of a change between day and night takes the taps, and the keys as well.
+TEST_F(DayPanelTest, NoKeyPressesTheDayScreenThroughTheVeil) {
+  EnterDay();
+  const Vec2 warehouse = At("DayPanel/Right/CangkuBtn").Get<Widget>().VisibleRect().Center();
+  ChangePanel::Begin({Owner::Forever(), [] {}});
+  Frames(2);
+  ASSERT_TRUE(IsShown("ChangePanel"));
+  TapAt(warehouse);
+  for (const char* key : {"return", "space"}) Key(key);
+  Frames(3);
+  EXPECT_FALSE(Ui().HasModal());
+
+  WaitUntil([this] { return !IsShown("ChangePanel"); }, 5);
+  Key("return");
+  Frames(3);
+  EXPECT_TRUE(Ui().HasModal());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "night/chests/chest.h"
 #include "night/field/fight_data.h"
 #include "night_fixture.h"
 #include "ui/day/change_panel.h"
@@ -209,6 +211,16 @@ TEST_F(NightPanelTest, NoKeyPausesTheFadeIntoTheNight) {
   Wait(1);
   EXPECT_FALSE(IsShown("ChangePanel"));
   EXPECT_EQ(Time().Scale(), 1);
+}
+
+// The screen takes the taps on the field and hands those on a chest over to it, and so does Enter.
+TEST_F(NightPanelTest, EnterOnAChestSendsSomebodyAsATapDoes) {
+  EnterQuietFight();
+  const Chest& chest = DropChest({6, 2});
+  MoveTo(Camera::ToScreen(chest.Position()));
+  Key("return");
+  Frames(3);
+  EXPECT_FALSE(chest.IsIdle());
 }
 
 TEST_F(NightPanelTest, NothingPausesWhileTheLastChestsOpen) {
