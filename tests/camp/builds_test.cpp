@@ -86,7 +86,7 @@ TEST_F(BuildsTest, BuildersCutTheCostAndEngineersTheCooldown) {
   EXPECT_EQ(std::tuple(house->levelUpCost(), house->levelUpCost(false), house->cooldownTime()),
             std::tuple(198, 220, 26));
   EXPECT_EQ(FormatIndexed("{0} {1} [{2}] {4}", house->paramsShow()), "26 5 [] 26%");
-  EXPECT_EQ(FormatIndexed("{0} {4}", house->paramsShowForStart()), "40 20%");
+  EXPECT_EQ(FormatIndexed("{0} {4}", house->paramsShowForStart(1)), "40 20%");
   Camp().OpenFaZheIds = {static_cast<int>(RuleId::kBuildingCooldown)};
   EXPECT_EQ(std::pair(house->cooldownTimeInit(), house->cooldownTime()), std::pair(80, 53));
 }

@@ -154,6 +154,29 @@ TEST_F(StartBuildingTest, TheRunStartsWithTheBuildingOnThePlotThatWasPicked) {
   }
 }
 
+// The turret's barrage takes 30% at level 1 and 4% more a level, and the rule starts a building at level 2.
+TEST_F(StartBuildingTest, EachViewOfTheStartBuildingGivesWhatItDoesAtItsStartLevel) {
+  ASSERT_EQ(CardListManage::StartBuildLevel(), 2);
+  Tap("FaZheConfigModal/List/Build/Arrow");
+  const std::string inList = Text(kList + "#1/Desc");
+  Tap(kList + "#1");
+  const std::string inDetail = Text(kDetail + "Mask/BuildDet/Desc");
+  Tap(kDetail + "ChooseBtn");
+  Tap(kPlots + "List/4");
+  Tap(kPlots + "OkBtn");
+  ASSERT_EQ(RunSetup().StartBuildId, kTurret.String());
+  for (const std::string& description : {inList, inDetail, Text("FaZheConfigModal/List/Build/Build/Desc")}) {
+    EXPECT_THAT(description, testing::HasSubstr("34%"));
+  }
+
+  Tap("FaZheConfigModal/OkBtn");
+  WaitFor("StartGamePanel/Start");
+  Tap("StartGamePanel/Start");
+  const BuildPtr turret = Camp().FindBuild(kTurret);
+  ASSERT_TRUE(turret);
+  EXPECT_EQ(turret->paramsShow().at(1).Text(), "34%");
+}
+
 // A description that fits its box stands still; only a longer one scrolls.
 TEST_F(StartBuildingTest, OnlyADescriptionTooLongForItsBoxScrolls) {
   Tap("FaZheConfigModal/List/Build/Arrow");

@@ -107,7 +107,7 @@ FormatArgs BuildInst::ParamsShowAt(int atLevel) const {
   return texts;
 }
 
-FormatArgs BuildInst::paramsShowForStart() const { return ParamsShowAt(1); }
+FormatArgs BuildInst::paramsShowForStart(int startLevel) const { return ParamsShowAt(startLevel); }
 
 FormatArgs BuildInst::paramsShow() const {
   if (Is(kPowerRoom)) return {1, 1};

@@ -74,8 +74,8 @@ class BuildInst {
 
   // With `showMax`, a value that its cap has cut is "MAX".
   std::string paramLevelValueShow(const BuildParam& param, int atLevel, bool showMax = false) const;
-  // For its texts. The first is at level 1, and needs no run.
-  FormatArgs paramsShowForStart() const;
+  // For its texts. The first is at the level that a new run will start it at, and needs no run.
+  FormatArgs paramsShowForStart(int startLevel) const;
   FormatArgs paramsShow() const;
 
   // Complete the lab's job, whose subject must be alive, and the workshop's.

@@ -183,9 +183,10 @@ void FaZheConfigModal::RefreshBuilding() const {
   if (!ShowContents(box, "Build", !setup.StartBuildId.empty())) return;
   const cfg::Build& build = Tables().TbBuild[setup.StartBuildId];
   SetLabel(box.Child("Build/Name"), TextId{build.Name});
-  SetLabel(box.Child("Build/Name/Level"), LevelText(CardListManage::StartBuildLevel()));
+  const int level = CardListManage::StartBuildLevel();
+  SetLabel(box.Child("Build/Name/Level"), LevelText(level));
   SetLabel(box.Child("Build/Desc"),
-           {TextId{build.Intro}, BuildInst::Create(build, setup.StartBuildPos)->paramsShowForStart()});
+           {TextId{build.Intro}, BuildInst::Create(build, setup.StartBuildPos)->paramsShowForStart(level)});
   for (const Ref<Object>& row : box.Child("Build/Preview").Children()) {
     for (const Ref<Object>& tile : row->Children()) {
       tile->Child("Select").SetActive(tile->Name() == std::to_string(setup.StartBuildPos));

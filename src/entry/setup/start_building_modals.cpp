@@ -45,10 +45,11 @@ void ShowBuilding(Object& view, std::string_view buildId) {
   const cfg::Build& build = Tables().TbBuild[std::string(buildId)];
   BaseUi::SetImage(view.Child("Icon"), BuildPicture(buildId));
   BaseUi::SetLabel(view.Child("Name"), TextId{build.Name});
-  BaseUi::SetLabel(view.Child("Name/Level"), fmt::format("Lv.{}", CardListManage::StartBuildLevel()));
+  const int level = kMainHouse == buildId ? 1 : CardListManage::StartBuildLevel();
+  BaseUi::SetLabel(view.Child("Name/Level"), fmt::format("Lv.{}", level));
   view.Child("Name/Level").SetActive(kMainHouse != buildId);
   BaseUi::SetLabel(view.Child("Desc"),
-                   {TextId{build.Intro}, BuildInst::Create(build, 0)->paramsShowForStart()});
+                   {TextId{build.Intro}, BuildInst::Create(build, 0)->paramsShowForStart(level)});
 }
 
 }  // namespace
