@@ -10,6 +10,7 @@
 #include "config/global_keys.h"
 #include "engine/anim/tweens.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "night/field/field_screens.h"
@@ -26,8 +27,12 @@ constexpr float kOutlineDimAlpha = 0.15f;
 constexpr float kOutlinePulseSeconds = 0.9f;
 // The controls of the day screen come and go, and a bubble under one of them moves out from under it.
 constexpr float kBubbleCheckSeconds = 0.5f;
-// Below the heap, where the bubble goes when it cannot go above.
-constexpr Vec2 kBubbleBelow{0, -0.75f};
+// The bubble above the heap points down at it, and the one below points up.
+constexpr std::string_view kBubbleAbovePicture = "Camp/mark-loot";
+constexpr std::string_view kBubbleBelowPicture = "Camp/mark-loot-below";
+// Between the tip of the bubble below and the foot of the heap's picture: as much as there is between the
+// bubble above and the top of a small heap's picture.
+constexpr float kTipClearance = 0.06f;
 
 Rect ScreenRect(const Widget& widget) {
   const Rect world = widget.WorldRect();
@@ -40,6 +45,7 @@ void LaJiMono::Set(std::shared_ptr<LaJiInst> pile) {
   _laji = std::move(pile);
   Object& heap = Child(std::to_string(_laji->DataId()));
   heap.SetActive(true);
+  _heap = heap.Get<Sprite>();
   _outline = heap.Get<Sprite>("Outline");
   _bubbleAbove = Child("Canvas").LocalPosition();
   TweenFade(*_outline, kOutlineDimAlpha, kOutlinePulseSeconds)
@@ -99,13 +105,24 @@ Routine LaJiMono::Clear() {
 
 // Above the heap, or else below it, where nothing keeps the taps from it.
 void LaJiMono::KeepBubbleInReach() {
-  Object& canvas = Child("Canvas");
   const Widget& bubble = Get<Widget>("Canvas/Finish");
-  for (const Vec2 spot : {_bubbleAbove, kBubbleBelow}) {
-    canvas.SetLocalPosition(spot);
+  for (const bool below : {false, true}) {
+    PlaceBubble(below);
     if (Screens().IsInReach(ScreenRect(bubble))) return;
   }
+  PlaceBubble(false);
+}
+
+// Below the heap its picture has the tail on top, and that tail's tip goes just under the heap.
+void LaJiMono::PlaceBubble(bool below) {
+  Object& canvas = Child("Canvas");
+  Image& bubble = Get<Image>("Canvas/Finish");
   canvas.SetLocalPosition(_bubbleAbove);
+  bubble.SetPicture(below ? kBubbleBelowPicture : kBubbleAbovePicture);
+  if (!below) return;
+  const Vec2 tip = bubble.Self().AsWidget()->WorldRect().At(bubble.GetPicture()->Anchor());
+  const float under = _heap->WorldBounds().min.y - kTipClearance;
+  canvas.SetPosition(canvas.Position() + Vec2(0, under - tip.y));
 }
 
 // The day may have been ended meanwhile, and the worker sent off the field to rest.

@@ -34,11 +34,13 @@ class LaJiMono : public Behaviour, public TriggerListener {
   Routine Clear();
   void DismissWorker();
   void KeepBubbleInReach();
+  void PlaceBubble(bool below);
 
   std::shared_ptr<LaJiInst> _laji;
   LaJiState _state = LaJiState::Idle;
   std::shared_ptr<SurvivorInst> _worker;
   Ref<HealtherController> _healtherController;
+  Ref<Sprite> _heap;
   Ref<Sprite> _outline;
   float _checkTimer = 0;
   float _bubbleTimer = 0;

@@ -5,7 +5,10 @@
 #include "config/day_rows.h"
 #include "config/global_keys.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "night/field/field_screens.h"
 #include "night/piles/la_ji_mono.h"
@@ -84,7 +87,8 @@ TEST_F(ScavengingTest, AWorkerPickedInTheDialogClearsThePileAndTheFindIsBookedAs
 }
 
 // A heap near the top of the field would have its bubble under the trader's button, which may also come after
-// the pile was cleared: the bubble goes below the heap, where it can still be tapped.
+// the pile was cleared: the bubble goes below the heap, where it can still be tapped, and turns its tail up
+// to the heap. Away from the button it is back above, pointing down.
 TEST_F(ScavengingTest, TheBubbleOfAClearedPileKeepsClearOfTheScreensControls) {
   _worker->SetEnergy(100);
   TapPile();
@@ -93,14 +97,32 @@ TEST_F(ScavengingTest, TheBubbleOfAClearedPileKeepsClearOfTheScreensControls) {
   Tap(kPileDialog + "OkBtn");
   WaitUntil([&] { return Mono().State() == LaJiState::Finish; });
   Object& bubble = Mono().Child("Canvas/Finish");
+  const Image& image = bubble.Get<Image>();
   const Vec2 above = bubble.Position();
+  const Vec2 home = Mono().Self().Position();
+  EXPECT_EQ(image.GetPicture(), &Picture::Load("Camp/mark-loot"));
 
   Camp().TradeEvent().hasTrader = true;
   Ui().ShowPanel("DayPanel");
   const Vec2 trader = Camera::ToWorld(At("DayPanel/TradeBtn").Get<Widget>().WorldRect().Center());
-  Mono().Self().SetPosition(Mono().Self().Position() + trader - above);
+  const auto underTheTrader = [&] {
+    Mono().Self().SetPosition(home + trader - above);
+    Wait(0.6f);
+  };
+  underTheTrader();
+  EXPECT_EQ(image.GetPicture(), &Picture::Load("Camp/mark-loot-below"));
+  const Rect heap = Mono().Child(std::to_string(_pile->DataId())).Get<Sprite>().WorldBounds();
+  const Vec2 tip = bubble.Get<Widget>().WorldRect().At(image.GetPicture()->Anchor());
+  EXPECT_NEAR(tip.x, heap.Center().x, 0.01f);
+  EXPECT_GT(heap.min.y - tip.y, 0);
+  EXPECT_LT(heap.min.y - tip.y, 0.1f);
+
+  Mono().Self().SetPosition(home);
   Wait(0.6f);
-  EXPECT_LT(bubble.Position().y, Mono().Self().Position().y);
+  EXPECT_EQ(image.GetPicture(), &Picture::Load("Camp/mark-loot"));
+  EXPECT_EQ(bubble.Position(), above);
+
+  underTheTrader();
   Tap(bubble);
   EXPECT_TRUE(IsShown("LaJiFinishModal"));
 }
