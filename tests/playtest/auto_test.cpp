@@ -44,18 +44,23 @@ TEST_F(AutoTest, AnIdleRunIsLostByItsDaysAloneAndItsSeedGivesTheSameRunTwice) {
     EXPECT_EQ(again[0].At(field), first[1].At(field)) << field;
 }
 
-// The two rules that only raise the score, by 5% and 10%, leave the run as it was.
+// The two rules that only raise the score, by 5% and 10%, leave the run as it was, alone or together.
 TEST_F(AutoTest, TheScoreRulesChangeTheScoreAlone) {
   const std::vector<Json> small = Runs("--seed 6 auto --policy idle --rule 14");
   const std::vector<Json> large = Runs("--seed 6 auto --policy idle --rule 15");
+  const std::vector<Json> both = Runs("--seed 6 auto --policy idle --rule 14 --rule 15");
   ASSERT_EQ(small.size(), 1u);
   ASSERT_EQ(large.size(), 1u);
-  for (const char* field : {"outcome", "day", "game_seconds"})
+  ASSERT_EQ(both.size(), 1u);
+  for (const char* field : {"outcome", "day", "game_seconds"}) {
     EXPECT_EQ(small[0].At(field), large[0].At(field)) << field;
+    EXPECT_EQ(small[0].At(field), both[0].At(field)) << field;
+  }
   const double smallScore = small[0].At("score").AsDouble();
   const double largeScore = large[0].At("score").AsDouble();
   EXPECT_GT(largeScore, smallScore);
   EXPECT_NEAR(largeScore / 1.1, smallScore / 1.05, 2);
+  EXPECT_NEAR(both[0].At("score").AsDouble() / (1.05 * 1.1), smallScore / 1.05, 2);
 }
 
 TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
@@ -66,6 +71,7 @@ TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
       {"auto --difficulty 9", "There is no difficulty 9"},
       {"auto --runs", "An argument is missing"},
       {"auto --rule 99", "There is no run rule 99"},
+      {"auto --rule 14 --rule 99", "There is no run rule 99"},
       {"auto --without 99", "There is no building 99"},
   };
   ExpectRefused(cases);

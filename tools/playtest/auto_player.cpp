@@ -116,11 +116,14 @@ class AutoPlayer {
         // Whatever of the trader a day left open.
         {"TradeModal", "TradeModal/Content/Close"},
     };
-    if (name == "FaZheConfigModal" && _options.rule != 0 && !_ruleChosen) return ChooseTheRule();
-    if (name == "FaZheConfigModal" && _options.rule != 0 && !_ruleSetUp) {
+    const bool hasRules = !_options.rules.empty();
+    if (name == "FaZheConfigModal" && hasRules && !_ruleChosen) return ChooseTheRules();
+    if (name == "FaZheConfigModal" && hasRules && !_ruleSetUp) {
       _ruleSetUp = true;
-      if (!SetUpTheRule(_hands, RuleId{_options.rule}, _options.goal))
-        LogWarning("The automatic player could not make the choices of run rule {}", _options.rule);
+      for (const int rule : _options.rules) {
+        if (!SetUpTheRule(_hands, RuleId{rule}, _options.goal))
+          LogWarning("The automatic player could not make the choices of run rule {}", rule);
+      }
       return true;
     }
     if (name == "FaZheListModal") return TapFirst({"FaZheListModal/Content/OkBtn"});
@@ -159,21 +162,25 @@ class AutoPlayer {
     return false;
   }
 
-  // The rules wait behind a video; then the only rule unlocked is the first of its column in the list.
-  bool ChooseTheRule() {
+  // The rules wait behind a video; then the list holds the unlocked ones alone, boons and handicaps each in
+  // their column in the order they were unlocked.
+  bool ChooseTheRules() {
     if (TapFirst({"FaZheConfigModal/List/FaZhe/Ad/LookBtn"})) {
       if (TapFirst({"DialogAd/Content/OkBtn"})) _game.WatchAd();
       return true;
     }
     if (!TapFirst({"FaZheConfigModal/List/FaZhe/Arrow"})) return false;
     _game.Wait(1);
-    const bool boon = Tables().TbFaZhe[_options.rule].Type == 0;
-    const std::string toggle =
-        fmt::format("FaZheListModal/Content/List/Viewport/Content/#0/{}/Open", boon ? "Buff" : "Debuff");
-    if (IsReady(toggle)) _game.Tap(toggle);
-    _game.Wait(kBeat);
-    _ruleChosen = RunSetup().IsFaZheOpen(RuleId{_options.rule});
-    if (!_ruleChosen) throw Error("Run rule {} could not be chosen", _options.rule);
+    int boons = 0;
+    int handicaps = 0;
+    for (const int rule : _options.rules) {
+      const bool boon = Tables().TbFaZhe[rule].Type == 0;
+      const std::string toggle = fmt::format("FaZheListModal/Content/List/Viewport/Content/#{}/{}/Open",
+                                             boon ? boons++ : handicaps++, boon ? "Buff" : "Debuff");
+      _hands.TapInList(toggle, kBeat);
+      if (!RunSetup().IsFaZheOpen(RuleId{rule})) throw Error("Run rule {} could not be chosen", rule);
+    }
+    _ruleChosen = true;
     return TapFirst({"FaZheListModal/Content/OkBtn"});
   }
 
@@ -284,10 +291,11 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   const auto& difficulties = Tables().TbDifficult.DataList();
   if (std::ranges::none_of(difficulties, [&](const auto& row) { return row.Id == autoOptions.difficulty; }))
     throw Error("There is no difficulty {}", autoOptions.difficulty);
-  if (autoOptions.rule != 0) {
-    if (!Tables().TbFaZhe.GetOrDefault(autoOptions.rule))
-      throw Error("There is no run rule {}", autoOptions.rule);
-    Stats().unlockFaZheIds = {autoOptions.rule};
+  for (const int rule : autoOptions.rules) {
+    if (!Tables().TbFaZhe.GetOrDefault(rule)) throw Error("There is no run rule {}", rule);
+  }
+  if (!autoOptions.rules.empty()) {
+    Stats().unlockFaZheIds = autoOptions.rules;
     Stats().lastOpenFaZheIds.clear();
   }
   const std::string& without = autoOptions.without;

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "driver/game_driver.h"
 
@@ -21,9 +22,9 @@ struct AutoOptions {
   AutoPolicy policy = AutoPolicy::Good;
   AutoGoal goal = AutoGoal::Radio;
   InputDevice input = InputDevice::Any;
-  // A run rule that each run starts with (0: none), chosen in the setup's list of rules as a player who has
-  // unlocked it would.
-  int rule = 0;
+  // The run rules that each run starts with (none: no rule), chosen in the setup's list of rules as a player
+  // who has unlocked those alone would.
+  std::vector<int> rules;
   // What the good player leaves alone: a kind of building (its row of the building table) that it never puts
   // up, "piles" or "props".
   std::string without;

@@ -42,7 +42,8 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          With --input it uses that device alone: the mouse and its wheel, a finger, or the
                          gamepad's stick, south button (held to scroll) and east button.
                          --rule starts each run with run rule R (a row of the rule table), chosen in the
-                         setup as a player who has unlocked only that one; --without never puts up
+                         setup as a player who has unlocked only the rules given (--rule may come more
+                         than once); --without never puts up
                          building B (a row of the building table), or with "piles" or "props" leaves
                          those alone.
       --draw N         draws every Nth frame at the window's size into a picture, as a window would
@@ -135,7 +136,7 @@ AutoOptions TakeAutoOptions(Arguments& arguments, WatchOptions& watch) {
     } else if (option == "--input") {
       options.input = ParseInputDevice(value);
     } else if (option == "--rule") {
-      options.rule = ParseInt(value);
+      options.rules.push_back(ParseInt(value));
     } else if (option == "--without") {
       options.without = value;
     } else {
