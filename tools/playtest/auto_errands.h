@@ -26,6 +26,8 @@ class AutoErrands {
   // The one errand of the night: a field prop from the night screen's list when the field is crowded
   // (auto_props.cpp).
   void UseANightProp();
+  // And the orders of the night (auto_orders.cpp).
+  void GiveNightOrders();
 
   // What it did how often, as `AutoRun::uses` tells it.
   std::map<std::string, int> uses;

@@ -253,6 +253,7 @@ class AutoPlayer {
     if (_options.policy == AutoPolicy::Good) {
       FireASkill();
       _errands.UseANightProp();
+      _errands.GiveNightOrders();
     }
     _game.Wait(1);
     return true;
