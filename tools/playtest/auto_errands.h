@@ -73,11 +73,13 @@ class AutoErrands {
   bool TapADayProp(PropId prop);
 
   // --- The power room, the lab and the workshop (auto_works.cpp) ---
-  // The power room and the lab once the camp has all else; the three works' upgrades come after the others.
+  // The power room once the goal's building and the turret stand, the lab once the camp has all else; the
+  // three works' upgrades come after the others.
   void BuildTheWorks();
   void UpgradeTheWorks();
   void SpendElectricity();
-  bool SpendElectricityOn(const BuildInst& building, std::string_view button, std::string_view what);
+  bool SpendElectricityOn(const BuildInst& building, std::string_view button, std::string_view what,
+                          float most);
   void Mutate();
   void RemakeAWeapon();
   // The first material that the picker below `slot` offers, and gives whether it was taken.

@@ -14,6 +14,8 @@ namespace {
 
 // A mutation takes its subject away for days: enough others stay to fight.
 constexpr size_t kLeastAtHomeForAMutation = 4;
+// Electricity kept for repairs, a unit for each building that may fall in a night.
+constexpr float kElectricityKeptForRepairs = 2;
 
 const std::string kSheet = "BuildDetModal/Content/";
 const std::string kLab = "BuildShengHuaRemakeModal/Content/";
@@ -51,54 +53,63 @@ std::vector<const Row*> Named(const std::vector<Row>& rows) {
 
 }  // namespace
 
-// Once the camp has all it builds for its goal, the power room and then the lab.
+// The power room as soon as the goal's building and the turret stand, for its electricity brings a fallen
+// building back in time for the night; the lab once the camp has all else that it builds.
 void AutoErrands::BuildTheWorks() {
-  const bool settled = std::ranges::all_of(BuildOrder(), [this](BuildId kind) {
+  const auto stands = [this](BuildId kind) {
     return Camp().FindBuild(kind) || kind.Key() == _options.without;
-  });
-  if (!settled) return;
-  for (const BuildId& kind : {kPowerRoom, kMutationLab}) {
-    if (!Camp().FindBuild(kind)) TryToBuild(kind);
-  }
+  };
+  if (stands(BuildOrder().front()) && stands(kTurret) && !stands(kPowerRoom)) TryToBuild(kPowerRoom);
+  if (std::ranges::all_of(BuildOrder(), stands) && !stands(kMutationLab)) TryToBuild(kMutationLab);
 }
 
 void AutoErrands::UpgradeTheWorks() {
   for (const BuildId& kind : {kPowerRoom, kWeaponWorkshop, kMutationLab}) TryToUpgrade(kind);
 }
 
-// Electricity cuts the days of work under way: the goal's building first, then the main house, then the
-// rest, and the farm last.
+// Electricity cuts the days of work under way. A building under repair sits out the night, so repairs come
+// first, and a few units stay for the next. Then the main house and the goal's building: an upgrade hurried
+// to its end leaves room for the next one on the same day. The rest goes to the other work, the farm last.
 void AutoErrands::SpendElectricity() {
-  const BuildId goal = BuildOrder().front();
-  std::vector<BuildPtr> buildings = Camp().Builds();
-  const auto rank = [&](const BuildPtr& b) {
-    if (b->Kind() == goal) return 0;
-    if (b->Kind() == kMainHouse) return 1;
-    return b->Kind() == kFarm ? 3 : 2;
-  };
-  std::ranges::stable_sort(buildings, {}, rank);
-  for (const BuildPtr& building : buildings) {
-    if (Camp().Electric() < 1) return;
+  for (const BuildPtr& building : std::vector<BuildPtr>(Camp().Builds())) {
     const BuildInst& b = *building;
+    if (b.status == BuildStatus::Repairing && b.repairRemainDay > 0 && Camp().Electric() >= 1)
+      SpendElectricityOn(b, "Repairing", "repair", Camp().Electric());
+  }
+  const auto spare = [] { return Camp().Electric() - kElectricityKeptForRepairs; };
+  const BuildId goal = BuildOrder().front();
+  for (bool hurried = true; hurried;) {
+    hurried = false;
+    for (const BuildId& kind : {kMainHouse, goal}) {
+      const BuildPtr building = Camp().FindBuild(kind);
+      if (!building) continue;
+      if (building->levelUpRemainDay > 0 && spare() >= 1)
+        hurried = SpendElectricityOn(*building, "LevelUping", "upgrade", spare()) || hurried;
+      if (building->levelUpRemainDay == 0) TryToUpgrade(kind);
+    }
+  }
+  std::vector<BuildPtr> buildings = Camp().Builds();
+  std::ranges::stable_partition(buildings, [](const BuildPtr& b) { return b->Kind() != kFarm; });
+  for (const BuildPtr& building : buildings) {
+    const BuildInst& b = *building;
+    if (spare() < 1) return;
     if (b.buildRemainDay > 0) {
-      SpendElectricityOn(b, "", "build");
+      SpendElectricityOn(b, "", "build", spare());
     } else if (b.levelUpRemainDay > 0) {
-      SpendElectricityOn(b, "LevelUping", "upgrade");
-    } else if (b.status == BuildStatus::Repairing && b.repairRemainDay > 0) {
-      SpendElectricityOn(b, "Repairing", "repair");
+      SpendElectricityOn(b, "LevelUping", "upgrade", spare());
     } else if (b.extFunData.isBuild && b.extFunData.remainDay > 0) {
-      if (b.Kind() == kMutationLab) SpendElectricityOn(b, "ShengHua", "mutation");
-      if (b.Kind() == kWeaponWorkshop) SpendElectricityOn(b, "Weapon", "feature");
+      if (b.Kind() == kMutationLab) SpendElectricityOn(b, "ShengHua", "mutation", spare());
+      if (b.Kind() == kWeaponWorkshop) SpendElectricityOn(b, "Weapon", "feature", spare());
     } else if (b.Kind() == kFarm && b.extFunData.remainDay > 0) {
-      SpendElectricityOn(b, "Farmer", "crop");
+      SpendElectricityOn(b, "Farmer", "crop", spare());
     }
   }
 }
 
 // The electricity button of the building's list cell (`button` empty) or of that part of its sheet, and all
-// the days that the electricity covers.
-bool AutoErrands::SpendElectricityOn(const BuildInst& building, std::string_view part,
-                                     std::string_view what) {
+// the days that `most` units of electricity cover.
+bool AutoErrands::SpendElectricityOn(const BuildInst& building, std::string_view part, std::string_view what,
+                                     float most) {
   GameDriver& game = _hands.Driver();
   Ref<Object> button;
   if (part.empty()) {
@@ -115,7 +126,7 @@ bool AutoErrands::SpendElectricityOn(const BuildInst& building, std::string_view
   }
   if (const Ref<Object> stepper = FindBelow(game.At("BuildElectricUseModal"), "Num")) {
     if (const Ref<Object> more = FindBelow(*stepper, "Add")) {
-      for (int unit = 1; unit < static_cast<int>(before); ++unit) _hands.TapIfReady(*more, AutoHands::kBeat);
+      for (int unit = 1; unit < static_cast<int>(most); ++unit) _hands.TapIfReady(*more, AutoHands::kBeat);
     }
   }
   _hands.TapIfReady("BuildElectricUseModal/Content/OkBtn");
