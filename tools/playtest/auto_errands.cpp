@@ -75,9 +75,10 @@ void AutoErrands::TendTheCamp() {
   for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
   Run("tend the farm", [this] { TendTheFarm(); });
   UpgradeTheWorks();
-  Run("spend electricity", [this] { SpendElectricity(); });
+  // Work that takes a survivor or a weapon away is started before electricity hurries it back.
   Run("mutate a survivor", [this] { Mutate(); });
   Run("remake a weapon", [this] { RemakeAWeapon(); });
+  Run("spend electricity", [this] { SpendElectricity(); });
   if (_options.without != "piles") Run("clear the piles", [this] { ClearThePiles(); });
   SkipASpecialNight();
 }

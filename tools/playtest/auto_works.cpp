@@ -27,6 +27,12 @@ bool IsIdle(const BuildInst& building) {
          building.levelUpRemainDay == 0 && building.repairRemainDay == 0 && !building.extFunData.isBuild;
 }
 
+// The lab or the workshop with a job under way.
+bool IsAtWork(const BuildInst& building) {
+  return building.status == BuildStatus::Normal && building.extFunData.isBuild &&
+         building.extFunData.remainDay > 0;
+}
+
 int Held(std::string_view material) { return Camp().Warehouse().Num(ItemType::CaiLiao, material); }
 
 // The recipe's material and one more of its kind, which the picker offers.
@@ -67,14 +73,21 @@ void AutoErrands::UpgradeTheWorks() {
   for (const BuildId& kind : {kPowerRoom, kWeaponWorkshop, kMutationLab}) TryToUpgrade(kind);
 }
 
-// Electricity cuts the days of work under way. A building under repair sits out the night, so repairs come
-// first, and a few units stay for the next. Then the main house and the goal's building: an upgrade hurried
-// to its end leaves room for the next one on the same day. The rest goes to the other work, the farm last.
+// Electricity cuts the days of work under way. A building under repair sits out the night, and so do a
+// survivor in the lab and a weapon in the workshop, so these come first, and a few units stay for the next.
+// Then the main house and the goal's building: an upgrade hurried to its end leaves room for the next one on
+// the same day. The rest goes to the other work, the farm last.
 void AutoErrands::SpendElectricity() {
   for (const BuildPtr& building : std::vector<BuildPtr>(Camp().Builds())) {
     const BuildInst& b = *building;
-    if (b.status == BuildStatus::Repairing && b.repairRemainDay > 0 && Camp().Electric() >= 1)
+    if (Camp().Electric() < 1) break;
+    if (b.status == BuildStatus::Repairing && b.repairRemainDay > 0) {
       SpendElectricityOn(b, "Repairing", "repair", Camp().Electric());
+    } else if (IsAtWork(b) && b.Kind() == kMutationLab) {
+      SpendElectricityOn(b, "ShengHua", "mutation", Camp().Electric());
+    } else if (IsAtWork(b) && b.Kind() == kWeaponWorkshop) {
+      SpendElectricityOn(b, "Weapon", "feature", Camp().Electric());
+    }
   }
   const auto spare = [] { return Camp().Electric() - kElectricityKeptForRepairs; };
   const BuildId goal = BuildOrder().front();
@@ -97,9 +110,6 @@ void AutoErrands::SpendElectricity() {
       SpendElectricityOn(b, "", "build", spare());
     } else if (b.levelUpRemainDay > 0) {
       SpendElectricityOn(b, "LevelUping", "upgrade", spare());
-    } else if (b.extFunData.isBuild && b.extFunData.remainDay > 0) {
-      if (b.Kind() == kMutationLab) SpendElectricityOn(b, "ShengHua", "mutation", spare());
-      if (b.Kind() == kWeaponWorkshop) SpendElectricityOn(b, "Weapon", "feature", spare());
     } else if (b.Kind() == kFarm && b.extFunData.remainDay > 0) {
       SpendElectricityOn(b, "Farmer", "crop", spare());
     }
