@@ -14,8 +14,8 @@ namespace {
 
 // A mutation takes its subject away for days: enough others stay to fight.
 constexpr size_t kLeastAtHomeForAMutation = 4;
-// Electricity kept for repairs, a unit for each building that may fall in a night.
-constexpr float kElectricityKeptForRepairs = 2;
+// Electricity kept back for the work that keeps a building, a survivor or a weapon out of the night.
+constexpr float kElectricityKeptBack = 2;
 
 const std::string kSheet = "BuildDetModal/Content/";
 const std::string kLab = "BuildShengHuaRemakeModal/Content/";
@@ -89,7 +89,7 @@ void AutoErrands::SpendElectricity() {
       SpendElectricityOn(b, "Weapon", "feature", Camp().Electric());
     }
   }
-  const auto spare = [] { return Camp().Electric() - kElectricityKeptForRepairs; };
+  const auto spare = [] { return Camp().Electric() - kElectricityKeptBack; };
   const BuildId goal = BuildOrder().front();
   for (bool hurried = true; hurried;) {
     hurried = false;
