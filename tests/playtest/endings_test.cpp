@@ -59,9 +59,9 @@ TEST_F(EndingsTest, ACarefulCampIsRescuedByRadio) {
 }
 
 // A camp that never starts the transmitter is never rescued: it plays on long past the day that its radio
-// brings the rescue (day 32), until it falls.
+// brings the rescue (day 30), until it falls.
 TEST_F(EndingsTest, ACampThatNeverCallsForHelpPlaysOnUntilItFalls) {
-  Play({"--seed 107 auto --goal none", "loss", 45, 1000, {"build:", "upgrade:"}});
+  Play({"--seed 107 auto --goal none", "loss", 36, 1000, {"build:", "upgrade:"}});
 }
 
 // The finished antibody: the perfect ending.
