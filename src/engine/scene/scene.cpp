@@ -1,9 +1,8 @@
 #include "engine/scene/scene.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
+#include "engine/core/memory.h"
 #include "engine/core/service.h"
 #include "engine/scene/template.h"
 
@@ -11,14 +10,6 @@ namespace velkaro {
 namespace {
 
 constexpr float kLoadedButHeld = 0.9f;
-
-// A scene that goes takes with it a run or the title, scattered all over the heap; the pages that it leaves
-// empty go back to the system, rather than stay with the process for the next scene to grow on top of.
-void GiveBackFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
@@ -50,6 +41,8 @@ void SceneGraph::EndFrame() {
   bool replaced = false;
   if (_load) Guarded([&] { replaced = AdvanceLoad(); });
   _graveyard.clear();
+  // A scene that goes takes with it a run or the title, scattered all over the heap; the pages that it leaves
+  // empty are not kept for the next scene to grow on top of.
   if (replaced) GiveBackFreedMemory();
 }
 

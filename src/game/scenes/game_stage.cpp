@@ -3,6 +3,7 @@
 #include "camp/run_stage.h"
 #include "camp/survivors/survivor_inst.h"
 #include "combat/healther_controller.h"
+#include "engine/core/memory.h"
 #include "night/field/field_screens.h"
 #include "night/field/fight_data.h"
 #include "night/fight_manager.h"
@@ -20,7 +21,12 @@ namespace {
 
 class FieldStage final : public RunStage {
  public:
-  void ShowDay() override { Canvas().ShowPanel("DayPanel"); }
+  void ShowDay() override {
+    // The field stays for the whole run, and the night that has gone freed its zombies, bullets and effects:
+    // what they held would otherwise be spread over by every later day and night, and by the runs after.
+    GiveBackFreedMemory();
+    Canvas().ShowPanel("DayPanel");
+  }
   void ShowEnding(Ending ending) override {
     SurvivorManager::Instance().Clear();
     Canvas().ShowModal(ending == Ending::kPerfect ? "Prefabs/Game/UIPanel/GameCompletionPerfectModal"
