@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/scene_test.h"
@@ -103,6 +104,17 @@ TEST_F(RenderTest, ResizingDoesNotPileUpBackdrops) {
     ExpectColor(Camera::Screenshot(), {1, -1}, 0xFFFFFF);
   }
   EXPECT_THAT(Service<Graphics>().LargeCount(), testing::AllOf(testing::Gt(0), testing::Lt(kSizes)));
+}
+
+TEST_F(RenderTest, TheBackdropsOfASceneThatWentGoWithIt) {
+  AddAsset("scenes/Next.xml", "<Scene/>");
+  OnCanvas(R"(<Image picture="Hut" size="4200 4200"/>)");
+  (void)Camera::Screenshot();
+  ASSERT_GT(Service<Graphics>().LargeCount(), 0);
+  Scene().Load("Next");
+  Frames(2);
+  (void)Camera::Screenshot();
+  EXPECT_EQ(Service<Graphics>().LargeCount(), 0);
 }
 
 TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {

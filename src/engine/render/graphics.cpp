@@ -9,6 +9,7 @@
 #include "engine/core/error.h"
 #include "engine/core/numbers.h"
 #include "engine/render/text.h"
+#include "engine/scene/scene.h"
 
 namespace velkaro {
 namespace {
@@ -85,7 +86,10 @@ void Graphics::BeginFrame(glm::ivec2 size, Color ground) {
 
 void Graphics::EndFrame() {
   Flush();
-  if (_largeCount > kMostLarge) {
+  // The large pictures that the first frame of a new scene leaves undrawn were those of the scene that went.
+  const bool newScene = Scene().Name() != _scene;
+  _scene = Scene().Name();
+  if (_largeCount > kMostLarge || newScene) {
     DropLargeUnusedFor(1);
   } else if (_frame % kLargeLifeInFrames == 0) {
     DropLargeUnusedFor(kLargeLifeInFrames);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -103,6 +104,8 @@ class Graphics {
   void Flush();
 
   SDL_Renderer* _renderer = nullptr;
+  // The scene that was last drawn.
+  std::string _scene;
   // What `DrawToBitmap` draws into and reads back into, kept while the size stays the same.
   SDL_Texture* _target = nullptr;
   glm::ivec2 _targetSize{0};
