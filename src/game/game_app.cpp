@@ -1,5 +1,6 @@
 #include "game/game_app.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "game/scenes/base_scene.h"
 #include "platform/login_kit.h"
@@ -35,9 +37,11 @@ constexpr AudioId kTitleMusic{"1"};
 constexpr const char* kBridgeScene = "Load";
 
 // The figures, icons and frames that nearly every screen shows, parsed while the logos are up rather than
-// each in the frame that first shows it.
+// each in the frame that first shows it. A few in each frame keep the logos' fade smooth; a fixed number, not
+// a time, so that a seed repeats the same frames.
 constexpr std::array<std::string_view, 5> kDrawingsReadAtStart{"skeletons", "art/BuildIcon", "art/Icon",
                                                                "art/InventoryIcon", "art/Ui"};
+constexpr int kDrawingsReadPerFrame = 16;
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kLogoFadeIn = 1;
@@ -88,9 +92,10 @@ Routine GameApp::Start() {
   PlatformLoginManager::Init();
   StatData::Initialize();
   ShowSplash();
+  const float splashShown = Time().RealNow();
   Logs().SetDevice(DescribeDevice());
-  for (const std::string_view folder : kDrawingsReadAtStart) Picture::ReadAll(folder);
-  co_await RealSeconds(kSplashSeconds);
+  co_await ReadDrawings();
+  co_await RealSeconds(std::max(0.0f, kSplashSeconds - (Time().RealNow() - splashShown)));
 
   co_await LoadTables();
   // Read now, so that a damaged one fails the start-up and does not leave the player at a loading bar.
@@ -99,6 +104,18 @@ Routine GameApp::Start() {
   ApplySavedResolution();
   Audio().PlayBackground(kTitleMusic);
   co_await PlatformLogin();
+}
+
+Routine GameApp::ReadDrawings() {
+  // The logos' first frame comes first.
+  co_await NextFrame();
+  int read = 0;
+  for (const std::string_view folder : kDrawingsReadAtStart) {
+    for (const std::filesystem::path& sheet : Picture::SheetsUnder(folder)) {
+      Picture::ReadAhead(sheet);
+      if (++read % kDrawingsReadPerFrame == 0) co_await NextFrame();
+    }
+  }
 }
 
 void GameApp::ShowSplash() {

@@ -19,6 +19,7 @@ class GameApp : public Behaviour {
 
   Routine StartOrExplain();
   Routine Start();
+  Routine ReadDrawings();
   void ShowSplash();
   Routine LoadTables();
   Routine PlatformLogin();

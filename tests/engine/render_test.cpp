@@ -226,7 +226,7 @@ TEST_F(RenderTest, DrawingsReadAheadNeedNoFileWhenFirstShown) {
   };
   AddAsset("art/Ahead/Tile.svg", tile("#FF0000"));
   AddAsset("art/Ahead/More/Tile.svg", tile("#FF0000"));
-  Picture::ReadAll("art/Ahead");
+  for (const auto& sheet : Picture::SheetsUnder("art/Ahead")) Picture::ReadAhead(sheet);
   AddAsset("art/Ahead/Tile.svg", tile("#00FF00"));
   AddAsset("art/Ahead/More/Tile.svg", tile("#00FF00"));
   for (const char* path : {"Ahead/Tile", "Ahead/More/Tile"}) {

@@ -163,6 +163,18 @@ TEST_F(StartUpTest, ADamagedTitleSceneIsExplainedInThePlayersLanguage) {
   EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
+// The logos come up before the drawings that the screens share are read, and a broken one stops the start.
+TEST_F(StartUpTest, TheLogosShowBeforeTheDrawingsAreReadAndABrokenOneIsNamed) {
+  Write("mod/art/Ui/frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect)");
+  Boot();
+  AddAssetOverrides(DataFolder() / "mod");
+  Frames(3);
+  EXPECT_FALSE(Screen().IsQuitting());
+  EXPECT_GT(At("Splash/Logo1").Get<Image>().Alpha(), 0);
+  EXPECT_THAT(RunUntilQuit(), HasSubstr("frame.svg"));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST_F(StartUpTest, BrokenTablesAreExplainedInEnglishAndLogged) {
   Write("mod/GenerateDatas/json/common_tblanguage.json", "[{");
   Boot({.language = "Japanese"});

@@ -182,11 +182,16 @@ const Picture& Picture::Load(std::string_view path) {
   return picture;
 }
 
-void Picture::ReadAll(std::string_view folder) {
+std::vector<std::filesystem::path> Picture::SheetsUnder(std::string_view folder) {
+  std::vector<std::filesystem::path> sheets;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath(folder))) {
-    if (entry.path().extension() == ".svg") LoadSheet(entry.path())._sheet->Parse();
+    if (entry.path().extension() == ".svg") sheets.push_back(entry.path());
   }
+  std::ranges::sort(sheets);
+  return sheets;
 }
+
+void Picture::ReadAhead(const std::filesystem::path& sheet) { LoadSheet(sheet)._sheet->Parse(); }
 
 bool Picture::Exists(std::string_view path) {
   return Service<Pictures>().byPath.contains(path) ||

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
@@ -19,9 +20,11 @@ class Picture {
   // "BuildIcon/3" is `assets/art/BuildIcon/3.svg`. Throws an error that names the file.
   static const Picture& Load(std::string_view path);
   static bool Exists(std::string_view path);
-  // Reads and parses every drawing under a folder of the content, such as "art/Icon", so that none of them
-  // waits on its file when it is first shown.
-  static void ReadAll(std::string_view folder);
+  // The drawings under a folder of the content, such as "art/Icon", in the order of their paths.
+  static std::vector<std::filesystem::path> SheetsUnder(std::string_view folder);
+  // Reads and parses a drawing now, so that it does not wait on its file when it is first shown. Throws an
+  // error that names the file.
+  static void ReadAhead(const std::filesystem::path& sheet);
   // The group `id` of a sheet, on the whole sheet's canvas. Null if there is no such group.
   static const Picture* FindPart(const std::filesystem::path& sheet, const std::string& id);
   static const Picture& LoadSheet(const std::filesystem::path& sheet);
