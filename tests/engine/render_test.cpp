@@ -83,6 +83,36 @@ TEST_F(RenderTest, TheCanvasClipsFadesFillsAndGreys) {
   ExpectColor(shot, {-3.5f, 0}, 0x000000);
 }
 
+// A picture that covers the screen and reaches past its edges is rasterised only as far as it shows, once,
+// even while it zooms within a clip of its own.
+TEST_F(RenderTest, APictureLargerThanTheScreenIsRasterisedOnlyWhereItShows) {
+  Screen().SetActualSize({1920, 1080});
+  AddAsset("art/Wide.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/><rect width="1200" height="1350" fill="#FF0000"/>
+      <rect x="240" width="240" height="1350" fill="#00FF00"/></svg>)");
+  Object& box = OnCanvas(R"(<Box size="fill" clip="true">
+    <Image picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true"/></Box>)");
+  const Graphics& graphics = Service<Graphics>();
+  const int64_t before = graphics.RasterisedPixels();
+  const Bitmap shot = Camera::Screenshot();
+  EXPECT_EQ(graphics.RasterisedPixels() - before, 1920 * 1080);
+  for (const auto& [x, rgb] : std::map<int, unsigned>{{2, 0x00FF00},
+                                                      {236, 0x00FF00},
+                                                      {244, 0xFF0000},
+                                                      {956, 0xFF0000},
+                                                      {964, 0x0000FF},
+                                                      {1917, 0x0000FF}}) {
+    EXPECT_EQ(shot.At(x, 540).Hex(), Color::Rgb(rgb).Hex()) << x;
+  }
+
+  box.SetScale(Vec2(0.9f));
+  (void)Camera::Screenshot();
+  box.SetScale(Vec2(1));
+  (void)Camera::Screenshot();
+  EXPECT_EQ(graphics.RasterisedPixels() - before, 1920 * 1080);
+}
+
 TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
   Particles& fire = InWorld(R"(<Particles picture="Hut" rate="10" life="1"/>)").Get<Particles>();
   Object& clip = InWorld(R"(<Sprite behaviour="FrameClip" frames="Hut Ui/tick" frame-time="1.5"/>)");

@@ -64,7 +64,8 @@ uint32_t Unpremultiplied(uint32_t pixel) {
 
 size_t Graphics::KeyHash::operator()(const Key& key) const {
   size_t hash = reinterpret_cast<size_t>(key.source);
-  for (const int part : {key.a, key.b, key.c}) hash = hash * 1000003 + static_cast<size_t>(part);
+  for (const int part : {key.a, key.b, key.c, key.leftOut.x, key.leftOut.y, key.leftOut.z, key.leftOut.w})
+    hash = hash * 1000003 + static_cast<size_t>(part);
   return hash;
 }
 
@@ -120,11 +121,20 @@ const Bitmap& Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::f
   return _readBack;
 }
 
-Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look) {
-  const Key key{&picture, size.x, size.y, static_cast<int>(look)};
+Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) {
+  // In pixels from the top left, as bitmaps run, forgiving what a fraction cannot hold exactly.
+  constexpr float kSlack = 0.01f;
+  const Vec2 from = glm::floor(Vec2(part.min.x, 1 - part.max.y) * Vec2(size) + kSlack);
+  const Vec2 to = glm::ceil(Vec2(part.max.x, 1 - part.min.y) * Vec2(size) - kSlack);
+  const glm::ivec2 before = glm::clamp(glm::ivec2(from), glm::ivec2(0), size - 1);
+  const glm::ivec2 after = glm::clamp(size - glm::ivec2(to), glm::ivec2(0), size - 1 - before);
+  const Insets leftOut{static_cast<float>(before.y), static_cast<float>(after.x), static_cast<float>(after.y),
+                       static_cast<float>(before.x)};
+  const Key key{&picture, size.x, size.y, static_cast<int>(look), {before, after}};
   return Remembered(key, [&](Rect& extent) {
-    Bitmap bitmap = picture.Rasterise(size, look);
-    const Vec2 corner = picture.IsSliced() ? glm::ivec2(0) : bitmap.Trim();
+    Bitmap bitmap = picture.Rasterise(size, look, leftOut);
+    _rasterisedPixels += static_cast<int64_t>(bitmap.size.x) * bitmap.size.y;
+    const Vec2 corner = before + (picture.IsSliced() ? glm::ivec2(0) : bitmap.Trim());
     const Vec2 topLeft = corner / Vec2(size);
     const Vec2 bottomRight = (corner + Vec2(bitmap.size)) / Vec2(size);
     extent = {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}};

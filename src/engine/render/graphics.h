@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include <functional>
 #include <span>
 #include <string>
@@ -56,9 +58,13 @@ class Graphics {
   // The atlas' pages, and the rows of them that have been handed out.
   int PageCount() const { return static_cast<int>(_pages.size()); }
   int ShelfCount() const { return static_cast<int>(_shelves.size()); }
+  // The pixels of all the pictures rasterised so far, which is most of what showing one costs.
+  int64_t RasterisedPixels() const { return _rasterisedPixels; }
 
-  // Draw a raster before asking for the next: that may empty the atlas.
-  Raster RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look);
+  // Draw a raster before asking for the next: that may empty the atlas. Only `part` of the picture, in
+  // fractions of it, widened to whole pixels, is rasterised.
+  Raster RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look,
+                  const Rect& part = {Vec2(0), Vec2(1)});
   Raster RasterOf(const Font& font, uint32_t glyph, float scale, float stroke);
   Raster White();
   void AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex);
@@ -67,6 +73,8 @@ class Graphics {
   struct Key {
     const void* source;
     int a, b, c;
+    // The pixels left out at each edge.
+    glm::ivec4 leftOut{0};
 
     bool operator==(const Key&) const = default;
   };
@@ -116,6 +124,7 @@ class Graphics {
   std::vector<Shelf> _shelves;
   int _usedHeight = 0;
   int _largeCount = 0;
+  int64_t _rasterisedPixels = 0;
 
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;

@@ -35,6 +35,21 @@ std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, int axis, float edge
   return kept;
 }
 
+// The part of `rect` that shows through `clip`, in fractions of it, widened to whole twentieths so that a
+// picture that moves a little, or zooms within a clip of its own, keeps what was rasterised.
+Rect ShownPart(const Affine& toScreen, const Rect& rect, const Rect& clip) {
+  constexpr float kSteps = 20;
+  constexpr float kSlack = 1e-3f;
+  const Affine toRect = toScreen.Inverse();
+  Rect shown{Vec2(1), Vec2(0)};
+  for (const Vec2 corner : kCorners) {
+    const Vec2 fraction = (toRect * clip.At(corner) - rect.min) / rect.Size();
+    shown = {glm::min(shown.min, fraction), glm::max(shown.max, fraction)};
+  }
+  return {glm::clamp(glm::floor(shown.min * kSteps + kSlack) / kSteps, 0.0f, 1.0f),
+          glm::clamp(glm::ceil(shown.max * kSteps - kSlack) / kSteps, 0.0f, 1.0f)};
+}
+
 }  // namespace
 
 void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const Rect& rect,
@@ -49,8 +64,12 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
       large ? state.restScale : Sharpness(brush.steadyPlacement ? *brush.steadyPlacement : toWorld);
   const glm::ivec2 size = glm::clamp(glm::round(lengths * sharpness), 1.0f, kLongestRaster);
 
+  // A large picture, such as one that covers the screen and reaches past its edges, is rasterised only as far
+  // as it shows.
+  const Rect part =
+      large && !picture.IsSliced() ? ShownPart(toScreen, rect, state.clip) : Rect{Vec2(0), Vec2(1)};
   const Raster raster =
-      _graphics.RasterOf(picture, size, state.greyed ? Picture::Look::Grey : Picture::Look::Plain);
+      _graphics.RasterOf(picture, size, state.greyed ? Picture::Look::Grey : Picture::Look::Plain, part);
   if (picture.IsSliced()) return DrawSliced(raster, picture, toScreen, rect, brush);
   DrawWhole(raster, toScreen, rect, brush);
 
@@ -58,7 +77,7 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
   Brush glow = brush;
   glow.lighting = Lighting::Unlit;
   glow.color.a *= _light.Darkness();
-  DrawWhole(_graphics.RasterOf(picture, size, Picture::Look::Glow), toScreen, rect, glow);
+  DrawWhole(_graphics.RasterOf(picture, size, Picture::Look::Glow, part), toScreen, rect, glow);
 }
 
 void Painter::FillRect(const Affine& toWorld, const Rect& rect, const Brush& brush) {

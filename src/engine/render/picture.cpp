@@ -76,9 +76,10 @@ class Picture::Sheet {
   // Parses the file now for the looks that it may be drawn in by day.
   void Parse() { Handle(kAsDrawn); }
 
-  Bitmap Draw(const std::string& part, glm::ivec2 pixels, Dress dress) {
-    Bitmap bitmap(pixels);
+  Bitmap Draw(const std::string& part, glm::ivec2 pixels, const Insets& leftOut, Dress dress) {
+    Bitmap bitmap(pixels - glm::ivec2(leftOut.Total()));
     const CairoPen pen(bitmap);
+    cairo_translate(pen, -leftOut.left, -leftOut.top);
     cairo_scale(pen, pixels.x / static_cast<double>(size.x), pixels.y / static_cast<double>(size.y));
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
     const std::string id = "#" + part;
@@ -238,11 +239,11 @@ const Vec2* Picture::Pivot() const {
   return part != _sheet->parts.end() && part->second.pivot ? &*part->second.pivot : nullptr;
 }
 
-Bitmap Picture::Rasterise(glm::ivec2 size, Look look) const {
-  Bitmap bitmap = _sheet->Draw(_part, size, look == Look::Glow ? kLitUp : kAsDrawn);
+Bitmap Picture::Rasterise(glm::ivec2 size, Look look, const Insets& leftOut) const {
+  Bitmap bitmap = _sheet->Draw(_part, size, leftOut, look == Look::Glow ? kLitUp : kAsDrawn);
   if (look == Look::Grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Greyed);
   if (look == Look::Glow) {
-    const Bitmap mask = _sheet->Draw(_part, size, kGlowMask);
+    const Bitmap mask = _sheet->Draw(_part, size, leftOut, kGlowMask);
     for (size_t i = 0; i < bitmap.pixels.size(); ++i)
       bitmap.pixels[i] = Scaled(bitmap.pixels[i], Channel(mask.pixels[i], 8));
   }

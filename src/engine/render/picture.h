@@ -42,7 +42,8 @@ class Picture {
   // The `data-pivot` of a part, in the drawing's own coordinates.
   const Vec2* Pivot() const;
 
-  Bitmap Rasterise(glm::ivec2 size, Look look) const;
+  // At `size`, leaving out the pixels of `leftOut` at each edge, which must be whole.
+  Bitmap Rasterise(glm::ivec2 size, Look look, const Insets& leftOut = {}) const;
 
  private:
   class Sheet;
