@@ -41,7 +41,7 @@ constexpr const char* kBridgeScene = "Load";
 // a time, so that a seed repeats the same frames.
 constexpr std::array<std::string_view, 5> kDrawingsReadAtStart{"skeletons", "art/BuildIcon", "art/Icon",
                                                                "art/InventoryIcon", "art/Ui"};
-constexpr int kDrawingsReadPerFrame = 16;
+constexpr int kDrawingsReadPerFrame = 8;
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kLogoFadeIn = 1;
