@@ -1,6 +1,5 @@
 #include "game/game_app.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -21,7 +20,6 @@
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "game/scenes/base_scene.h"
 #include "platform/login_kit.h"
@@ -37,8 +35,7 @@ constexpr AudioId kTitleMusic{"1"};
 constexpr const char* kBridgeScene = "Load";
 
 // The figures, icons and frames that nearly every screen shows, parsed while the logos are up rather than
-// each in the frame that first shows it. A few in each frame keep the logos' fade smooth; a fixed number, not
-// a time, so that a seed repeats the same frames.
+// each in the frame that first shows it. A few in each frame keep the logos' fade smooth.
 constexpr std::array<std::string_view, 5> kDrawingsReadAtStart{"skeletons", "art/BuildIcon", "art/Icon",
                                                                "art/InventoryIcon", "art/Ui"};
 constexpr int kDrawingsReadPerFrame = 8;
@@ -92,10 +89,17 @@ Routine GameApp::Start() {
   PlatformLoginManager::Init();
   StatData::Initialize();
   ShowSplash();
-  const float splashShown = Time().RealNow();
   Logs().SetDevice(DescribeDevice());
-  co_await ReadDrawings();
-  co_await RealSeconds(std::max(0.0f, kSplashSeconds - (Time().RealNow() - splashShown)));
+  for (const std::string_view folder : kDrawingsReadAtStart) {
+    const auto sheets = Picture::SheetsUnder(folder);
+    _drawingsToRead.insert(_drawingsToRead.end(), sheets.begin(), sheets.end());
+  }
+  StartRoutine(ReadDrawingsWhileTheLogosAreUp());
+  co_await RealSeconds(kSplashSeconds);
+  // What is left, and a broken drawing, which stops the start-up here and is named.
+  for (; _drawingsRead < _drawingsToRead.size(); ++_drawingsRead)
+    Picture::ReadAhead(_drawingsToRead[_drawingsRead]);
+  _drawingsToRead = {};
 
   co_await LoadTables();
   // Read now, so that a damaged one fails the start-up and does not leave the player at a loading bar.
@@ -106,14 +110,17 @@ Routine GameApp::Start() {
   co_await PlatformLogin();
 }
 
-Routine GameApp::ReadDrawings() {
-  // The logos' first frame comes first.
-  co_await NextFrame();
-  int read = 0;
-  for (const std::string_view folder : kDrawingsReadAtStart) {
-    for (const std::filesystem::path& sheet : Picture::SheetsUnder(folder)) {
-      Picture::ReadAhead(sheet);
-      if (++read % kDrawingsReadPerFrame == 0) co_await NextFrame();
+// The logos' first frame comes first. A broken drawing is left for the end of the splash.
+Routine GameApp::ReadDrawingsWhileTheLogosAreUp() {
+  while (_drawingsRead < _drawingsToRead.size()) {
+    co_await NextFrame();
+    for (int i = 0; i < kDrawingsReadPerFrame && _drawingsRead < _drawingsToRead.size(); ++i) {
+      try {
+        Picture::ReadAhead(_drawingsToRead[_drawingsRead]);
+      } catch (const std::exception&) {
+        co_return;
+      }
+      ++_drawingsRead;
     }
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "game/scenes/scene_controller.h"
@@ -19,7 +21,7 @@ class GameApp : public Behaviour {
 
   Routine StartOrExplain();
   Routine Start();
-  Routine ReadDrawings();
+  Routine ReadDrawingsWhileTheLogosAreUp();
   void ShowSplash();
   Routine LoadTables();
   Routine PlatformLogin();
@@ -29,6 +31,9 @@ class GameApp : public Behaviour {
   void LoadEnterScene();
 
   SceneController _sceneController;
+  // Those read while the logos are up, and how many of them have been.
+  std::vector<std::filesystem::path> _drawingsToRead;
+  size_t _drawingsRead = 0;
 };
 
 }  // namespace velkaro
