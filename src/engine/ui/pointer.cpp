@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <tuple>
 
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
@@ -15,6 +16,8 @@ namespace {
 
 // At the reference size.
 constexpr float kDragThreshold = 12;
+// How far out from its middle towards its edge a point lies inside a shape, beyond which it only grazes it.
+constexpr float kRim = 0.7f;
 
 template <class Listener>
 bool Listens(const Object& object) {
@@ -59,14 +62,17 @@ void AddColliderHits(Vec2 point, std::vector<Ref<Object>>& hits) {
   std::erase_if(colliders, [](const Ref<Collider>& collider) {
     return collider->IsDoomed() || !ListensToPointer(collider->Self());
   });
-  // Where shapes overlap, the point belongs to the one it lies deepest inside, so that a tap on the middle of
-  // one thing is not taken by the corner of another; then what stands further down the field is in front.
-  const auto depth = [point](const Ref<Collider>& collider) {
+  // What stands further down the field is drawn in front, and takes the point. A shape only grazed at its rim
+  // gives way, though, to one that holds the point well inside: a tap on the middle of one thing is not taken
+  // by the corner of another, nor one on a figure in front of a building by the building.
+  const auto order = [point](const Ref<Collider>& collider) {
     const Rect bounds = collider->Bounds();
     const Vec2 off = glm::abs(point - bounds.Center()) / glm::max(bounds.Size() / 2.0f, Vec2(1e-6f));
-    return std::pair(std::max(off.x, off.y), bounds.min.y);
+    const float depth = std::max(off.x, off.y);
+    const bool grazed = depth > kRim;
+    return std::tuple(grazed, grazed ? depth : 0.0f, bounds.min.y);
   };
-  std::ranges::stable_sort(colliders, {}, depth);
+  std::ranges::stable_sort(colliders, {}, order);
   for (const Ref<Collider>& collider : colliders) hits.emplace_back(collider->Self());
 }
 

@@ -1,9 +1,11 @@
 #include <ranges>
 
 #include "app/event_center.h"
+#include "buildings/build_click.h"
 #include "buildings/builds.h"
 #include "camp/state/prop_use_inst.h"
 #include "day_fixture.h"
+#include "engine/physics/collider.h"
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
 #include "night/piles/pile_clicks.h"
@@ -201,6 +203,50 @@ TEST_F(DayLinksTest, TheFieldOpensEachBuildingFigurePileAndCrate) {
   ASSERT_FALSE(crates.empty());
   for (const auto& crate : crates)
     expectOpens(crate->Self().Position() + Vec2(0, 0.3f), "KongTouModal", "crate");
+}
+
+// A figure that walks past a building is drawn over it where it stands in front, and hidden where it stands
+// behind: a tap goes to what is drawn there, even where it lies nearer the middle of the other's shape.
+TEST_F(DayLinksTest, AFigureTakesTheTapsWhereItIsDrawnOverABuildingAndNotWhereItIsHidden) {
+  StartLateRun();
+  EnterDay();
+  for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) {
+    if (const auto figure = SurvivorController::Of(*survivor)) figure->SetStopMove("posing", true);
+  }
+  const SurvivorPtr posed = Camp().InHouseSurvivors().front();
+  SurvivorController& figure = *SurvivorController::Of(*posed);
+  const Collider& figureShape = figure.Self().Child("Click").Get<Collider>();
+  const Collider& buildingShape =
+      Builds::Instance().Self().Child("9").AllInChildren<BuildClick>().front()->Self().Get<Collider>();
+  const auto depth = [](const Collider& shape, Vec2 point) {
+    const Rect bounds = shape.Bounds();
+    const Vec2 off = glm::abs(point - bounds.Center()) / (bounds.Size() / 2.0f);
+    return std::max(off.x, off.y);
+  };
+  // Both shapes hold the point well inside, and in front it lies nearer the building's middle, behind nearer
+  // the figure's.
+  const struct {
+    float feetBelowBuilding;
+    float aside;  // of the building's half width
+    float up;     // of the figure's height, from its middle
+    std::string opens;
+  } cases[] = {{0.3f, 0, 0.3f, "SurvivorDetModal"}, {-0.5f, 0.4f, 0, "BuildDetModal"}};
+  for (const auto& [feetBelow, aside, up, opens] : cases) {
+    const Rect building = buildingShape.Bounds();
+    const Rect before = figureShape.Bounds();
+    const Vec2 to{building.Center().x + aside * building.Size().x / 2, building.min.y - feetBelow};
+    figure.Self().SetPosition(figure.Self().Position() + to - Vec2(before.Center().x, before.min.y));
+    Frames(2);
+    const Rect shape = figureShape.Bounds();
+    const Vec2 point = shape.Center() + Vec2(0, shape.Size().y * up);
+    const float inFigure = depth(figureShape, point);
+    const float inBuilding = depth(buildingShape, point);
+    ASSERT_LT(std::max(inFigure, inBuilding), 0.65f) << feetBelow;
+    ASSERT_NE(inBuilding < inFigure, opens == "BuildDetModal") << feetBelow;
+    TapWorld(point);
+    EXPECT_TRUE(Leads(opens)) << feetBelow << " led to " << Outcome();
+    CloseAll();
+  }
 }
 
 }  // namespace

@@ -138,18 +138,26 @@ TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {
   EXPECT_EQ(Lines().size(), static_cast<size_t>(Global(kAirDropWeaponMaterials)));
 }
 
-// A crate may come to lie against a heap; each takes the taps on its own middle, whichever stands in front.
+// A crate may come to lie against a heap. The heap keeps the taps on its middle, which a crate in front only
+// grazes with a corner; the crate's middle is the crate's, unless it lies hidden behind the heap.
 TEST_F(AirDropTest, ACrateAgainstAHeapLeavesItTheTapsOnItsMiddle) {
   ASSERT_FALSE(Camp().LaJis.empty());
   Object& pile = LaJis::Instance().PileOf(*Camp().LaJis.front())->Self();
   Object& crate = LaJis::Instance().Self().AllInChildren<KongTouMonoClick>().front()->Self();
   pile.SetPosition({5, 0});
-  for (const Vec2 off : {Vec2(0.45f, -0.1f), Vec2(0.4f, -0.3f), Vec2(-0.4f, -0.5f), Vec2(0.3f, 0.2f)}) {
+  const struct {
+    Vec2 off;
+    std::string_view crateMiddleOpens;
+  } layouts[] = {{{0.45f, -0.1f}, "KongTouModal"},
+                 {{0.4f, -0.3f}, "KongTouModal"},
+                 {{-0.4f, -0.5f}, "KongTouModal"},
+                 {{0.3f, 0.2f}, "LaJiModal"}};
+  for (const auto& [off, crateMiddleOpens] : layouts) {
     crate.SetPosition(pile.Position() + off);
     const struct {
       const Object& tapped;
       std::string_view opens;
-    } taps[] = {{pile, "LaJiModal"}, {crate, "KongTouModal"}};
+    } taps[] = {{pile, "LaJiModal"}, {crate, crateMiddleOpens}};
     for (const auto& [tapped, opens] : taps) {
       TapWorld(tapped.Position() + Vec2(0, 0.3f));
       Frames();
