@@ -90,6 +90,8 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndSaysSo) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(TakeErrors().size(), 1u);
   EXPECT_EQ(Preferences().GetInt("round"), 1);
+  EXPECT_FALSE(std::ranges::any_of(fs::directory_iterator(DataFolder()),
+                                   [](const auto& left) { return left.path().extension() == ".new"; }));
   EXPECT_TRUE(Prefs().Save());
   EXPECT_EQ(Preferences().GetInt("round"), 2);
 }

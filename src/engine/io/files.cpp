@@ -89,10 +89,15 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
   const fs::path folder = fs::absolute(file).parent_path();
   const fs::path draft = file.string() + ".new";
   fs::create_directories(folder);
-  {
+  try {
     const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     out.Write(content);
     out.Sync();
+  } catch (const Error&) {
+    // A half-written draft would only hold on to the space that a full disk lacks.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
   }
   fs::rename(draft, file);
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
