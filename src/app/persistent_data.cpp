@@ -1,9 +1,15 @@
 #include "app/persistent_data.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "engine/core/service.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
-
-#include <utility>
 
 namespace velkaro::PersistentData {
 namespace {
@@ -14,6 +20,18 @@ constexpr std::string_view kFalse = "1";
 // How many `OneWrite` are open, and whether a save waits for the last of them.
 int heldWrites = 0;
 bool isSaveHeld = false;
+
+// The lock on the data folder; the system lets it go with the process, however that ends.
+struct FolderHold {
+  FolderHold() = default;
+  FolderHold(const FolderHold&) = delete;
+  FolderHold& operator=(const FolderHold&) = delete;
+  ~FolderHold() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  int descriptor = -1;
+};
 
 }  // namespace
 
@@ -52,6 +70,23 @@ OneWrite::OneWrite() { ++heldWrites; }
 OneWrite::~OneWrite() {
   if (--heldWrites > 0 || !std::exchange(isSaveHeld, false)) return;
   Prefs().Save();
+}
+
+bool HoldDataFolder() {
+  FolderHold& hold = Service<FolderHold>();
+  if (hold.descriptor >= 0) return true;
+  std::error_code ignored;
+  std::filesystem::create_directories(DataFolder(), ignored);
+  const int descriptor =
+      open((DataFolder() / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return true;
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    hold.descriptor = descriptor;
+    return true;
+  }
+  const bool isHeldElsewhere = errno == EWOULDBLOCK;
+  close(descriptor);
+  return !isHeldElsewhere;
 }
 
 std::filesystem::path SaveDir() {

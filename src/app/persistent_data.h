@@ -50,6 +50,11 @@ class OneWrite {
   OneWrite& operator=(const OneWrite&) = delete;
 };
 
+// Keeps every other copy of the game off the data folder for as long as this one runs, so that two copies
+// cannot each store their own run over the other's. False when another copy holds it; a folder that
+// cannot be written to keeps nobody off.
+bool HoldDataFolder();
+
 // "Save" in the current directory, made if it is missing.
 std::filesystem::path SaveDir();
 // A file in `SaveDir`; empty when there is none.

@@ -7,6 +7,7 @@
 #include "app/api_client.h"
 #include "app/audio_manager.h"
 #include "app/log_files.h"
+#include "app/persistent_data.h"
 #include "app/platform_login_manager.h"
 #include "app/random_streams.h"
 #include "app/resolution.h"
@@ -17,6 +18,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/app/device.h"
 #include "engine/app/screen.h"
+#include "engine/io/files.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -30,6 +32,7 @@ namespace {
 
 constexpr TextId kStartFailed{"startup.failed"};
 constexpr TextId kPlayRefused{"startup.refused"};
+constexpr TextId kAlreadyRunning{"startup.running"};
 constexpr AudioId kTitleMusic{"1"};
 
 constexpr const char* kBridgeScene = "Load";
@@ -82,6 +85,10 @@ Routine GameApp::StartOrExplain() {
 }
 
 Routine GameApp::Start() {
+  if (!PersistentData::HoldDataFolder()) {
+    TablesUtil::Load();
+    throw Error("{}", Translate(kAlreadyRunning, {DataFolder().string()}));
+  }
   Streams().SeedShared();
   LogInfo("app start:{}", GameVersion());
   Screen().SetFrameRateCap(kFramesPerSecond);

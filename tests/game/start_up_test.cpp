@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "app/audio_manager.h"
 #include "app/platform_login_manager.h"
 #include "app/resolution.h"
@@ -153,6 +157,28 @@ TEST_F(StartUpTest, BrokenSettingsStopTheStartWithoutGivingAwayTheirValues) {
     EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2"))));
     EXPECT_THAT(TakeErrors(), ElementsAre(Not(HasSubstr("hunter2"))));
   }
+}
+
+// Each would store its own run over the other's.
+TEST_F(StartUpTest, OnlyOneCopyPlaysOnADataFolderAndASecondSaysWhy) {
+  // What another process does: the lock is its open file's, so a descriptor of this one stands for it.
+  const auto lockAsAnotherCopy = [] {
+    std::filesystem::create_directories(DataFolder());
+    const int file = open((DataFolder() / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) return file;
+    close(file);
+    return -1;
+  };
+  const int otherCopy = lockAsAnotherCopy();
+  ASSERT_GE(otherCopy, 0);
+  Boot({.language = "Japanese"});
+  EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("すでに起動"), HasSubstr(DataFolder().string())));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+  close(otherCopy);
+  Boot();
+  WaitForScene("Enter");
+  EXPECT_EQ(lockAsAnotherCopy(), -1);
 }
 
 TEST_F(StartUpTest, ADamagedTitleSceneIsExplainedInThePlayersLanguage) {
