@@ -15,6 +15,7 @@
 #include "app/translation.h"
 #include "app/version.h"
 #include "camp/lifetime/stat_data.h"
+#include "config/tables.h"
 #include "engine/anim/tweens.h"
 #include "engine/app/device.h"
 #include "engine/app/screen.h"
@@ -56,13 +57,21 @@ LogFiles::DeviceTexts DescribeDevice() {
           .deviceModel = Device().model};
 }
 
-// In the player's language, unless the texts are what is broken.
-std::string ExplainFailure(const std::string& reason) {
+std::string InEnglish(TextId id, const FormatArgs& args) {
+  const cfg::Language* row = Tables().TbLanguage.GetOrDefault(id);
+  return row ? FormatIndexed(row->English, args) : std::string();
+}
+
+// In the player's language, unless the texts are what is broken. The system's message box may have no
+// Chinese or Japanese letters, so the English words follow those of another language.
+std::string ExplainFailure(const std::string& reason, const std::string& englishReason) {
   try {
     TablesUtil::Load();
-    return Translate(kStartFailed, {reason});
+    const std::string explained = Translate(kStartFailed, {reason});
+    if (I18NTranslation::GetLanguage() == I18NEnum::English) return explained;
+    return explained + "\n\n" + InEnglish(kStartFailed, {englishReason});
   } catch (const std::exception&) {
-    return "Velkaro could not start.\n" + reason;
+    return "Velkaro could not start.\n" + englishReason;
   }
 }
 
@@ -80,14 +89,17 @@ Routine GameApp::StartOrExplain() {
   try {
     co_await Start();
   } catch (const std::exception& error) {
-    Screen().QuitWithError(ExplainFailure(error.what()));
+    Screen().QuitWithError(ExplainFailure(error.what(), error.what()));
   }
 }
 
 Routine GameApp::Start() {
   if (!PersistentData::HoldDataFolder()) {
     TablesUtil::Load();
-    throw Error("{}", Translate(kAlreadyRunning, {DataFolder().string()}));
+    const FormatArgs folder{DataFolder().string()};
+    Screen().QuitWithError(
+        ExplainFailure(Translate(kAlreadyRunning, folder), InEnglish(kAlreadyRunning, folder)));
+    co_return;
   }
   Streams().SeedShared();
   LogInfo("app start:{}", GameVersion());

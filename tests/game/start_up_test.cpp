@@ -172,7 +172,8 @@ TEST_F(StartUpTest, OnlyOneCopyPlaysOnADataFolderAndASecondSaysWhy) {
   const int otherCopy = lockAsAnotherCopy();
   ASSERT_GE(otherCopy, 0);
   Boot({.language = "Japanese"});
-  EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("すでに起動"), HasSubstr(DataFolder().string())));
+  EXPECT_THAT(RunUntilQuit(),
+              AllOf(HasSubstr("すでに起動"), HasSubstr("already open"), HasSubstr(DataFolder().string())));
   EXPECT_THAT(TakeErrors(), SizeIs(1));
 
   close(otherCopy);
@@ -185,7 +186,9 @@ TEST_F(StartUpTest, ADamagedTitleSceneIsExplainedInThePlayersLanguage) {
   Write("mod/scenes/Enter.xml", "<Scene><Can");
   Boot({.language = "Chinese"});
   AddAssetOverrides(DataFolder() / "mod");
-  EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("无法启动"), HasSubstr("Enter.xml")));
+  // The English words come too, for a message box without Chinese letters.
+  EXPECT_THAT(RunUntilQuit(),
+              AllOf(HasSubstr("无法启动"), HasSubstr("could not start"), HasSubstr("Enter.xml")));
   EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
