@@ -170,6 +170,8 @@ class CampManager {
   int DiantaiProgress() const;
   int YiLiaoShiProgress() const;
   bool IsPerfectPass() const;
+  // Either research is done: the run has reached an ending, even before its ending has been shown.
+  bool IsWon() const;
   // These start the ending when it is reached, and tell whether it is.
   bool CheckGameCompletionPerfect();
   bool CheckGameCompletionNormal();

@@ -237,7 +237,11 @@ void EnterPanel::NewGame() {
 void EnterPanel::AskToAbandon(const std::shared_ptr<CampManager>& run) {
   const auto abandon = [run] {
     DrawNextGround();
-    Canvas().ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal").Set(run, false);
+    // A run left during its ending has reached its win, and keeps it: it is booked with the score at once, as
+    // the ending would have booked it.
+    const bool won = run->IsWon();
+    if (won) Stats().RecordPass(run->Day(), run->IsPerfectPass());
+    Canvas().ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal").Set(run, won);
   };
   Canvas()
       .ShowDialog({kAbandonQuestion, {run->Day(), run->RewardFaZhePoint()}}, kAbandon, {this, abandon})

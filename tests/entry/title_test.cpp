@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "app/event_center.h"
@@ -234,6 +235,43 @@ TEST_F(TitleTest, AbandoningMovesTheNextCampToOtherGround) {
     grounds.insert(PersistentData::GetInt(kBattleGroundKey));
   }
   EXPECT_THAT(grounds, ElementsAre(1, 2, 4));
+}
+
+// A game closed during its ending keeps the run that reached it; abandoning that run books the win with the
+// score, and only once.
+TEST_F(TitleTest, AbandoningARunThatReachedItsEndingBooksTheWin) {
+  struct Case {
+    std::optional<BuildId> research;
+    bool rescued;
+    bool cured;
+  };
+  for (const Case& run :
+       {Case{std::nullopt, false, false}, Case{kRadioStation, true, false}, Case{kInfirmary, false, true}}) {
+    SCOPED_TRACE(run.research ? run.research->Key() : "none");
+    BootToTitle();
+    StartNewRun();
+    PassNight();
+    if (run.research) Erect(*run.research, 5)->extFunData.processVal = ExtFunData::kComplete;
+    SaveAndLeaveRun();
+    BootToTitle();
+    const size_t scores = Stats().lbScores.size();
+    const size_t rescues = Stats().lbJiuYuans.size();
+    const size_t cures = Stats().lbKangTis.size();
+    Tap("EnterPanel/Screen/NewGame");
+    Tap("Dialog/Content/DestroyBtn");
+    const bool won = run.rescued || run.cured;
+    EXPECT_EQ(IsShown("FailEndModal/BgSuccess"), won);
+    EXPECT_EQ(GameManager::HasGameData(), !won);
+    Wait(15);
+    Tap("FailEndModal/OkBtn");
+    WaitForScene("Enter");
+    EXPECT_FALSE(GameManager::HasGameData());
+    EXPECT_EQ(Stats().lbScores.size(), scores + 1);
+    EXPECT_EQ(Stats().lbJiuYuans.size(), rescues + (run.rescued ? 1 : 0));
+    EXPECT_EQ(Stats().lbKangTis.size(), cures + (run.cured ? 1 : 0));
+  }
+  EXPECT_TRUE(Stats().IsPassed());
+  EXPECT_TRUE(Stats().IsPassedPerfect());
 }
 
 TEST_F(TitleTest, AnUnreadableRunCountsAsNoneAndANewOneReplacesIt) {

@@ -75,6 +75,8 @@ bool CampManager::IsResearchComplete(BuildId id) const {
 
 bool CampManager::IsPerfectPass() const { return IsResearchComplete(kInfirmary); }
 
+bool CampManager::IsWon() const { return IsPerfectPass() || IsResearchComplete(kRadioStation); }
+
 bool CampManager::CheckGameCompletionPerfect() {
   if (!IsPerfectPass()) return false;
   AddLogInst(LogTypeEnum::KangTiSuccess);
