@@ -30,8 +30,7 @@ constexpr float kBubbleCheckSeconds = 0.5f;
 // The bubble above the heap points down at it, and the one below points up.
 constexpr std::string_view kBubbleAbovePicture = "Camp/mark-loot";
 constexpr std::string_view kBubbleBelowPicture = "Camp/mark-loot-below";
-// Between the tip of the bubble below and the foot of the heap's picture: as much as there is between the
-// bubble above and the top of a small heap's picture.
+// Between the tip of the bubble and the heap's picture, over its top or under its foot, whatever its height.
 constexpr float kTipClearance = 0.06f;
 
 Rect ScreenRect(const Widget& widget) {
@@ -113,16 +112,16 @@ void LaJiMono::KeepBubbleInReach() {
   PlaceBubble(false);
 }
 
-// Below the heap its picture has the tail on top, and that tail's tip goes just under the heap.
+// The tail's tip goes just over the heap, or, below it, where the picture has the tail on top, just under it.
 void LaJiMono::PlaceBubble(bool below) {
   Object& canvas = Child("Canvas");
   Image& bubble = Get<Image>("Canvas/Finish");
   canvas.SetLocalPosition(_bubbleAbove);
   bubble.SetPicture(below ? kBubbleBelowPicture : kBubbleAbovePicture);
-  if (!below) return;
   const Vec2 tip = bubble.Self().AsWidget()->WorldRect().At(bubble.GetPicture()->Anchor());
-  const float under = _heap->WorldBounds().min.y - kTipClearance;
-  canvas.SetPosition(canvas.Position() + Vec2(0, under - tip.y));
+  const Rect heap = _heap->WorldBounds();
+  const float target = below ? heap.min.y - kTipClearance : heap.max.y + kTipClearance;
+  canvas.SetPosition(canvas.Position() + Vec2(0, target - tip.y));
 }
 
 // The day may have been ended meanwhile, and the worker sent off the field to rest.

@@ -13,6 +13,7 @@
 #include "night/field/field_screens.h"
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
+#include "night/walkers/free_walk.h"
 #include "rules/my_util.h"
 
 namespace velkaro {
@@ -125,6 +126,45 @@ TEST_F(ScavengingTest, TheBubbleOfAClearedPileKeepsClearOfTheScreensControls) {
   underTheTrader();
   Tap(bubble);
   EXPECT_TRUE(IsShown("LaJiFinishModal"));
+}
+
+// Short or tall, the heap has its bubble just over its top, or, out of reach there, just under its foot.
+TEST_F(ScavengingTest, TheBubbleOfAClearedPileKeepsTheSameGapToAnyHeap) {
+  Camp().TradeEvent().hasTrader = true;
+  const Vec2 home = Mono().Self().Position();
+  for (int type = 1; type <= 2; ++type) {
+    for (int size = 1; size <= LaJiInst::kSizes; ++size) {
+      const std::shared_ptr<LaJiInst> pile = PileOf(Coin, type, size);
+      SCOPED_TRACE(pile->DataId());
+      LaJiMono& mono = *LaJis::Instance().PileOf(*pile);
+      mono.Self().SetPosition(home);
+      _worker->SetEnergy(100);
+      _worker->Controller()->Get<FreeWalk>().ClearLaJi(*pile);
+      WaitUntil([&] { return mono.State() == LaJiState::Finish; });
+      const Widget& bubble = mono.Get<Widget>("Canvas/Finish");
+      const Image& image = bubble.Self().Get<Image>();
+      const auto gap = [&] {
+        const Rect heap = mono.Child(std::to_string(pile->DataId())).Get<Sprite>().WorldBounds();
+        const Vec2 tip = bubble.WorldRect().At(image.GetPicture()->Anchor());
+        EXPECT_NEAR(tip.x, heap.Center().x, 0.01f);
+        return image.GetPicture() == &Picture::Load("Camp/mark-loot") ? tip.y - heap.max.y
+                                                                      : heap.min.y - tip.y;
+      };
+      ASSERT_EQ(image.GetPicture(), &Picture::Load("Camp/mark-loot"));
+      const float above = gap();
+      Ui().ShowPanel("DayPanel");
+      const Vec2 trader = Camera::ToWorld(At("DayPanel/TradeBtn").Get<Widget>().WorldRect().Center());
+      mono.Self().SetPosition(mono.Self().Position() + trader - bubble.Self().Position());
+      Wait(0.6f);
+      ASSERT_EQ(image.GetPicture(), &Picture::Load("Camp/mark-loot-below"));
+      const float below = gap();
+      EXPECT_NEAR(above, below, 0.005f);
+      EXPECT_GT(below, 0);
+      std::erase(Camp().LaJis, pile);
+      LaJis::Instance().Refresh();
+      Frames();
+    }
+  }
 }
 
 TEST_F(ScavengingTest, TheChoiceLeavesOutBusyWorkersAndRefusesTiredOnes) {
