@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "day_fixture.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "ui/day/visitors/survivor_new_one_modal.h"
 #include "ui/day/visitors/survivor_new_two_modal.h"
 #include "ui/framework/states/disable_view.h"
@@ -29,6 +31,9 @@ class VisitorsTest : public DayTest {
   static std::string Two(std::string_view part) { return std::string(kTwo) + std::string(part); }
   bool IsGreyed(std::string_view button) const { return !At(Two(button)).Get<DisableView>().IsEnable(); }
   bool Joined(const SurvivorPtr& visitor) const { return Camp().FindSurvivor(visitor->Id()) != nullptr; }
+  std::string PictureOf(const std::string& path) const {
+    return std::string(Find(path)->Get<Image>().GetPicture()->Name());
+  }
 
   SurvivorList visitors;
 };
@@ -84,8 +89,12 @@ TEST_F(VisitorsTest, TurningBothAwayOrPuttingItOffLeavesTheCampAsItWas) {
   // An elite unlocked today stays unlocked for the next visit when nobody is taken.
   Camp().IsAdLookedNewSurvivor = true;
   Tap("DayPanel/NewSurvivorBtn");
+  // Red on the sheet and in its question: both leave for good.
+  EXPECT_EQ(PictureOf(Two("RejectBtn")), "Ui/button-danger");
   Tap(Two("RejectBtn"));
-  Tap("Dialog/Content/OkBtn");
+  EXPECT_FALSE(IsShown("Dialog/Content/OkBtn"));
+  EXPECT_EQ(PictureOf("Dialog/Content/DestroyBtn"), "Ui/button-danger");
+  Tap("Dialog/Content/DestroyBtn");
   EXPECT_TRUE(Camp().NewSurvivors().empty());
   EXPECT_EQ(Camp().NewSurvivorState, 2);
   EXPECT_EQ(Camp().Survivors().size(), people);

@@ -155,13 +155,18 @@ void SurvivorNewTwoModal::OnAllAdEnd(bool rewarded) {
   Canvas().ShowTip2({kTakenToast, {WrapColor(names, kTakenColor)}});
 }
 
+// Both walk away for good, and the question is as red as the button that asked it.
 void SurvivorNewTwoModal::Reject() {
-  Canvas().ShowDialog(kRejectQuestion, kYes, kNotYet, {this, [this] {
-                                                         Canvas().ShowTip2(kRejectedToast);
-                                                         Camp().ClearNewSurvivors();
-                                                         Camp().NewSurvivorState = 2;
-                                                         Canvas().Close(Self());
-                                                       }});
+  Canvas()
+      .ShowDialog(kRejectQuestion, kYes, kNotYet,
+                  {this,
+                   [this] {
+                     Canvas().ShowTip2(kRejectedToast);
+                     Camp().ClearNewSurvivors();
+                     Camp().NewSurvivorState = 2;
+                     Canvas().Close(Self());
+                   }})
+      .SetDestroys();
 }
 
 }  // namespace velkaro
