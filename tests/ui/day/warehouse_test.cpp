@@ -3,6 +3,8 @@
 #include "camp/builds/build_inst.h"
 #include "day_fixture.h"
 #include "engine/core/numbers.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/sounds.h"
 #include "ui/framework/states/disable_view.h"
@@ -225,8 +227,15 @@ class UnEquipTest : public WarehouseTest {
   ItemPtr _weapon = InventoryItem::GetNewWeaponItem(kMachete, 3);
 };
 
+// Nothing is lost, so neither the button nor its question is red.
 TEST_F(UnEquipTest, TheWeaponGoesBackAfterAQuestion) {
   TakeOff();
+  const auto pictureOf = [this](const std::string& path) {
+    return std::string(Find(path)->Get<Image>().GetPicture()->Name());
+  };
+  EXPECT_NE(pictureOf(kEquips + "UnEquipBtn"), "Ui/button-danger");
+  EXPECT_EQ(pictureOf("Dialog/Content/OkBtn"), "Ui/button-primary");
+  EXPECT_FALSE(IsShown("Dialog/Content/DestroyBtn"));
   Tap("Dialog/Content/CancelBtn");
   Frames();
   EXPECT_EQ(_survivor->Weapon(), _weapon);
