@@ -27,6 +27,12 @@ void CampManager::SetElectric(float electric) {
 
 bool CampManager::IsFaZheOpen(RuleId rule) const { return GameUtils::HasRule(OpenFaZheIds, rule); }
 
+bool CampManager::IsLostByNoDeathsRule() const {
+  return IsFaZheOpen(RuleId::kNoDeaths) && std::ranges::any_of(Reports, [](const ReportInst& report) {
+           return report.DataId == ReportId::kSurvivorDied || report.DataId == ReportId::kDiedOnExpedition;
+         });
+}
+
 const cfg::FaZhe* CampManager::OpenFaZhe(RuleId rule) const {
   return IsFaZheOpen(rule) ? &Tables().TbFaZhe[rule] : nullptr;
 }

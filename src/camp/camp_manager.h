@@ -50,6 +50,8 @@ class CampManager {
   void SetElectric(float electric);
 
   bool IsFaZheOpen(RuleId rule) const;
+  // The news tells of a death under the rule that allows none, and the run is lost as it is read.
+  bool IsLostByNoDeathsRule() const;
   // The rule's row while it is in force, else null: `Global(kStartingCoins, OpenFaZhe(RuleId::kStartCoins))`.
   const cfg::FaZhe* OpenFaZhe(RuleId rule) const;
   // The rule points that the days survived are worth.

@@ -238,8 +238,8 @@ void EnterPanel::AskToAbandon(const std::shared_ptr<CampManager>& run) {
   const auto abandon = [run] {
     DrawNextGround();
     // A run left during its ending has reached its win, and keeps it: it is booked with the score at once, as
-    // the ending would have booked it.
-    const bool won = run->IsWon();
+    // the ending would have booked it. One that the news is to lose to the rules is lost, as it would be.
+    const bool won = run->IsWon() && !run->IsLostByNoDeathsRule();
     if (won) Stats().RecordPass(run->Day(), run->IsPerfectPass());
     Canvas().ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal").Set(run, won);
   };

@@ -242,16 +242,22 @@ TEST_F(TitleTest, AbandoningMovesTheNextCampToOtherGround) {
 TEST_F(TitleTest, AbandoningARunThatReachedItsEndingBooksTheWin) {
   struct Case {
     std::optional<BuildId> research;
+    bool deathUnderTheRule;
     bool rescued;
     bool cured;
   };
-  for (const Case& run :
-       {Case{std::nullopt, false, false}, Case{kRadioStation, true, false}, Case{kInfirmary, false, true}}) {
-    SCOPED_TRACE(run.research ? run.research->Key() : "none");
+  // A death told under the rule that allows none loses the run before its ending, as continuing would.
+  for (const Case& run : {Case{std::nullopt, false, false, false}, Case{kRadioStation, false, true, false},
+                          Case{kInfirmary, false, false, true}, Case{kRadioStation, true, false, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", run.research ? run.research->Key() : "none", run.deathUnderTheRule));
     BootToTitle();
     StartNewRun();
     PassNight();
     if (run.research) Erect(*run.research, 5)->extFunData.processVal = ExtFunData::kComplete;
+    if (run.deathUnderTheRule) {
+      Camp().OpenFaZheIds.push_back(static_cast<int>(RuleId::kNoDeaths));
+      Camp().AddReport(ReportId::kSurvivorDied, Camp().Survivors().front()->Id());
+    }
     SaveAndLeaveRun();
     BootToTitle();
     const size_t scores = Stats().lbScores.size();

@@ -35,10 +35,6 @@ std::vector<ReportInst> SortedReports() {
   return reports;
 }
 
-bool TellsOfDeath(const ReportInst& report) {
-  return report.DataId == ReportId::kSurvivorDied || report.DataId == ReportId::kDiedOnExpedition;
-}
-
 void OpenRations() { Canvas().ShowModal<ZiMuFenPeiModal>(); }
 
 void FinishWalkthrough() {
@@ -118,7 +114,7 @@ void ZiMuModal::Skip() {
 }
 
 void ZiMuModal::Confirm() {
-  if (Camp().IsFaZheOpen(RuleId::kNoDeaths) && std::ranges::any_of(Camp().Reports, TellsOfDeath)) {
+  if (Camp().IsLostByNoDeathsRule()) {
     Canvas().ShowModal<FailModal>().SetFailByFaZhe();
     return;
   }
