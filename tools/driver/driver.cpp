@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <regex>
 #include <thread>
@@ -30,6 +31,9 @@ constexpr int kSteerFrames = 600;
 constexpr int kScrollTries = 40;
 // Screen pixels past what a press may wander before it is a drag.
 constexpr float kLeastStroke = 30;
+// How far inside a control the gamepad's pointer stops: a share of its size, up to some screen pixels.
+constexpr float kInsideShare = 0.2f;
+constexpr float kInsideMost = 16;
 
 bool IsSeen(const Object& object) {
   if (!object.IsActive() || object.IsDoomed()) return false;
@@ -93,6 +97,15 @@ Rect InReach(const Rect& rect, InputDevice device) {
   return !cursor ? rect : rect.Intersection(Rect{Vec2(0), Screen().Size()}.Grown(-cursor->Edge()));
 }
 
+// Where a player steering the gamepad's pointer would stop: as soon as it is well inside the control, on the
+// side that it comes from. Other devices go straight to a point.
+std::optional<Vec2> NearestInside(const Rect& rect, InputDevice device) {
+  const Mouse* pointer = Input().VirtualMouse();
+  if (device != InputDevice::Gamepad || !pointer) return std::nullopt;
+  const Vec2 inset = glm::min(rect.Size() * kInsideShare, Vec2(kInsideMost));
+  return glm::clamp(pointer->position, rect.min + inset, rect.max - inset);
+}
+
 Reach Aim(Object& object, InputDevice device) {
   if (!IsLive(&object)) return {.obstacle = "is hidden"};
   const Rect rect = InReach(ScreenRect(object), device);
@@ -101,10 +114,13 @@ Reach Aim(Object& object, InputDevice device) {
 
   Ref<Object> listener = object;
   while (listener && !listener->Has<PressListener>()) listener = listener->Parent();
-  std::string obstacle;
+  std::vector<Vec2> points;
+  if (const std::optional<Vec2> near = NearestInside(rect, device)) points.push_back(*near);
   for (const Vec2 fraction :
-       {Vec2(0.5f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f), Vec2(0.03f, 0.05f), Vec2(0.97f, 0.95f)}) {
-    const Vec2 point = rect.At(fraction);
+       {Vec2(0.5f), Vec2(0.15f, 0.5f), Vec2(0.85f, 0.5f), Vec2(0.03f, 0.05f), Vec2(0.97f, 0.95f)})
+    points.push_back(rect.At(fraction));
+  std::string obstacle;
+  for (const Vec2 point : points) {
     const std::vector<Ref<Object>> hits = Pointer().HitsAt(point);
     const bool reaches = listener ? Pointer().PressTargetAt(point) == listener
                                   : !hits.empty() && hits.front()->IsWithin(object);
