@@ -92,6 +92,13 @@ void AutoHands::BackToTheDay() {
   for (int tries = 0; tries < 8 && TopName() != "DayPanel"; ++tries) {
     const Ref<Object> top = Canvas().TopWindow();
     if (!top) return;
+    // The gamepad's east button closes the dialog wherever its pointer is; only one that must be answered
+    // sends the pointer to its close button.
+    if (_game.InputDeviceInUse() == InputDevice::Gamepad) {
+      _game.Back();
+      _game.Wait(kBeat);
+      if (Canvas().TopWindow() != top) continue;
+    }
     bool closed = false;
     for (const char* name : {"Close", "CloseBtn", "CloseButton", "CancelBtn"}) {
       const Ref<Object> found = FindBelow(*top, name);
