@@ -1,5 +1,6 @@
 // A stretch of a run played with one device alone: a field prop used at night, a pile cleared by day, a
-// button tapped as its list is made anew, a list scrolled to its far end and a dialog closed.
+// button tapped as its list is made anew, a list scrolled to its far end and a dialog closed. And how far the
+// gamepad's pointer travels for a tap.
 
 #include "camp/game_manager.h"
 #include "camp/items/inventory_item.h"
@@ -95,6 +96,28 @@ TEST_P(DevicesTest, OneDeviceAlonePlaysANightAndTheDayAfter) {
   WaitUntil([] { return TopName() == "BuildListModal"; }, 5, "the list again");
   Back();
   WaitUntil([] { return TopName() == "DayPanel"; }, 5, "the day");
+}
+
+// A player steering the gamepad's pointer stops as soon as it is well inside a control, and does not travel
+// on to its middle.
+using GamepadPointerTest = GameTest;
+
+TEST_F(GamepadPointerTest, StopsJustInsideAControlOnTheSideItComesFrom) {
+  StartNewRun();
+  SaveAndLeaveRun();
+  SetInputDevice(InputDevice::Gamepad);
+  BootToTitle();
+  ContinueToNextMorning();
+  WaitUntil([] { return TopName() == "DayPanel"; }, 10, "the day");
+  const std::string end = "DayPanel/EndButton";
+  const Rect button = WaitFor(end).Get<Widget>().VisibleRect();
+  const Vec2 start{button.min.x - button.Width(), button.Center().y};
+  MoveTo(start);
+  Tap(end);
+  const Vec2 rest = Input().VirtualMouse()->position;
+  EXPECT_TRUE(button.Contains(rest)) << "the pointer rests outside the button";
+  EXPECT_LT(rest.x, button.At({0.25f, 0}).x) << "the pointer travelled on towards the middle";
+  WaitUntil([] { return TopName() == "FightConfirmModal"; }, 5, "the question before the night");
 }
 
 std::string NameOf(const testing::TestParamInfo<InputDevice>& device) {
