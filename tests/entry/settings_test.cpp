@@ -3,6 +3,8 @@
 #include "app/preference_keys.h"
 #include "app/resolution.h"
 #include "engine/app/screen.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -80,9 +82,16 @@ TEST_F(SettingsTest, ALanguageTakesOverEveryScreenAtOnce) {
   EXPECT_EQ(Text("EnterPanel/SmallScreen/Text1Label"), "最长生存：0天");
 }
 
+// The run was stored at dawn, so quitting loses nothing, and neither the button nor its answer is red.
 TEST_F(SettingsTest, OnlyOkQuits) {
+  const auto pictureOf = [this](const std::string& path) {
+    return std::string(Find(path)->Get<Image>().GetPicture()->Name());
+  };
+  EXPECT_NE(pictureOf(Part("ExitBtn")), "Ui/button-danger");
   Tap(Part("ExitBtn"));
   EXPECT_FALSE(IsShown("Dialog/Content/Close"));
+  EXPECT_EQ(pictureOf("Dialog/Content/OkBtn"), "Ui/button-primary");
+  EXPECT_FALSE(IsShown("Dialog/Content/DestroyBtn"));
   Tap("Dialog/Content/CancelBtn");
   Tap(Part("ExitBtn"));
   Key("escape");
