@@ -6,6 +6,8 @@
 #include "camp/setup/card_list_manage.h"
 #include "config/tables.h"
 #include "driver/prepared_runs.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "entry/setup/fa_zhe_lock_modal.h"
@@ -144,6 +146,9 @@ TEST_F(RulesTest, TheListSwitchesRulesForTheRunAndShowsTheirFactor) {
   EXPECT_TRUE(Entry(std::string(kRuleList), "Nest Egg").Get<Toggle>("Open").IsOn());
   Tap(Entry(std::string(kRuleList), "Nest Egg"));
   EXPECT_FALSE(IsShown("FaZheConfigOpenModal/Content/OpenBtn"));
+  // Turned off, it may be turned on again: nothing is lost, and the button is not red.
+  EXPECT_NE(Find("FaZheConfigOpenModal/Content/NoOpenBtn")->Get<Image>().GetPicture()->Name(),
+            "Ui/button-danger");
   Tap("FaZheConfigOpenModal/Content/NoOpenBtn");
   WaitUntil([&] { return !Find("FaZheConfigOpenModal"); });
   EXPECT_THAT(RunSetup().OpenFaZheIds, ElementsAre(4));

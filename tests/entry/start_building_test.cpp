@@ -5,8 +5,10 @@
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
+#include "engine/render/picture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
@@ -118,6 +120,8 @@ TEST_F(StartBuildingTest, TheStartBuildingOpensAloneAndCanBeTakenOut) {
   EXPECT_EQ(RunSetup().StartBuildId, kFarm.String());
 
   Tap("FaZheConfigModal/List/Build");
+  // It may be chosen again, so taking it out is not red.
+  EXPECT_NE(Find(kDetail + "RemoveBtn")->Get<Image>().GetPicture()->Name(), "Ui/button-danger");
   Tap(kDetail + "RemoveBtn");
   EXPECT_EQ(RunSetup().StartBuildId, "");
   EXPECT_EQ(RunSetup().StartBuildPos, 0);

@@ -2,7 +2,9 @@
 #include "app/preference_keys.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
+#include "engine/render/picture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/game_test.h"
 
@@ -80,6 +82,9 @@ TEST_F(StartItemsTest, AnItemCanBeBothAStartItemAndAForbiddenOne) {
   Tap("FaZheConfigModal/List/Inventory/Inventory/#0");
   EXPECT_FALSE(IsShown("FaZheConfigInventoryDetailModal/Content/LeftBtn"));
   EXPECT_TRUE(IsShown("FaZheConfigInventoryDetailModal/Content/Tip"));
+  // It may be put back, so taking it out is not red.
+  EXPECT_NE(Find("FaZheConfigInventoryDetailModal/Content/RemoveBtn")->Get<Image>().GetPicture()->Name(),
+            "Ui/button-danger");
   Tap("FaZheConfigInventoryDetailModal/Content/RemoveBtn");
   EXPECT_FALSE(Find("FaZheConfigInventoryDetailModal"));
   EXPECT_TRUE(IsShown("FaZheConfigModal/List/Inventory/Empty"));
