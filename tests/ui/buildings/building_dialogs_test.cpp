@@ -2,8 +2,10 @@
 #include "camp/builds/build_handler_factory.h"
 #include "camp/lifetime/stat_data.h"
 #include "engine/core/numbers.h"
+#include "engine/render/picture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget.h"
@@ -116,6 +118,9 @@ TEST_F(AdministratorsTest, AnAdministratorIsReplacedOrDismissedWithoutAVideo) {
   EXPECT_EQ(Build(kDormitory).glyId, Survivor(2).Id());
   EXPECT_EQ(Toast(), Translate(TextId("2237"), {BuildName(kDormitory), Survivor(1).NickNameLocalization(),
                                                 Survivor(2).NickNameLocalization()}));
+  // Dismissed, one may be appointed again, so the button is not red.
+  EXPECT_NE(Find("BuildGlyModal/Content/Right/Now/DownBtn")->Get<Image>().GetPicture()->Name(),
+            "Ui/button-danger");
   Tap("BuildGlyModal/Content/Right/Now/DownBtn");
   EXPECT_TRUE(Build(kDormitory).glyId.empty());
   EXPECT_EQ(Pane(), "Empty");
