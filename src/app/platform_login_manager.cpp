@@ -26,7 +26,7 @@ void HandleResult(const LoginKit::LoginResult& result) {
       break;
     case LoginKit::Outcome::Failed:
       LogInfo("登录失败，出现异常：{}", result.error);
-      Screen().QuitWithError(Translate(kLoginFailed, {result.error}));
+      Screen().QuitWithError(TranslateForMessageBox(kLoginFailed, {result.error}));
       break;
   }
 }

@@ -72,6 +72,17 @@ std::string Translate(TextId id, const FormatArgs& args) {
   return I18NTranslation::FormatText2(id, {}, args, {}, {});
 }
 
+std::string TranslateInEnglish(TextId id, const FormatArgs& args) {
+  const cfg::Language* row = Tables().TbLanguage.GetOrDefault(id);
+  return row ? FormatIndexed(row->English, args) : std::string();
+}
+
+std::string TranslateForMessageBox(TextId id, const FormatArgs& args) {
+  std::string text = Translate(id, args);
+  if (I18NTranslation::GetLanguage() == I18NEnum::English) return text;
+  return text + "\n\n" + TranslateInEnglish(id, args);
+}
+
 namespace I18NTranslation {
 
 void InitLanguage() {

@@ -23,6 +23,11 @@ void ParseEnum(std::string_view text, I18NEnum& language);
 // A text in the player's language, with "{0}", "{1}", ... filled in. An unknown id gives the empty text, and
 // a text that does not fit its arguments is left as it is.
 std::string Translate(TextId id, const FormatArgs& args = {});
+// The same in English, whatever the player's language.
+std::string TranslateInEnglish(TextId id, const FormatArgs& args = {});
+// For the system's message box, which may have no Chinese or Japanese letters: in the player's language, and
+// then in English too when that is another.
+std::string TranslateForMessageBox(TextId id, const FormatArgs& args = {});
 
 // The language that the game speaks.
 namespace I18NTranslation {

@@ -15,7 +15,6 @@
 #include "app/translation.h"
 #include "app/version.h"
 #include "camp/lifetime/stat_data.h"
-#include "config/tables.h"
 #include "engine/anim/tweens.h"
 #include "engine/app/device.h"
 #include "engine/app/screen.h"
@@ -57,11 +56,6 @@ LogFiles::DeviceTexts DescribeDevice() {
           .deviceModel = Device().model};
 }
 
-std::string InEnglish(TextId id, const FormatArgs& args) {
-  const cfg::Language* row = Tables().TbLanguage.GetOrDefault(id);
-  return row ? FormatIndexed(row->English, args) : std::string();
-}
-
 // In the player's language, unless the texts are what is broken. The system's message box may have no
 // Chinese or Japanese letters, so the English words follow those of another language.
 std::string ExplainFailure(const std::string& reason, const std::string& englishReason) {
@@ -69,7 +63,7 @@ std::string ExplainFailure(const std::string& reason, const std::string& english
     TablesUtil::Load();
     const std::string explained = Translate(kStartFailed, {reason});
     if (I18NTranslation::GetLanguage() == I18NEnum::English) return explained;
-    return explained + "\n\n" + InEnglish(kStartFailed, {englishReason});
+    return explained + "\n\n" + TranslateInEnglish(kStartFailed, {englishReason});
   } catch (const std::exception&) {
     return "Velkaro could not start.\n" + englishReason;
   }
@@ -98,7 +92,7 @@ Routine GameApp::Start() {
     TablesUtil::Load();
     const FormatArgs folder{DataFolder().string()};
     Screen().QuitWithError(
-        ExplainFailure(Translate(kAlreadyRunning, folder), InEnglish(kAlreadyRunning, folder)));
+        ExplainFailure(Translate(kAlreadyRunning, folder), TranslateInEnglish(kAlreadyRunning, folder)));
     co_return;
   }
   Streams().SeedShared();
@@ -181,7 +175,7 @@ void GameApp::ComplianceCallback(int code, const std::string& message) {
   if (code == LoginKit::kCompliancePassed) {
     LoadEnterScene();
   } else {
-    Screen().QuitWithError(Translate(kPlayRefused, {code}));
+    Screen().QuitWithError(TranslateForMessageBox(kPlayRefused, {code}));
   }
 }
 

@@ -27,8 +27,8 @@ using testing::SizeIs;
 
 class StartUpTest : public GameTest {
  protected:
-  ScriptedLoginKit& BootWithLoginKit() {
-    Boot();
+  ScriptedLoginKit& BootWithLoginKit(const GameOptions& options = {}) {
+    Boot(options);
     return ScriptedLoginKit::Install();
   }
 
@@ -146,7 +146,13 @@ TEST_F(StartUpTest, AFailedLoginOrARefusedCheckQuitsAndSaysWhy) {
   EXPECT_THAT(RunUntilQuit(), HasSubstr("the store is closed"));
   BootWithLoginKit().verdict = 1000;
   EXPECT_THAT(RunUntilQuit(), HasSubstr("may not play right now (code 1000)"));
-  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  // The English words follow those of another language, for a message box without its letters.
+  BootWithLoginKit({.language = "Japanese"}).outcome = LoginKit::Outcome::Failed;
+  EXPECT_THAT(RunUntilQuit(),
+              AllOf(HasSubstr("ログインできませんでした"), HasSubstr("could not be logged in")));
+  BootWithLoginKit({.language = "Chinese"}).verdict = 1000;
+  EXPECT_THAT(RunUntilQuit(), AllOf(HasSubstr("代码 1000"), HasSubstr("may not play right now (code 1000)")));
+  EXPECT_THAT(TakeErrors(), SizeIs(4));
 }
 
 TEST_F(StartUpTest, BrokenSettingsStopTheStartWithoutGivingAwayTheirValues) {
