@@ -94,7 +94,7 @@ class AutoErrands {
 
 // --- What the errands weigh things by ---
 
-// The damage a weapon deals in a second, as its level makes it.
+// The damage a weapon deals in a second, as its level and its feature make it.
 double WeaponWorth(const InventoryItem& weapon);
 // Of the weapon the survivor holds, 0 with none.
 double WeaponWorth(const SurvivorInst& survivor);

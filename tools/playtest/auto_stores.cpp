@@ -5,6 +5,7 @@
 #include "camp/camp_manager.h"
 #include "camp/items/inventory_item.h"
 #include "camp/items/item_slot.h"
+#include "config/global_keys.h"
 #include "config/item_rows.h"
 #include "config/tables.h"
 #include "engine/ui/label.h"
@@ -36,7 +37,13 @@ std::string LabelBelow(const Object& row, std::string_view name) {
 
 double WeaponWorth(const InventoryItem& weapon) {
   const cfg::Weapon& row = weapon.WeaponData();
-  return weapon.WeaponAttack(false) * 1000.0 / std::max(1, row.AttackCd);
+  // Quicker attacks are worth as much as the damage they add.
+  const WeaponFeatureInst& feature = weapon.FeatureInst;
+  float cut = 0;
+  if (feature.Is(FeatureId::kAccelerator)) cut = Global(kAcceleratorIntervalCut, feature.level);
+  if (feature.Is(FeatureId::kHeavyRepeater)) cut = Global(kRepeaterIntervalCut, feature.level);
+  const double milliseconds = std::max(1, row.AttackCd) * (1 - static_cast<double>(cut));
+  return weapon.WeaponAttack(false) * 1000.0 / std::max(1.0, milliseconds);
 }
 
 double WeaponWorth(const SurvivorInst& survivor) {
