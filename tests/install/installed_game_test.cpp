@@ -50,6 +50,10 @@ TEST_F(InstalledGameTest, TheMenuEntryStartsTheInstalledProgramAndShowsItsIcon) 
   EXPECT_THAT(entry, StartsWith("[Desktop Entry]\n"));
   EXPECT_THAT(entry, HasSubstr(fmt::format("\nExec=\"{}\"\n", (Prefix() / "bin/velkaro").string())));
   EXPECT_THAT(entry, HasSubstr("\nIcon=velkaro\n"));
+  // What a desktop reads of the entry, it reads by the freedesktop rules.
+  EXPECT_EQ(Shell(fmt::format("desktop-file-validate '{}'",
+                              (Prefix() / "share/applications/velkaro.desktop").string())),
+            0);
   const fs::path icons = Prefix() / "share/icons/hicolor";
   EXPECT_THAT(ReadFile(icons / "scalable/apps/velkaro.svg"), StartsWith("<svg"));
   for (const char* size : {"48x48", "128x128", "256x256"})
