@@ -1,5 +1,7 @@
 #include <array>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
@@ -245,6 +247,25 @@ TEST_F(RenderTest, OnlyWhatShinesAndIsSeenGlows) {
            {"lamp-post", true}, {"hat", true}, {"coat", true}, {"bag", false}, {"bag-strap", false}}) {
     EXPECT_EQ(Picture::FindPart(file, part)->MayGlow(), glows) << part;
   }
+}
+
+// What shines is rasterised by day, on a thread of its own, so that nightfall has only to upload it; and it
+// glows as one rasterised at nightfall does.
+TEST_F(RenderTest, WhatShinesByNightIsRasterisedAheadByDay) {
+  Object& day = InWorld(R"(<GlobalLight color="#FFFFFF"><Sprite picture="Hut"/></GlobalLight>)");
+  const Graphics& graphics = Service<Graphics>();
+  (void)Camera::Screenshot();
+  for (int waited = 0; graphics.AheadPending() > 0 && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(graphics.AheadPending(), 0);
+
+  day.SetActive(false);
+  InWorld(R"(<GlobalLight color="night"><Sprite picture="Hut"/></GlobalLight>)");
+  const int64_t before = graphics.RasterisedPixels();
+  const Bitmap shot = Camera::Screenshot();
+  EXPECT_EQ(graphics.RasterisedPixels(), before);
+  ExpectColor(shot, {-0.5f, -0.5f}, 0x6E76A9);
+  ExpectColor(shot, {-0.5f, 0.5f}, 0xFFE9A0);
 }
 
 // A drawing read ahead is shown as it was read, without going back to its file.

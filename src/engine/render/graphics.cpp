@@ -3,7 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <numeric>
+#include <optional>
+#include <thread>
 #include <tuple>
 
 #include "engine/core/error.h"
@@ -33,6 +38,10 @@ constexpr float kKeySteps = 256;
 // of about this size, that buffer stays small, where one for the whole picture would be allocated and freed
 // in each frame.
 constexpr int kReadBackBandBytes = 256 * 1024;
+// What is rasterised ahead waits this long to be shown, after it was last asked for.
+constexpr int kAheadLifeInFrames = 5 * 60 * 60;
+// It holds no more than this, which is some sixty pictures of a quarter of the screen.
+constexpr int64_t kMostAheadPixels = 8'000'000;
 
 // OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
 SDL_Renderer* HiddenRenderer() {
@@ -62,6 +71,110 @@ uint32_t Unpremultiplied(uint32_t pixel) {
 
 }  // namespace
 
+// One thread that rasterises, in the order they were asked for, the pictures that frames will show. The
+// frames take only what it has finished, and the lock is held only to hand work over, never while
+// rasterising.
+class Graphics::Ahead {
+ public:
+  void Ask(const Key& key, const Picture& picture, glm::ivec2 size, Picture::Look look, const Insets& leftOut,
+           int frame) {
+    const std::scoped_lock lock(_mutex);
+    if (const auto asked = _asked.find(key); asked != _asked.end()) {
+      asked->second.frame = frame;
+      return;
+    }
+    const int64_t pixels = static_cast<int64_t>(size.x - leftOut.Total().x) * (size.y - leftOut.Total().y);
+    if (_pixels + pixels > kMostAheadPixels) return;
+    _pixels += pixels;
+    _asked.emplace(key, Asked{frame, pixels});
+    _queue.push_back({key, picture, size, look, leftOut});
+    if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    _wake.notify_one();
+  }
+
+  // What was asked for under `key` and is done: empty if it is not, or failed. What is not done yet is no
+  // longer wanted.
+  std::optional<Bitmap> Take(const Key& key) {
+    const std::scoped_lock lock(_mutex);
+    const auto asked = _asked.find(key);
+    if (asked == _asked.end()) return std::nullopt;
+    Forget(asked);
+    const auto done = _done.find(key);
+    if (done == _done.end()) return std::nullopt;
+    std::optional<Bitmap> bitmap = std::move(done->second);
+    _done.erase(done);
+    return bitmap;
+  }
+
+  void ForgetAskedBefore(int frame) {
+    const std::scoped_lock lock(_mutex);
+    for (auto asked = _asked.begin(); asked != _asked.end();) {
+      if (asked->second.frame < frame) {
+        _done.erase(asked->first);
+        asked = Forget(asked);
+      } else {
+        ++asked;
+      }
+    }
+  }
+
+  int Pending() const {
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(_queue.size()) + (_busy ? 1 : 0);
+  }
+
+ private:
+  struct Job {
+    Key key;
+    // A copy, which keeps the drawing for as long as the job needs it.
+    Picture picture;
+    glm::ivec2 size;
+    Picture::Look look;
+    Insets leftOut;
+  };
+  struct Asked {
+    int frame;
+    int64_t pixels;
+  };
+  using AskedMap = std::unordered_map<Key, Asked, KeyHash>;
+
+  AskedMap::iterator Forget(AskedMap::iterator asked) {
+    _pixels -= asked->second.pixels;
+    std::erase_if(_queue, [&](const Job& job) { return job.key == asked->first; });
+    return _asked.erase(asked);
+  }
+
+  void Run(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_wake.wait(lock, stop, [this] { return !_queue.empty(); })) {
+      Job job = std::move(_queue.front());
+      _queue.pop_front();
+      _busy = true;
+      lock.unlock();
+      // A drawing that fails is left to the frame, which reports it.
+      std::optional<Bitmap> bitmap;
+      try {
+        bitmap = job.picture.RasteriseApart(job.size, job.look, job.leftOut);
+      } catch (...) {
+      }
+      lock.lock();
+      _busy = false;
+      if (_asked.contains(job.key)) _done.insert_or_assign(job.key, std::move(bitmap));
+    }
+  }
+
+  mutable std::mutex _mutex;
+  std::condition_variable_any _wake;
+  // Asked for and not yet taken: queued, being rasterised or done.
+  AskedMap _asked;
+  int64_t _pixels = 0;
+  std::deque<Job> _queue;
+  bool _busy = false;
+  std::unordered_map<Key, std::optional<Bitmap>, KeyHash> _done;
+  // Last, so that it stops before the rest goes.
+  std::jthread _thread;
+};
+
 size_t Graphics::KeyHash::operator()(const Key& key) const {
   size_t hash = reinterpret_cast<size_t>(key.source);
   for (const int part : {key.a, key.b, key.c, key.leftOut.x, key.leftOut.y, key.leftOut.z, key.leftOut.w})
@@ -72,6 +185,7 @@ size_t Graphics::KeyHash::operator()(const Key& key) const {
 Graphics::Graphics() = default;
 
 Graphics::~Graphics() {
+  _ahead.reset();
   _indices.clear();
   EmptyAtlas();
   if (_target) SDL_DestroyTexture(_target);
@@ -94,6 +208,7 @@ void Graphics::EndFrame() {
     DropLargeUnusedFor(1);
   } else if (_frame % kLargeLifeInFrames == 0) {
     DropLargeUnusedFor(kLargeLifeInFrames);
+    if (_ahead) _ahead->ForgetAskedBefore(_frame - kAheadLifeInFrames);
   }
 }
 
@@ -121,26 +236,47 @@ const Bitmap& Graphics::DrawToBitmap(glm::ivec2 size, Color ground, const std::f
   return _readBack;
 }
 
-Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) {
+Graphics::Key Graphics::PictureKey(const Picture& picture, glm::ivec2 size, Picture::Look look,
+                                   const Rect& part, Insets& leftOut) {
   // In pixels from the top left, as bitmaps run, forgiving what a fraction cannot hold exactly.
   constexpr float kSlack = 0.01f;
   const Vec2 from = glm::floor(Vec2(part.min.x, 1 - part.max.y) * Vec2(size) + kSlack);
   const Vec2 to = glm::ceil(Vec2(part.max.x, 1 - part.min.y) * Vec2(size) - kSlack);
   const glm::ivec2 before = glm::clamp(glm::ivec2(from), glm::ivec2(0), size - 1);
   const glm::ivec2 after = glm::clamp(size - glm::ivec2(to), glm::ivec2(0), size - 1 - before);
-  const Insets leftOut{static_cast<float>(before.y), static_cast<float>(after.x), static_cast<float>(after.y),
-                       static_cast<float>(before.x)};
-  const Key key{&picture, size.x, size.y, static_cast<int>(look), {before, after}};
+  leftOut = {static_cast<float>(before.y), static_cast<float>(after.x), static_cast<float>(after.y),
+             static_cast<float>(before.x)};
+  return {&picture, size.x, size.y, static_cast<int>(look), {before, after}};
+}
+
+Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) {
+  Insets leftOut;
+  const Key key = PictureKey(picture, size, look, part, leftOut);
   return Remembered(key, [&](Rect& extent) {
-    Bitmap bitmap = picture.Rasterise(size, look, leftOut);
-    _rasterisedPixels += static_cast<int64_t>(bitmap.size.x) * bitmap.size.y;
+    std::optional<Bitmap> ahead = _ahead ? _ahead->Take(key) : std::nullopt;
+    if (!ahead) {
+      ahead = picture.Rasterise(size, look, leftOut);
+      _rasterisedPixels += static_cast<int64_t>(ahead->size.x) * ahead->size.y;
+    }
+    Bitmap& bitmap = *ahead;
+    const glm::ivec2 before(key.leftOut);
     const Vec2 corner = before + (picture.IsSliced() ? glm::ivec2(0) : bitmap.Trim());
     const Vec2 topLeft = corner / Vec2(size);
     const Vec2 bottomRight = (corner + Vec2(bitmap.size)) / Vec2(size);
     extent = {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}};
-    return bitmap;
+    return std::move(bitmap);
   });
 }
+
+void Graphics::RasteriseAhead(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) {
+  Insets leftOut;
+  const Key key = PictureKey(picture, size, look, part, leftOut);
+  if (_entries.contains(key)) return;
+  if (!_ahead) _ahead = std::make_unique<Ahead>();
+  _ahead->Ask(key, picture, size, look, leftOut, _frame);
+}
+
+int Graphics::AheadPending() const { return _ahead ? _ahead->Pending() : 0; }
 
 Raster Graphics::RasterOf(const Font& font, uint32_t glyph, float scale, float stroke) {
   const Key key{&font, static_cast<int>(glyph), RoundToInt(scale * kKeySteps),

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -58,13 +59,21 @@ class Graphics {
   // The atlas' pages, and the rows of them that have been handed out.
   int PageCount() const { return static_cast<int>(_pages.size()); }
   int ShelfCount() const { return static_cast<int>(_shelves.size()); }
-  // The pixels of all the pictures rasterised so far, which is most of what showing one costs.
+  // The pixels of all the pictures rasterised so far in drawing them, which is most of what showing one
+  // costs. Those rasterised ahead are not counted.
   int64_t RasterisedPixels() const { return _rasterisedPixels; }
 
   // Draw a raster before asking for the next: that may empty the atlas. Only `part` of the picture, in
   // fractions of it, widened to whole pixels, is rasterised.
   Raster RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look,
                   const Rect& part = {Vec2(0), Vec2(1)});
+  // Rasterises on a thread of its own what `RasterOf` with the same arguments will ask for, so that the
+  // frame that first shows it has only to upload its pixels. A frame that asks before it is done
+  // rasterises it as ever. Nothing is done for a raster that is at hand or on its way.
+  void RasteriseAhead(const Picture& picture, glm::ivec2 size, Picture::Look look,
+                      const Rect& part = {Vec2(0), Vec2(1)});
+  // Those asked for ahead that are not done yet.
+  int AheadPending() const;
   Raster RasterOf(const Font& font, uint32_t glyph, float scale, float stroke);
   Raster White();
   void AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex);
@@ -98,6 +107,12 @@ class Graphics {
     int lastFrame;
   };
 
+  // Rasterises ahead; only the frames take what it has done.
+  class Ahead;
+
+  // The key of `RasterOf`, and the pixels that it leaves out.
+  static Key PictureKey(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part,
+                        Insets& leftOut);
   SDL_Renderer* Renderer();
   Raster Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make);
   Raster Pack(const Bitmap& bitmap, int shelf);
@@ -125,6 +140,7 @@ class Graphics {
   int _usedHeight = 0;
   int _largeCount = 0;
   int64_t _rasterisedPixels = 0;
+  std::unique_ptr<Ahead> _ahead;
 
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;

@@ -73,7 +73,9 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
   if (picture.IsSliced()) return DrawSliced(raster, picture, toScreen, rect, brush);
   DrawWhole(raster, toScreen, rect, brush);
 
-  if (brush.lighting == Lighting::Unlit || _light.Darkness() == 0 || !picture.MayGlow()) return;
+  if (brush.lighting == Lighting::Unlit || !picture.MayGlow()) return;
+  // What shines by night is made by day, as it will be shown then.
+  if (_light.Darkness() == 0) return _graphics.RasteriseAhead(picture, size, Picture::Look::Glow, part);
   Brush glow = brush;
   glow.lighting = Lighting::Unlit;
   glow.color.a *= _light.Darkness();

@@ -76,7 +76,10 @@ class Picture::Sheet {
   // Parses the file now for the looks that it may be drawn in by day.
   void Parse() { Handle(kAsDrawn); }
 
-  Bitmap Draw(const std::string& part, glm::ivec2 pixels, const Insets& leftOut, Dress dress) {
+  // With `apart`, on a handle made for this drawing alone, which another thread may do while this one
+  // draws with the kept handles.
+  Bitmap Draw(const std::string& part, glm::ivec2 pixels, const Insets& leftOut, Dress dress, bool apart) {
+    const HandlePointer own = apart ? NewHandle(dress) : nullptr;
     Bitmap bitmap(pixels - glm::ivec2(leftOut.Total()));
     const CairoPen pen(bitmap);
     cairo_translate(pen, -leftOut.left, -leftOut.top);
@@ -84,7 +87,8 @@ class Picture::Sheet {
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
     const std::string id = "#" + part;
     GError* error = nullptr;
-    rsvg_handle_render_layer(Handle(dress), pen, part.empty() ? nullptr : id.c_str(), &viewport, &error);
+    rsvg_handle_render_layer(own ? own.get() : Handle(dress), pen, part.empty() ? nullptr : id.c_str(),
+                             &viewport, &error);
     Check(error);
     return bitmap;
   }
@@ -106,6 +110,7 @@ class Picture::Sheet {
   struct Unref {
     void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
   };
+  using HandlePointer = std::unique_ptr<RsvgHandle, Unref>;
 
   // Whether something in an element shines, or takes the shine of a group around it, and the ids it
   // draws again from elsewhere.
@@ -146,11 +151,15 @@ class Picture::Sheet {
 
   RsvgHandle* Handle(Dress dress) {
     auto& handle = _handles[dress];
-    if (handle) return handle.get();
+    if (!handle) handle = NewHandle(dress);
+    return handle.get();
+  }
+
+  HandlePointer NewHandle(Dress dress) const {
     const std::string text = ReadFile(_file);
     const std::string_view css = kStylesheets[dress];
     GError* error = nullptr;
-    handle.reset(
+    HandlePointer handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     Check(error);
     if (!css.empty()) {
@@ -158,7 +167,7 @@ class Picture::Sheet {
                                  &error);
     }
     Check(error);
-    return handle.get();
+    return handle;
   }
 
   void Check(GError* error) const {
@@ -171,7 +180,7 @@ class Picture::Sheet {
   std::filesystem::path _file;
   // While surveying: what each id that holds nothing lit draws from elsewhere.
   std::map<std::string, std::vector<std::string>> _borrowed;
-  std::array<std::unique_ptr<RsvgHandle, Unref>, kDressCount> _handles;
+  std::array<HandlePointer, kDressCount> _handles;
 };
 
 const Picture& Picture::Load(std::string_view path) {
@@ -240,10 +249,18 @@ const Vec2* Picture::Pivot() const {
 }
 
 Bitmap Picture::Rasterise(glm::ivec2 size, Look look, const Insets& leftOut) const {
-  Bitmap bitmap = _sheet->Draw(_part, size, leftOut, look == Look::Glow ? kLitUp : kAsDrawn);
+  return Rasterise(size, look, leftOut, false);
+}
+
+Bitmap Picture::RasteriseApart(glm::ivec2 size, Look look, const Insets& leftOut) const {
+  return Rasterise(size, look, leftOut, true);
+}
+
+Bitmap Picture::Rasterise(glm::ivec2 size, Look look, const Insets& leftOut, bool apart) const {
+  Bitmap bitmap = _sheet->Draw(_part, size, leftOut, look == Look::Glow ? kLitUp : kAsDrawn, apart);
   if (look == Look::Grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Greyed);
   if (look == Look::Glow) {
-    const Bitmap mask = _sheet->Draw(_part, size, leftOut, kGlowMask);
+    const Bitmap mask = _sheet->Draw(_part, size, leftOut, kGlowMask, apart);
     for (size_t i = 0; i < bitmap.pixels.size(); ++i)
       bitmap.pixels[i] = Scaled(bitmap.pixels[i], Channel(mask.pixels[i], 8));
   }

@@ -44,9 +44,14 @@ class Picture {
 
   // At `size`, leaving out the pixels of `leftOut` at each edge, which must be whole.
   Bitmap Rasterise(glm::ivec2 size, Look look, const Insets& leftOut = {}) const;
+  // The same, from a copy of the drawing parsed for this call alone, so that another thread may do it
+  // while this one draws. It is slower, by the parsing.
+  Bitmap RasteriseApart(glm::ivec2 size, Look look, const Insets& leftOut = {}) const;
 
  private:
   class Sheet;
+
+  Bitmap Rasterise(glm::ivec2 size, Look look, const Insets& leftOut, bool apart) const;
 
   std::string _name;
   std::string _part;
