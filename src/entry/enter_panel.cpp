@@ -30,6 +30,7 @@
 #include "entry/tu_jian_modal.h"
 #include "night/field/ground.h"
 #include "rules/game_utils.h"
+#include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/ui_geometry.h"
 #include "ui/night/results/fail_end_modal.h"
@@ -101,6 +102,8 @@ void EnterPanel::OnCreate() {
   UpdateContinueGameBtn();
   SetShown("LiBaoBtn", GameUtils::IsMobile());
   Audio().PlayBackground(kTitleMusic);
+  // A day is what comes after the title.
+  DayPanel::RasteriseAhead();
   // The gamepad's cancel is heard by its cursor.
   Input().OnCancel.Connect(this, [](const InputAction& action) {
     if (action.control == "escape") Canvas().CloseModalByCancel();

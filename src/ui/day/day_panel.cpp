@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <ranges>
 
 #include "app/audio_manager.h"
 #include "app/event_center.h"
@@ -11,11 +13,15 @@
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "config/global_keys.h"
+#include "config/tables.h"
 #include "engine/app/screen.h"
+#include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "night/survivors/survivor_skin.h"
+#include "rules/table_helper.h"
 #include "ui/day/change_panel.h"
 #include "ui/day/dust_clouds.h"
 #include "ui/day/exit_modal.h"
@@ -35,6 +41,27 @@ constexpr float kMusicFadeSeconds = 0.5f;
 constexpr float kLevelUpDelay = 0.2f;
 constexpr Vec2 kPileHintOffset{310, 90};
 
+// The icons of the screen by the length of their side in its template, and those of every building and prop.
+constexpr std::array<std::pair<float, std::string_view>, 13> kIcons{{
+    {24, "Icon/hourglass"},
+    {28, "Icon/infection"},
+    {30, "Icon/seed Icon/upgrade"},
+    {34, "Camp/manager Camp/manager-missing"},
+    {44, "Icon/danger"},
+    {48, "Icon/new"},
+    {50, "Icon/list"},
+    {52, "Icon/night Icon/plus"},
+    {54, "Icon/settings"},
+    {60, "Icon/coin Icon/electricity Icon/food Icon/water Icon/mutation"},
+    {64, "Icon/talent Icon/zombie Icon/map"},
+    {68, "Icon/epidemic"},
+    {72,
+     "Icon/map Icon/visitor InventoryIcon/cl InventoryIcon/prop InventoryIcon/weapon InventoryIcon/wuzhi"},
+}};
+constexpr int kBuildKinds = 10;
+constexpr float kBuildSide = 100;
+constexpr float kPropSide = 64;
+
 void BeginNight() {
   Camp().DayState().SetDayState(CampDayStateEnum::Night);
   Canvas().ShowPanel("NightPanel");
@@ -49,6 +76,29 @@ void ShowPendingLevelUps() {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, float>> DayPanel::IconsShownFirst() {
+  std::vector<std::pair<std::string, float>> icons;
+  for (const auto& [side, paths] : kIcons) {
+    for (const auto path : std::views::split(paths, ' '))
+      icons.emplace_back(std::string(path.begin(), path.end()), side);
+  }
+  for (int kind = 1; kind <= kBuildKinds; ++kind)
+    icons.emplace_back("BuildIcon/" + std::to_string(kind), kBuildSide);
+  for (const auto& prop : Tables().TbProp.DataList())
+    icons.emplace_back(TableHelper::InventoryIcon(prop.Icon), kPropSide);
+  return icons;
+}
+
+void DayPanel::RasteriseAhead() {
+  Graphics& graphics = Service<Graphics>();
+  for (const auto& [path, side] : IconsShownFirst()) {
+    if (!Picture::Exists(path)) continue;
+    // As the screen's canvas shows them at rest.
+    const glm::ivec2 size(glm::max(1.0f, std::round(side * Screen().CanvasScale())));
+    graphics.RasteriseAhead(Picture::Load(path), size, Picture::Look::Plain);
+  }
+}
 
 void DayPanel::OnCreate() {
   AddEventListener("EndButton").PlaySound(kEndDaySound).OnClick(this, &DayPanel::EndDay);

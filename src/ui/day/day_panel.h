@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/framework/base_ui.h"
 
@@ -13,6 +16,12 @@ enum class ZombieEventTypeEnum;
 // brought, and the button that ends it. It follows the camp's events even while it is hidden.
 class DayPanel : public BaseUi {
  public:
+  // Has the icons that the screen shows as it opens rasterised, at the size that the screen gives them, on a
+  // thread of their own, so that its first frame finds them ready.
+  static void RasteriseAhead();
+  // Those icons, with the length of their side on the canvas.
+  static std::vector<std::pair<std::string, float>> IconsShownFirst();
+
   // The hint for the first pile, which lies at that screen point.
   void ShowPileHint(Vec2 screenPoint);
   void HidePileHint();

@@ -1,7 +1,10 @@
+#include "ui/day/day_panel.h"
 #include "app/event_center.h"
 #include "day_fixture.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
@@ -38,6 +41,32 @@ TEST_F(DayPanelTest, TheTopBarFollowsTheCampAndExplainsItself) {
   EXPECT_THAT(Text("InfoTip"), HasSubstr("Thirst"));
   Wait(3);
   EXPECT_FALSE(IsShown("InfoTip/Content"));
+}
+
+// So that the screen's first frame only uploads them, its icons are rasterised while the title is up, at the
+// size at which it shows them.
+TEST_F(DayPanelTest, TheIconsShownAsTheScreenOpensAreRasterisedAhead) {
+  EnterDay();
+  const auto ahead = DayPanel::IconsShownFirst();
+  int icons = 0;
+  for (const Ref<Image>& image : At("DayPanel").AllInChildren<Image>()) {
+    const Picture* picture = image->GetPicture();
+    if (!image->Self().IsActive() || !picture || picture->IsSliced()) continue;
+    const std::string& name = picture->Name();
+    if (!std::ranges::any_of(std::array{"Icon/", "InventoryIcon/", "BuildIcon/", "Camp/"},
+                             [&](const char* folder) { return name.starts_with(folder); }))
+      continue;
+    ++icons;
+    const Vec2 box = image->Self().AsWidget()->LocalRect().Size() / picture->Size();
+    // A scaled picture is rasterised at the next half octave up from where a twelfth more would blur it.
+    const float scale = image->Self().ToWorld().MaxScale() / At("DayPanel").ToWorld().MaxScale();
+    const float side =
+        picture->Size().x * std::min(box.x, box.y) * std::exp2(std::ceil(2 * std::log2(scale / 1.12f)) / 2);
+    EXPECT_TRUE(std::ranges::any_of(
+        ahead, [&](const auto& icon) { return icon.first == name && std::abs(icon.second - side) < 0.5f; }))
+        << name << " at " << side;
+  }
+  EXPECT_GT(icons, 15);
 }
 
 TEST_F(DayPanelTest, NewItemsMarkTheirOwnButton) {
