@@ -115,6 +115,27 @@ TEST_F(RenderTest, APictureLargerThanTheScreenIsRasterisedOnlyWhereItShows) {
   EXPECT_EQ(graphics.RasterisedPixels() - before, 1920 * 1080);
 }
 
+// On a screen whose proportions put the picture's edge on a twentieth, a zoom that strays from it by less
+// than half a pixel keeps what was rasterised.
+TEST_F(RenderTest, AZoomingPictureWhoseEdgeFallsOnATwentiethIsRasterisedOnce) {
+  Screen().SetActualSize({1366, 767});
+  AddAsset("art/Wide.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  Object& table = OnCanvas(R"(<Panel size="fill" margin="-28" padding="28" float="true">
+    <Box size="fill" clip="true"><Image picture="Wide" size="fill" min-width="2400" min-height="1350"
+      fit="cover" float="true"/></Box></Panel>)");
+  const Graphics& graphics = Service<Graphics>();
+  const int64_t before = graphics.RasterisedPixels();
+  int64_t once = 0;
+  for (const float scale : {0.8f, 0.83f, 0.87f, 0.9f, 0.93f, 0.96f, 0.98f, 0.99f, 1.0f}) {
+    table.SetScale(Vec2(scale));
+    (void)Camera::Screenshot();
+    if (once == 0) once = graphics.RasterisedPixels() - before;
+    EXPECT_EQ(graphics.RasterisedPixels() - before, once) << scale;
+  }
+}
+
 TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
   Particles& fire = InWorld(R"(<Particles picture="Hut" rate="10" life="1"/>)").Get<Particles>();
   Object& clip = InWorld(R"(<Sprite behaviour="FrameClip" frames="Hut Ui/tick" frame-time="1.5"/>)");

@@ -36,18 +36,19 @@ std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, int axis, float edge
 }
 
 // The part of `rect` that shows through `clip`, in fractions of it, widened to whole twentieths so that a
-// picture that moves a little, or zooms within a clip of its own, keeps what was rasterised.
-Rect ShownPart(const Affine& toScreen, const Rect& rect, const Rect& clip) {
+// picture that moves a little, or zooms within a clip of its own, keeps what was rasterised. An edge that
+// strays past a twentieth by less than half a pixel of the `size` it is rasterised at stays on it.
+Rect ShownPart(const Affine& toScreen, const Rect& rect, const Rect& clip, glm::ivec2 size) {
   constexpr float kSteps = 20;
-  constexpr float kSlack = 1e-3f;
+  const Vec2 slack = kSteps * 0.5f / Vec2(size);
   const Affine toRect = toScreen.Inverse();
   Rect shown{Vec2(1), Vec2(0)};
   for (const Vec2 corner : kCorners) {
     const Vec2 fraction = (toRect * clip.At(corner) - rect.min) / rect.Size();
     shown = {glm::min(shown.min, fraction), glm::max(shown.max, fraction)};
   }
-  return {glm::clamp(glm::floor(shown.min * kSteps + kSlack) / kSteps, 0.0f, 1.0f),
-          glm::clamp(glm::ceil(shown.max * kSteps - kSlack) / kSteps, 0.0f, 1.0f)};
+  return {glm::clamp(glm::floor(shown.min * kSteps + slack) / kSteps, 0.0f, 1.0f),
+          glm::clamp(glm::ceil(shown.max * kSteps - slack) / kSteps, 0.0f, 1.0f)};
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
   // A large picture, such as one that covers the screen and reaches past its edges, is rasterised only as far
   // as it shows.
   const Rect part =
-      large && !picture.IsSliced() ? ShownPart(toScreen, rect, state.clip) : Rect{Vec2(0), Vec2(1)};
+      large && !picture.IsSliced() ? ShownPart(toScreen, rect, state.clip, size) : Rect{Vec2(0), Vec2(1)};
   const Raster raster =
       _graphics.RasterOf(picture, size, state.greyed ? Picture::Look::Grey : Picture::Look::Plain, part);
   if (picture.IsSliced()) return DrawSliced(raster, picture, toScreen, rect, brush);
