@@ -10,8 +10,10 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
+#include "engine/render/scene_drawing.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "support/scene_test.h"
@@ -134,6 +136,30 @@ TEST_F(RenderTest, AZoomingPictureWhoseEdgeFallsOnATwentiethIsRasterisedOnce) {
     if (once == 0) once = graphics.RasterisedPixels() - before;
     EXPECT_EQ(graphics.RasterisedPixels() - before, once) << scale;
   }
+}
+
+// What a window will show can be drawn ahead from a part made for that alone, which shows nothing: the window
+// then finds its pictures rasterised.
+TEST_F(RenderTest, APartDrawnAheadLeavesItsPicturesRasterisedForTheWindow) {
+  Screen().SetActualSize({1920, 1080});
+  AddAsset("art/Wide.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  constexpr std::string_view kBackdrop =
+      R"(<Image picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true"/>)";
+  Object& part = OnCanvas(kBackdrop);
+  const Graphics& graphics = Service<Graphics>();
+  const int64_t before = graphics.RasterisedPixels();
+  Canvas().Get<CanvasRoot>().RasteriseAhead(part);
+  part.Destroy();
+  Wait(0.1f);
+  for (int waited = 0; graphics.AheadPending() > 0 && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(Camera::Screenshot().At(960, 540).Hex(), kScreenGround.Hex());
+
+  OnCanvas(kBackdrop);
+  EXPECT_EQ(Camera::Screenshot().At(960, 540).Hex(), Color::Rgb(0x0000FF).Hex());
+  EXPECT_EQ(graphics.RasterisedPixels(), before);
 }
 
 TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {

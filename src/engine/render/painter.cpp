@@ -69,8 +69,9 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
   // as it shows.
   const Rect part =
       large && !picture.IsSliced() ? ShownPart(toScreen, rect, state.clip, size) : Rect{Vec2(0), Vec2(1)};
-  const Raster raster =
-      _graphics.RasterOf(picture, size, state.greyed ? Picture::Look::Grey : Picture::Look::Plain, part);
+  const Picture::Look look = state.greyed ? Picture::Look::Grey : Picture::Look::Plain;
+  if (state.ahead) return _graphics.RasteriseAhead(picture, size, look, part);
+  const Raster raster = _graphics.RasterOf(picture, size, look, part);
   if (picture.IsSliced()) return DrawSliced(raster, picture, toScreen, rect, brush);
   DrawWhole(raster, toScreen, rect, brush);
 
@@ -84,7 +85,7 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
 }
 
 void Painter::FillRect(const Affine& toWorld, const Rect& rect, const Brush& brush) {
-  if (brush.color.a * state.tint.a > 0 && !rect.IsEmpty())
+  if (!state.ahead && brush.color.a * state.tint.a > 0 && !rect.IsEmpty())
     DrawWhole(_graphics.White(), Snapped(toWorld, rect.min), rect, brush);
 }
 
@@ -102,7 +103,7 @@ void Painter::DrawText(const TextBlock& text, const Affine& toWorld, Vec2 topLef
   };
 
   const Rect box{{topLeft.x, topLeft.y - text.size.y}, {topLeft.x + text.size.x, topLeft.y}};
-  if (color.a * state.tint.a <= 0 ||
+  if (state.ahead || color.a * state.tint.a <= 0 ||
       !(state.worldToScreen * toWorld).Bounds(box.Grown(stroke)).Overlaps(state.clip))
     return;
   for (const TextBlock::Glyph& glyph : text.glyphs) {

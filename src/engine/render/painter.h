@@ -37,6 +37,8 @@ class Painter {
     Color tint;
     bool greyed = false;
     bool snapsToPixels = false;
+    // Draws nothing, and has its pictures rasterised ahead.
+    bool ahead = false;
   };
 
   Painter(Graphics& graphics, const LightMap& light, State state)

@@ -53,10 +53,24 @@ std::vector<CanvasRoot::Item> CanvasRoot::Items() const {
   return items;
 }
 
-void CanvasRoot::Draw(Painter& painter) const {
+void CanvasRoot::Draw(Painter& painter) const { DrawItems(Items(), painter); }
+
+void CanvasRoot::RasteriseAhead(Object& part) const {
+  std::vector<Item> items;
+  Collect(part, {.clip = kNoClip, .shift = Vec2(0), .tint = GetColor()}, items);
+  const LightMap daylight;
+  Painter painter(Service<Graphics>(), daylight,
+                  {.restScale = Screen().CanvasScale(),
+                   .clip = {Vec2(0), Screen().Size()},
+                   .snapsToPixels = true,
+                   .ahead = true});
+  DrawItems(items, painter);
+}
+
+void CanvasRoot::DrawItems(const std::vector<Item>& items, Painter& painter) const {
   Painter::State outer = painter.state;
   if (_inWorld) outer.restScale /= kPixelsPerUnit;
-  for (const Item& item : Items()) {
+  for (const Item& item : items) {
     if (item.tint.a <= 0 || item.clip.IsEmpty()) continue;
     for (const auto& behaviour : item.object->OwnedBehaviours()) {
       const Drawable* drawable = behaviour->AsDrawable();

@@ -30,8 +30,13 @@ class CanvasRoot : public Drawable {
   // Back to front.
   std::vector<Item> Items() const;
   void Draw(Painter& painter) const override;
+  // Draws nothing of `part`, an object on this canvas on the screen, but has the pictures that it would show
+  // now rasterised ahead: for a part made to say what a window will show, and destroyed before the frame is
+  // drawn.
+  void RasteriseAhead(Object& part) const;
 
  private:
+  void DrawItems(const std::vector<Item>& items, Painter& painter) const;
   void Configure(const Attributes& attributes) override;
   void OnAttach() override;
   void OnEnable() override;
