@@ -2,6 +2,7 @@
 
 #include "config/tables.h"
 #include "engine/core/numbers.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "rules/my_util.h"
 #include "ui/framework/canvas_ui.h"
@@ -11,9 +12,14 @@ namespace velkaro {
 namespace {
 
 constexpr int kEasiest = 1;
+// The list's item.
+constexpr std::string_view kCard = "Prefabs/Enter/DifficultyCard";
 constexpr AudioId kCloseSound{"476"};
 
 std::string CardName(const cfg::Difficult& difficulty) { return std::to_string(difficulty.Id); }
+std::string CardPicture(const cfg::Difficult& difficulty) {
+  return fmt::format("Difficulty/{}", difficulty.Id);
+}
 
 }  // namespace
 
@@ -35,8 +41,15 @@ void DifficultChooseModal::Set(Callback<int> action) {
   Describe(easiest);
 }
 
+void DifficultChooseModal::RasteriseAhead() {
+  for (const cfg::Difficult& difficulty : Tables().TbDifficult.DataList()) {
+    Canvas().RasteriseAhead(
+        kCard, [&](Object& card) { card.Get<Image>("Picture").SetPicture(CardPicture(difficulty)); });
+  }
+}
+
 void DifficultChooseModal::BindCard(const cfg::Difficult& difficulty, Object& card) {
-  SetImage(card.Child("Picture"), fmt::format("Difficulty/{}", difficulty.Id));
+  SetImage(card.Child("Picture"), CardPicture(difficulty));
   SetLabel(card.Child("Name"), TextId{difficulty.Name});
   AddEventListener(card).PlaySound(kDialogOkSound);
   card.Get<Toggle>().OnChanged.Connect(this, [this, &difficulty](bool on) {

@@ -10,6 +10,8 @@ class DifficultChooseModal : public BaseUi {
  public:
   // The action gets the difficulty's id, after the dialog has closed.
   void Set(Callback<int> action);
+  // Has the cards' pictures rasterised ahead, as they will show.
+  static void RasteriseAhead();
 
  private:
   void OnCreate() override;

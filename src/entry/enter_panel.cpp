@@ -102,8 +102,9 @@ void EnterPanel::OnCreate() {
   UpdateContinueGameBtn();
   SetShown("LiBaoBtn", GameUtils::IsMobile());
   Audio().PlayBackground(kTitleMusic);
-  // A day is what comes after the title.
+  // A day is what comes after the title, and with no run to go on with, a new one.
   DayPanel::RasteriseAhead();
+  if (!GameManager::HasGameData()) DifficultChooseModal::RasteriseAhead();
   // The gamepad's cancel is heard by its cursor.
   Input().OnCancel.Connect(this, [](const InputAction& action) {
     if (action.control == "escape") Canvas().CloseModalByCancel();

@@ -20,6 +20,8 @@
 namespace velkaro {
 namespace {
 
+// What `GameTipPanel` shows behind its advice.
+constexpr std::string_view kFirstRunStory = "Story/Arrival";
 constexpr TextId kBegin{"111"};
 constexpr TextId kResume{"848"};
 constexpr AudioId kDayMusic{"2"};
@@ -52,6 +54,12 @@ void StartGamePanel::OnEnable() {
   UpdateTip();
   _nextTip.Repeat(kTipSeconds, kTipSeconds, {this, &StartGamePanel::UpdateTip});
   SetLabel("Start/Text", GameManager::HasGameData() ? kResume : kBegin);
+  if (OpensOnTheStory()) Canvas().RasteriseBackdropAhead(kFirstRunStory);
+}
+
+// As `StartRun` will find, unless the run is loaded in between.
+bool StartGamePanel::OpensOnTheStory() {
+  return !GameManager::HasGameData() && !PersistentData::GetBool(kDayGuideDoneKey);
 }
 
 void StartGamePanel::OnDisable() {

@@ -25,6 +25,8 @@ class StartGamePanel : public BaseUi {
   void LoadFinish();
   void UpdateTip();
   static void StartRun();
+  // Whether the run begins with its story, which is then rasterised ahead while this shows.
+  static bool OpensOnTheStory();
 
   std::vector<std::string> _tips;
   Tween _pulse;

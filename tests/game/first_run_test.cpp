@@ -2,6 +2,10 @@
 #include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
+#include "engine/app/screen.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "support/game_test.h"
@@ -81,6 +85,30 @@ class FirstRunTest : public GameTest {
     WaitForScene("Enter");
   }
 };
+
+// On the way into a first run, the difficulty cards are rasterised while the title is up, and the story that
+// the run opens on while it loads: the frames that show them only upload them.
+TEST_F(FirstRunTest, TheCardsAndTheStoryAreRasterisedBeforeTheyShow) {
+  BootToTitle();
+  const Graphics& graphics = Service<Graphics>();
+  const auto pixelsShowing = [&](const std::string& button, const std::string& window) {
+    WaitUntil([&] { return IsReady(button); }, 60, button);
+    (void)Camera::Screenshot();
+    WaitUntil([&] { return graphics.AheadPending() == 0; }, 60, "the pictures asked for ahead");
+    const int64_t before = graphics.RasterisedPixels();
+    Tap(button);
+    EXPECT_TRUE(IsShown(window));
+    (void)Camera::Screenshot();
+    return graphics.RasterisedPixels() - before;
+  };
+  const float scale = Screen().CanvasScale();
+  const int64_t card = static_cast<int64_t>(330 * 363 * scale * scale);
+  EXPECT_LT(pixelsShowing("EnterPanel/Screen/NewGame", "DifficultChooseModal"), card);
+  for (const char* button :
+       {"DifficultChooseModal/Content/OkBtn", "SelRoleTipPanel/OkBtn", "FaZheConfigModal/OkBtn"})
+    TapWhenReady(button);
+  EXPECT_LT(pixelsShowing("StartGamePanel/Start", "GameTipPanel"), Screen().Size().x * Screen().Size().y / 2);
+}
 
 TEST_F(FirstRunTest, ThreeDaysABreakALossARetryAndTheScore) {
   BootToTitle();

@@ -3,6 +3,8 @@
 #include "engine/anim/tween.h"
 #include "engine/core/service.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "ui/framework/dialog2.h"
 #include "ui/framework/gamepad_cursor.h"
 #include "ui/framework/info_tip.h"
@@ -44,6 +46,18 @@ void CanvasUi::OnCreate() {
 }
 
 // Panels and modals
+
+void CanvasUi::RasteriseAhead(std::string_view path, const std::function<void(Object&)>& fill) {
+  Object& part = Instantiate(path, Self());
+  fill(part);
+  Self().Get<CanvasRoot>().RasteriseAhead(part);
+  part.Destroy();
+}
+
+void CanvasUi::RasteriseBackdropAhead(std::string_view picture) {
+  RasteriseAhead("Prefabs/Common/Backdrop",
+                 [&](Object& backdrop) { backdrop.Get<Image>("Picture").SetPicture(picture); });
+}
 
 Object& CanvasUi::ShowPanel(std::string_view name, float delayHideLastTime) {
   HideLingeringTips();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,13 @@ class CanvasUi : public BaseUi {
  public:
   static constexpr float kTipSeconds = 2;
   static constexpr float kInfoTipSeconds = 3;
+
+  // Makes the template on the canvas, lets `fill` finish it, has the pictures that it shows rasterised ahead
+  // on a thread of their own, and destroys it before it is drawn: for a part of a window sure to open soon,
+  // so that the frame that opens it need not rasterise them. The template's behaviours must only show.
+  void RasteriseAhead(std::string_view path, const std::function<void(Object&)>& fill);
+  // A picture that a window shows behind the rest of it, as `<Scenery>` does.
+  void RasteriseBackdropAhead(std::string_view picture);
 
   // Closes every modal. The panel before stays on the stack, hidden at once or after the delay.
   Object& ShowPanel(std::string_view name, float delayHideLastTime = 0);
