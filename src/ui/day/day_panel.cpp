@@ -42,13 +42,13 @@ constexpr float kLevelUpDelay = 0.2f;
 constexpr Vec2 kPileHintOffset{310, 90};
 
 // The icons of the screen by the length of their side in its template, and those of every building and prop.
-constexpr std::array<std::pair<float, std::string_view>, 13> kIcons{{
+constexpr std::array<std::pair<float, std::string_view>, 14> kIcons{{
     {24, "Icon/hourglass"},
     {28, "Icon/infection"},
-    {30, "Icon/seed Icon/upgrade"},
+    {30, "Icon/seed Icon/upgrade Icon/flask"},
     {34, "Camp/manager Camp/manager-missing"},
-    {44, "Icon/danger"},
-    {48, "Icon/new"},
+    {44, "Icon/danger Icon/good Icon/repair Icon/build"},
+    {48, "Icon/new Icon/skull"},
     {50, "Icon/list"},
     {52, "Icon/night Icon/plus"},
     {54, "Icon/settings"},
@@ -56,7 +56,9 @@ constexpr std::array<std::pair<float, std::string_view>, 13> kIcons{{
     {64, "Icon/talent Icon/zombie Icon/map"},
     {68, "Icon/epidemic"},
     {72,
-     "Icon/map Icon/visitor InventoryIcon/cl InventoryIcon/prop InventoryIcon/weapon InventoryIcon/wuzhi"},
+     "Icon/map Icon/visitor Icon/trader InventoryIcon/cl InventoryIcon/prop InventoryIcon/weapon "
+     "InventoryIcon/wuzhi"},
+    {84, "Icon/horde Icon/boss Icon/horde-boss"},
 }};
 constexpr int kBuildKinds = 10;
 constexpr float kBuildSide = 100;
