@@ -146,6 +146,7 @@ void DayPanel::OnEnable() {
   Get<DustClouds>().Schedule();
   HideTalentAddTips();
   UpdateYiQing();
+  FightConfirmModal::RasteriseAhead();
 
   Events().PlayerLevelUp.Connect(this, &DayPanel::OnPlayLevelUp);
   Events().ReportClose.Connect(this, &DayPanel::UpdateTalentAddTip);

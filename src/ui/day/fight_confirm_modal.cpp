@@ -24,6 +24,7 @@ constexpr TextId kSomebodyMustFight{"2033"};
 
 constexpr AudioId kNightfallSound{"33"};
 constexpr AudioId kAutoRestSound{"440"};
+constexpr std::string_view kVignette = "Prefabs/Game/Day/WatchVignette";
 constexpr AudioId kRowSound{"441"};
 constexpr AudioId kToRestSound{"442"};
 constexpr AudioId kRefusedSound{"443"};
@@ -52,6 +53,10 @@ void SetLock(SurvivorInst& survivor, const Object& item, bool locked) {
 }
 
 }  // namespace
+
+void FightConfirmModal::RasteriseAhead() {
+  Canvas().RasteriseAhead(kVignette, [](Object&) {});
+}
 
 void FightConfirmModal::OnCreate() {
   AddEventListener("Content/OkBtn").OnClick(this, &FightConfirmModal::Confirm);

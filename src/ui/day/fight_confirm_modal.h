@@ -15,6 +15,8 @@ class SurvivorInst;
 // to rest, always keeps one fighter, and changes nobody's work before OK.
 class FightConfirmModal : public BaseUi {
  public:
+  // A day ends with it: the day has its picture rasterised ahead.
+  static void RasteriseAhead();
   // The action runs after OK.
   void Set(Action okAction) { _okAction = std::move(okAction); }
   void OnActiveModal() override;

@@ -1,5 +1,8 @@
 #include "day_fixture.h"
+#include "engine/render/picture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 
 namespace velkaro {
 namespace {
@@ -41,6 +44,19 @@ class FightConfirmTest : public DayTest {
 
   std::vector<std::string> _ids;
 };
+
+// The day has the dialog's picture rasterised ahead, by itself: the dialog shows it as it is alone, unscaled.
+TEST_F(FightConfirmTest, ShowsItsPictureAsTheDayHadItRasterisedAhead) {
+  EnterDay();
+  Open();
+  const auto images = At("FightConfirmModal").AllInChildren<Image>();
+  const auto vignette = std::ranges::find(images, &Picture::Load("Vignette/Nightfall"),
+                                          [](const Ref<Image>& image) { return image->GetPicture(); });
+  ASSERT_NE(vignette, images.end());
+  const Object& shown = (*vignette)->Self();
+  EXPECT_EQ(shown.AsWidget()->LocalRect().Size(), Vec2(316));
+  EXPECT_NEAR(shown.ToWorld().MaxScale(), Ui().Self().ToWorld().MaxScale(), 1e-4f);
+}
 
 TEST_F(FightConfirmTest, ProposesRestForTheTiredAndTheLockedButKeepsOneFighter) {
   struct Case {
