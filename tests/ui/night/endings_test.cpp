@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 #include "app/persistent_data.h"
 #include "camp/lifetime/stat_data.h"
+#include "engine/app/screen.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "support/field_test.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/endings/game_completion_normal_modal.h"
@@ -147,6 +152,36 @@ TEST_F(EndingTest, AnAntibodyMadeByDayPlaysEachSceneOnceAndRecordsAPerfectWin) {
   PlayEpilogue();
   EXPECT_TRUE(Stats().IsPassedPerfect());
   EXPECT_FALSE(Stats().IsPassed());
+}
+
+// The ending has the epilogue's first picture rasterised ahead, and the epilogue the score's: the frames that
+// open them rasterise no picture as large as the screen.
+TEST_F(EndingTest, TheEpilogueAndTheScoreOpenOnPicturesRasterisedAhead) {
+  EnterDay();
+  Complete(kInfirmary);
+  ASSERT_TRUE(Camp().CheckGameCompletionPerfect());
+  const Graphics& graphics = Service<Graphics>();
+  const int64_t screen = static_cast<int64_t>(Screen().Size().x) * Screen().Size().y;
+  const auto pixelsOpening = [&](std::string_view window, const std::function<void()>& open) {
+    (void)Camera::Screenshot();
+    WaitUntil([&] { return graphics.AheadPending() == 0; }, 60, "the pictures asked for ahead");
+    const int64_t before = graphics.RasterisedPixels();
+    open();
+    WaitUntil([&] { return IsShown(window); }, 60, window);
+    (void)Camera::Screenshot();
+    return graphics.RasterisedPixels() - before;
+  };
+  const int last = GameCompletionPerfectModal::kSceneCount;
+  for (int scene = 1; scene < last; ++scene) WaitToTap(fmt::format("{}Scene{}/OkBtn", kPerfect, scene), 30);
+  const std::string lastOk = fmt::format("{}Scene{}/OkBtn", kPerfect, last);
+  WaitUntil([&] { return IsShown(lastOk) && At(lastOk).Get<Widget>().ShownOpacity() > 0.5f; }, 30, lastOk);
+  EXPECT_LT(pixelsOpening("GamePassModal", [&] { TapTwice(lastOk); }), screen / 2);
+  WaitUntil([&] { return IsShown(kRecapOk) && At(kRecapOk).Get<Widget>().ShownOpacity() > 0.5f; }, 300,
+            kRecapOk);
+  TapTwice(kRecapOk);
+  WaitUntil([&] { return IsShown(kWinOk) && At(kWinOk).Get<Widget>().ShownOpacity() > 0.5f; }, 60, kWinOk);
+  Wait(1);
+  EXPECT_LT(pixelsOpening("FailEndModal", [&] { TapTwice(kWinOk); }), screen / 2);
 }
 
 TEST_F(EndingTest, TheAntibodysFirstOkAnswersOnlyOnceItsSceneHasCome) {

@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/ui_geometry.h"
+#include "ui/night/endings/game_pass_modal.h"
 
 namespace velkaro {
 namespace {
@@ -53,6 +54,7 @@ void ShowScene(Widget& scene, bool shown) {
 }  // namespace
 
 void GameCompletionNormalModal::OnCreate() {
+  GamePassModal::RasteriseAhead();
   _enterBgCanvasGroup = Group("EnterBg");
   _scene1 = Group("Scene1");
   _scene2 = Group("Scene2");

@@ -8,6 +8,7 @@
 #include "engine/ui/widget.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/effects/anim_helper.h"
+#include "ui/night/endings/game_pass_modal.h"
 
 namespace velkaro {
 namespace {
@@ -30,6 +31,7 @@ void FadeTo(Object& part, float opacity, float seconds) { TweenFade(part.Get<Wid
 }  // namespace
 
 void GameCompletionPerfectModal::OnCreate() {
+  GamePassModal::RasteriseAhead();
   for (int scene = 1; scene <= kSceneCount; ++scene) {
     AddEventListener(Scene(scene).Child("OkBtn")).OnClick(this, [this, scene] { OnOk(scene); });
     AddEventListener(Scene(scene).Child("Skip")).OnClick(this, [this, scene] { OnSkip(scene); });

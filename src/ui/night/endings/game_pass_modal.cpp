@@ -94,7 +94,15 @@ void GamePassModal::OnCreate() {
   AddEventListener("Scene3/OkBtn").OnClick(this, &GamePassModal::OnScene3Ok);
 }
 
-void GamePassModal::OnStart() { PlayScene1(); }
+void GamePassModal::RasteriseAhead() {
+  Canvas().RasteriseAhead("Prefabs/Game/UIPanel/GamePassDawn", [](Object&) {});
+}
+
+void GamePassModal::OnStart() {
+  // The score that follows shows the won run over its picture.
+  Canvas().RasteriseBackdropAhead(FailEndModal::kWonBackdrop);
+  PlayScene1();
+}
 
 void GamePassModal::PlayScene1() {
   if (IsPerfect()) {

@@ -9,6 +9,10 @@ class SurvivorInst;
 // The last screen of a won run: a title card, a long recap of the run that scrolls by, and the notice of the
 // win, whose button records it and goes on to the final score.
 class GamePassModal : public BaseUi {
+ public:
+  // The endings lead to it: they have the picture it opens on rasterised ahead.
+  static void RasteriseAhead();
+
  private:
   void OnCreate() override;
   void OnStart() override;
