@@ -26,6 +26,7 @@
 #include "ui/day/dust_clouds.h"
 #include "ui/day/exit_modal.h"
 #include "ui/day/fight_confirm_modal.h"
+#include "ui/features/expedition/tan_suo_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/gamepad_cursor.h"
 #include "ui/widgets/hints.h"
@@ -147,6 +148,7 @@ void DayPanel::OnEnable() {
   HideTalentAddTips();
   UpdateYiQing();
   FightConfirmModal::RasteriseAhead();
+  TanSuoModal::RasteriseAhead();
 
   Events().PlayerLevelUp.Connect(this, &DayPanel::OnPlayLevelUp);
   Events().ReportClose.Connect(this, &DayPanel::UpdateTalentAddTip);

@@ -8,7 +8,11 @@
 #include "camp/outings/tan_suo_inst.h"
 #include "camp/state/prop_use_inst.h"
 #include "config/global_keys.h"
+#include "engine/app/screen.h"
 #include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/features/expedition/tan_suo_modal.h"
@@ -49,6 +53,22 @@ class ExpeditionTest : public DayTest {
     Tap(fmt::format("DayPanel/PropList/Viewport/Content/#{}", index));
   }
 };
+
+// The day has the map rasterised ahead, at the size the dialog shows it, so the frame that opens the map
+// rasterises no picture as large as the map.
+TEST_F(ExpeditionTest, TheMapOpensOnAPictureRasterisedAheadByDay) {
+  Gather(1);
+  const Graphics& graphics = Service<Graphics>();
+  (void)Camera::Screenshot();
+  WaitUntil([&] { return graphics.AheadPending() == 0; }, 60, "the pictures asked for ahead");
+  const int64_t before = graphics.RasterisedPixels();
+  Tap("DayPanel/Right/TanSuoBtn");
+  WaitUntil([&] { return IsShown("TanSuoModal"); }, 60, "the map");
+  (void)Camera::Screenshot();
+  const float scale = Screen().CanvasScale();
+  const auto map = static_cast<int64_t>(1520 * scale * 817 * scale);
+  EXPECT_LT(graphics.RasterisedPixels() - before, map / 2);
+}
 
 TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithItsFinds) {
   Gather(4);

@@ -25,9 +25,15 @@ constexpr float kLockedTipSeconds = 3;
 constexpr std::array kTipLines{TextId{"1565"}, TextId{"1566"}, TextId{"1567"},
                                TextId{"1568"}, TextId{"1569"}, TextId{"1570"}};
 
+constexpr std::string_view kMap = "Prefabs/Game/Day/TanSuo/Map";
+
 std::string PlacePath(int place) { return "Content/Bg2/Place" + std::to_string(place); }
 
 }  // namespace
+
+void TanSuoModal::RasteriseAhead() {
+  Canvas().RasteriseAhead(kMap, [](Object&) {});
+}
 
 void TanSuoModal::OnCreate() {
   AddCloseListener("Content/Close");

@@ -12,6 +12,9 @@ class TanSuoModal : public BaseUi {
  public:
   static constexpr int kPlaceCount = 12;
 
+  // Has the map rasterised ahead, as the dialog will show it.
+  static void RasteriseAhead();
+
   void Refresh();
   // A team has set out from the planning dialog.
   void OnTanSuoStart(TanSuoPlace& place);
