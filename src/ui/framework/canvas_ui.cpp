@@ -51,7 +51,8 @@ void CanvasUi::RasteriseAhead(std::string_view path, const std::function<void(Ob
   Object& part = Instantiate(path, Self());
   fill(part);
   Self().Get<CanvasRoot>().RasteriseAhead(part);
-  part.Destroy();
+  // At once: made as a scene comes in, a part only doomed would still be drawn by the frame.
+  part.DestroyNow();
 }
 
 void CanvasUi::RasteriseBackdropAhead(std::string_view picture) {

@@ -1,3 +1,6 @@
+#include "engine/app/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_drawing.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widget.h"
 #include "support/ui_test.h"
@@ -160,6 +163,21 @@ TEST_F(CanvasUiTest, CancelClosesASharedDialogUnansweredAndLeavesTheModal) {
     EXPECT_EQ(Windows(), left);
   }
   EXPECT_EQ(answers, 0);
+}
+
+// A part made only to have its pictures rasterised ahead is gone before anything is drawn, even when it is
+// made as a scene comes in, after the frame has destroyed what it was done with.
+TEST_F(CanvasUiTest, APartRasterisedAheadNeverShows) {
+  AddAsset("art/Blue.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080">
+      <rect width="1920" height="1080" fill="#0000FF"/></svg>)");
+  Frames();
+  const auto centre = [] {
+    return Camera::Screenshot().At(Screen().Size().x / 2, Screen().Size().y / 2).Hex();
+  };
+  Ui().RasteriseBackdropAhead("Blue");
+  EXPECT_EQ(centre(), kScreenGround.Hex());
+  Frames();
+  EXPECT_EQ(centre(), kScreenGround.Hex());
 }
 
 TEST_F(CanvasUiTest, AMissingScreenOrPartIsAnErrorThatNamesIt) {
