@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "engine/core/error.h"
 #include "engine/core/service.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -32,6 +33,14 @@ struct FolderHold {
 
   int descriptor = -1;
 };
+
+struct SaveFailures {
+  Signal<> signal;
+};
+
+void Write() {
+  if (!Prefs().Save()) OnSaveFailed().Raise();
+}
 
 }  // namespace
 
@@ -62,14 +71,16 @@ void Save() {
     isSaveHeld = true;
     return;
   }
-  Prefs().Save();
+  Write();
 }
+
+Signal<>& OnSaveFailed() { return Service<SaveFailures>().signal; }
 
 OneWrite::OneWrite() { ++heldWrites; }
 
 OneWrite::~OneWrite() {
   if (--heldWrites > 0 || !std::exchange(isSaveHeld, false)) return;
-  Prefs().Save();
+  Guarded(Write);
 }
 
 bool HoldDataFolder() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/preference_keys.h"
+#include "engine/core/signal.h"
 
 // The game's way into the stored preferences. Nothing reaches the disk before `Save`, so whoever makes a
 // change worth keeping calls that next.
@@ -39,6 +40,9 @@ void Delete(std::string_view key);
 // The saved run and the lifetime record go too.
 void DeleteAll();
 void Save();
+
+// Raised once for each save that has not reached the disk, whose file then stays as the last save left it.
+Signal<>& OnSaveFailed();
 
 // Holds back every `Save` while it lives and makes them one write when it ends: for a change that spans
 // several keys, such as a new run and the lifetime record, and must reach the disk whole or not at all.

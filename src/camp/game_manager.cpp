@@ -67,7 +67,8 @@ void GameManager::SaveCampManagerData() const {
   try {
     CampManager::Parse(json);
   } catch (const Error& error) {
-    return LogError("The run could not be loaded again, so the last save stays: {}", error.what());
+    LogError("The run could not be loaded again, so the last save stays: {}", error.what());
+    return PersistentData::OnSaveFailed().Raise();
   }
   PersistentData::SetString(kSavedRunKey, json);
   PersistentData::Save();

@@ -5,6 +5,7 @@
 #include "app/api_client.h"
 #include "app/diagnostics.h"
 #include "app/log_files.h"
+#include "app/persistent_data.h"
 #include "app/translation.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -18,6 +19,7 @@ namespace velkaro {
 namespace {
 
 constexpr const char* kBootScene = "Boot";
+constexpr TextId kSaveFailed{"save.failed"};
 // Blocks of this size and more are mapped on their own.
 constexpr int kLargeBlockBytes = 4 * 1024 * 1024;
 
@@ -44,6 +46,11 @@ void ShowServerError(const std::string& text) {
   if (const auto canvas = FindCanvas()) canvas->ShowTip(UITipParam(text).SetIcon(UITipIcon::Red));
 }
 
+// Play goes on from the last save on the disk, but the player must hear that this one is not there.
+void TellSaveFailed() {
+  if (const auto canvas = FindCanvas()) canvas->ShowTip2(kSaveFailed);
+}
+
 // Textures that come and go, megabytes each, go back to the system whole when freed, rather than settle in
 // the heap and leave holes there that the small things of the next run fill and keep.
 void MapLargeBlocksApart() {
@@ -62,6 +69,7 @@ void RegisterGame() {
   Diagnostics().OnLine.Connect(Owner::Forever(), WriteDebugDiagnostic);
   Diagnostics().OnLineInEveryBuild.Connect(Owner::Forever(), WriteDiagnostic);
   ApiClient::OnErrorTip().Connect(Owner::Forever(), ShowServerError);
+  PersistentData::OnSaveFailed().Connect(Owner::Forever(), TellSaveFailed);
 }
 
 void StartGame() {

@@ -2,6 +2,7 @@
 
 #include "app/translation.h"
 #include "engine/core/error.h"
+#include "engine/io/preferences.h"
 #include "support/fresh_test.h"
 
 namespace velkaro {
@@ -34,6 +35,33 @@ TEST_F(PersistentDataTest, OnlyWhatWasSavedOutlivesTheProcess) {
 
   PersistentData::DeleteAll();
   EXPECT_THROW(PersistentData::GetEnum<I18NEnum>(kLanguageKey), Error);
+}
+
+TEST_F(PersistentDataTest, EachSaveThatFailsIsToldOnceAndTheFileStaysAsTheLastSaveLeftIt) {
+  int failures = 0;
+  PersistentData::OnSaveFailed().Connect(Owner::Forever(), [&failures] { ++failures; });
+  PersistentData::SetInt(kBattleSpeedKey, 1);
+  PersistentData::Save();
+  BlockSaves();
+  PersistentData::SetInt(kBattleSpeedKey, 2);
+  PersistentData::Save();
+  EXPECT_EQ(failures, 1);
+  {
+    // One write, however many saves it holds back.
+    const PersistentData::OneWrite write;
+    PersistentData::SetInt(kBattleSpeedKey, 3);
+    PersistentData::Save();
+    PersistentData::Save();
+    EXPECT_EQ(failures, 1);
+  }
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(TakeErrors().size(), 2u);
+  EXPECT_EQ(Preferences().GetInt(kBattleSpeedKey), 1);
+
+  UnblockSaves();
+  PersistentData::Save();
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(Preferences().GetInt(kBattleSpeedKey), 3);
 }
 
 }  // namespace

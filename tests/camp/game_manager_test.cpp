@@ -1,15 +1,20 @@
+#include <limits>
+
 #include "app/persistent_data.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/rewards/reward_manager.h"
 #include "camp/setup/card_list_manage.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/time.h"
 #include "support/camp_fixture.h"
 
 namespace velkaro {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using GameManagerTest = CampTest;
 
 // The preferences as they lay on the disk at each moment that something was logged while `change` ran, and
@@ -129,6 +134,25 @@ TEST_F(GameManagerTest, ANewRunAndASettlementReachTheDiskInOneWrite) {
   EXPECT_EQ(PersistentData::GetInt(kLegacyKey), 0);
 
   EXPECT_EQ(StatesOnDisk([] { SettleNight(); }).size(), 2u);
+}
+
+// Whether the disk refuses the morning's run or its own loader would, the last save stays and is told.
+TEST_F(GameManagerTest, ASettlementThatIsNotSavedSaysSoOnce) {
+  const std::vector<std::pair<std::string, std::function<void()>>> causes{
+      {"Cannot save", [] { BlockSaves(); }},
+      {"could not be loaded again", [] { Camp().killBossCounter = std::numeric_limits<int>::max(); }},
+  };
+  for (const auto& [logged, cause] : causes) {
+    StartNewRun();
+    const std::string lastSave = Preferences().GetString(kSavedRunKey);
+    const EventCount failures(PersistentData::OnSaveFailed());
+    cause();
+    SettleNight();
+    UnblockSaves();
+    EXPECT_EQ(failures(), 1) << logged;
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(logged)));
+    EXPECT_EQ(Preferences().GetString(kSavedRunKey), lastSave) << logged;
+  }
 }
 
 TEST_F(GameManagerTest, LeavingTheRunDropsItsListenersAndNothingBringsItBack) {

@@ -26,6 +26,12 @@ void FreshTest::Restart(uint64_t seed) {
   SetDataFolder(_dataFolder.Path());
 }
 
+void FreshTest::BlockSaves() {
+  std::filesystem::create_directories(DataFolder() / "preferences.json.new" / "in-the-way");
+}
+
+void FreshTest::UnblockSaves() { std::filesystem::remove_all(DataFolder() / "preferences.json.new"); }
+
 int SoakSize(int quick, int full) { return std::getenv("VELKARO_SOAK") ? full : quick; }
 
 }  // namespace velkaro

@@ -20,6 +20,10 @@ class FreshTest : public testing::Test {
 
   // As if the program were closed and started again: only the data folder is kept.
   void Restart(uint64_t seed = 1);
+  // Every write of the preferences fails from now on, as on a full or read-only disk, whoever the test runs
+  // as: a folder stands where the new file is drafted.
+  static void BlockSaves();
+  static void UnblockSaves();
   // The errors logged so far, which then count as expected.
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 

@@ -3,6 +3,7 @@
 #include "camp/rewards/reward_manager.h"
 #include "engine/io/files.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "night_fixture.h"
 #include "support/sounds.h"
 #include "ui/night/summary/finish_day_modal.h"
@@ -11,6 +12,9 @@
 
 namespace velkaro {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class NightSummaryTest : public NightScreenTest {
  protected:
@@ -82,6 +86,24 @@ TEST_F(NightSummaryTest, OnlyOkLeavesItAndThatGrantsAndSettlesOnce) {
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 70);
   EXPECT_TRUE(Survivor().Experience() > 0 || Survivor().Level() > 1);
   EXPECT_EQ(GameManager::NowSave()->Day(), 2);
+}
+
+TEST_F(NightSummaryTest, ANightThatCannotBeSavedSaysSoOnceAndTheMorningGoesOn) {
+  EnterQuietFight();
+  Win();
+  const std::string lastSave = ReadFile(DataFolder() / "preferences.json");
+  BlockSaves();
+  Tap(In("Bottom/OkBtn"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+  EXPECT_EQ(ReadFile(DataFolder() / "preferences.json"), lastSave);
+  EXPECT_TRUE(IsShown("ZiMuModal"));
+  EXPECT_EQ(Camp().Day(), 2);
+  UnblockSaves();
+  Wait(1);
+  EXPECT_EQ(Text("UiTip"), "The game could not be saved. Your last save is kept.");
+  EXPECT_GT(At("UiTip").Get<Widget>().Opacity(), 0.9f);
+  Wait(2);
+  EXPECT_EQ(At("UiTip").Get<Widget>().Opacity(), 0);
 }
 
 TEST_F(NightSummaryTest, AWatchedVideoDoublesTheLootAndASkippedOneDoesNot) {
