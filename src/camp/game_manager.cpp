@@ -1,5 +1,8 @@
 #include "camp/game_manager.h"
 
+#include <filesystem>
+#include <utility>
+
 #include "app/audio_manager.h"
 #include "app/persistent_data.h"
 #include "app/time_scale.h"
@@ -13,6 +16,17 @@
 #include "engine/io/preferences.h"
 
 namespace velkaro {
+
+namespace {
+
+// What the start found that could not be read.
+struct UnreadableSave {
+  // The copy of the refused run.
+  std::filesystem::path keptRun;
+  bool isTold = false;
+};
+
+}  // namespace
 
 GameManager& Game() { return Service<GameManager>(); }
 
@@ -31,9 +45,18 @@ std::shared_ptr<CampManager> GameManager::NowSave() {
     return CampManager::Parse(stored->AsString());
   } catch (const Error& error) {
     LogError("The stored run cannot be read: {}", error.what());
-    Prefs().SetAside(kSavedRunKey);
+    Service<UnreadableSave>().keptRun = Prefs().SetAside(kSavedRunKey);
     return nullptr;
   }
+}
+
+std::optional<std::string> GameManager::TakeUnreadableSave() {
+  UnreadableSave& unreadable = Service<UnreadableSave>();
+  if (std::exchange(unreadable.isTold, true) || HasGameData()) return std::nullopt;
+  const std::filesystem::path& kept =
+      unreadable.keptRun.empty() ? Prefs().SetAsideOnOpening() : unreadable.keptRun;
+  if (kept.empty()) return std::nullopt;
+  return kept.filename().string();
 }
 
 void GameManager::ResetGameData() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "camp/game_events.h"
 #include "camp/run_stage.h"
@@ -24,6 +26,9 @@ class GameManager : public GameEvents {
   static std::shared_ptr<CampManager> NowSave();
   // Deletes the stored run.
   static void ResetGameData();
+  // Asked once, by the first title screen: the name of the file that an unreadable save has been kept in,
+  // when no run is left to go on with. A run taken up again from the copy before has lost nothing to tell.
+  static std::optional<std::string> TakeUnreadableSave();
 
   // Loads the stored run, or creates one from the run setup and gives false.
   bool InitializeGameManager();

@@ -52,6 +52,7 @@ constexpr TextId kContinue{"902"};
 constexpr TextId kAbandonQuestion{"2089"};
 constexpr TextId kRulePoints{"2092"};
 constexpr TextId kAbandon{"2114"};
+constexpr TextId kSaveKeptAside{"title.save_kept_aside"};
 
 constexpr AudioId kTitleMusic{"1"};
 constexpr AudioId kLanguageSound{"5"};
@@ -74,6 +75,8 @@ constexpr float kBadgeSlideSeconds = 0.5f;
 constexpr float kBadgeLeavesAfter = 3.5f;
 // The title stays in view until the next screen has grown over it.
 constexpr float kZoomSeconds = 2;
+// Long enough to read the name of the file.
+constexpr float kKeptAsideSeconds = 6;
 
 void LightSign(Object& sign, bool lit) {
   sign.Child("Lit").SetActive(lit);
@@ -151,6 +154,9 @@ void EnterPanel::OnEnable() {
 void EnterPanel::OnStart() {
   SetLabel("Screen/Ver", fmt::format("v{}", GameVersion()));
   OfferHint(Child("GuideStart"), SK_GuideStart);
+  if (const auto kept = GameManager::TakeUnreadableSave()) {
+    Canvas().ShowTip(UITipParam({kSaveKeptAside, {*kept}}).SetIcon(UITipIcon::Red), kKeptAsideSeconds);
+  }
 }
 
 void EnterPanel::OnDisable() {

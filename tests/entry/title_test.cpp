@@ -11,6 +11,8 @@
 #include "camp/setup/card_list_manage.h"
 #include "config/tables.h"
 #include "driver/prepared_runs.h"
+#include "engine/io/files.h"
+#include "engine/io/sha1.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -53,6 +55,8 @@ class TitleTest : public GameTest {
     WaitForScene("Game");
     WaitFor("StartGamePanel/Start");
   }
+  // The tip that is up, if any.
+  std::string Notice() const { return Find("UiTip") && IsShown("UiTip") ? Text("UiTip") : ""; }
   Color Lettering(const std::string& sign) const {
     return At("EnterPanel/Screen/" + sign + "/Text").Get<Label>().GetColor();
   }
@@ -285,12 +289,37 @@ TEST_F(TitleTest, AnUnreadableRunCountsAsNoneAndANewOneReplacesIt) {
   PersistentData::Save();
   BootToTitle();
   EXPECT_FALSE(At("EnterPanel/Screen/ContinueGame").Get<Button>().IsInteractable());
+  const std::string kept =
+      fmt::format("game_data4.unreadable-{}.json", Sha1Hex(R"({"difficultId": )").substr(0, 8));
+  EXPECT_EQ(Notice(), fmt::format("Your save could not be read. It has been kept aside as {}.", kept));
+  EXPECT_EQ(ReadFile(DataFolder() / kept), R"({"difficultId": )");
+  EXPECT_EQ(GameManager::TakeUnreadableSave(), std::nullopt);
   ChooseDifficulty("2");
   Tap("SelRoleTipPanel/OkBtn");
   SetOut();
   Tap("StartGamePanel/Start");
   EXPECT_THAT(TakeErrors(), AllOf(Not(testing::IsEmpty()), Each(HasSubstr("cannot be read"))));
   EXPECT_TRUE(GameManager::HasGameData());
+}
+
+// A run taken up again from the copy before the damaged file has lost nothing worth a word.
+TEST_F(TitleTest, ADamagedFileIsNamedOnlyWhenTheTitleHasNoRunLeft) {
+  BootWithStoredRun();
+  const std::filesystem::path file = DataFolder() / "preferences.json";
+  std::string damaged = ReadFile(file);
+  damaged[damaged.size() / 2] ^= 1;
+  WriteFileAtomically(file, damaged);
+  BootToTitle();
+  EXPECT_TRUE(GameManager::HasGameData());
+  EXPECT_EQ(Notice(), "");
+  EXPECT_EQ(ReadFile(DataFolder() / "preferences.unreadable-1.json"), damaged);
+
+  std::filesystem::remove(DataFolder() / "preferences.previous.json");
+  WriteFileAtomically(file, damaged);
+  BootToTitle();
+  EXPECT_FALSE(GameManager::HasGameData());
+  EXPECT_EQ(Notice(),
+            "Your save could not be read. It has been kept aside as preferences.unreadable-2.json.");
 }
 
 TEST_F(TitleTest, RecordsAreColouredAndShareALineOnlyWhereThereIsRoom) {

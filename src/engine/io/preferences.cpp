@@ -47,6 +47,7 @@ bool Preferences::Load(const fs::path& file) {
     const fs::path aside = FreeName(file.stem().string());
     fs::rename(file, aside, failure);
     _blocked = _blocked || failure;
+    if (!failure && _setAsideOnOpening.empty()) _setAsideOnOpening = aside;
     LogWarning("{} is unreadable ({}); keeping it as {}", file.string(), error.what(), aside.string());
     return false;
   }
@@ -95,13 +96,20 @@ bool Preferences::Save() {
   }
 }
 
-void Preferences::SetAside(std::string_view key) const {
+fs::path Preferences::SetAside(std::string_view key) const {
   const Json* value = Find(key);
-  if (!value) return;
+  if (!value) return {};
   const std::string text = value->IsString() ? value->AsString() : value->Dump();
   // Named by content, so that refusing the same text at every start keeps one copy.
-  const auto name = fmt::format("{}.unreadable-{}.json", key, Sha1Hex(text).substr(0, 8));
-  Guarded([&] { WriteFileAtomically(_file.parent_path() / name, text); });
+  const fs::path file =
+      _file.parent_path() / fmt::format("{}.unreadable-{}.json", key, Sha1Hex(text).substr(0, 8));
+  try {
+    WriteFileAtomically(file, text);
+    return file;
+  } catch (const std::exception& error) {
+    LogException(error);
+    return {};
+  }
 }
 
 Preferences& Prefs() { return Service<Preferences>(); }

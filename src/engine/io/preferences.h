@@ -35,7 +35,10 @@ class Preferences {
   bool Save();
 
   // Keeps the text under a key, which its reader has refused, in a file of its own beside the preferences.
-  void SetAside(std::string_view key) const;
+  // Gives that file, or nothing when there was no text or it could not be written.
+  std::filesystem::path SetAside(std::string_view key) const;
+  // The first file that could not be read on opening and has been moved out of the way; empty if none.
+  const std::filesystem::path& SetAsideOnOpening() const { return _setAsideOnOpening; }
 
  private:
   bool Load(const std::filesystem::path& file);
@@ -48,6 +51,7 @@ class Preferences {
   std::string _stored;
   // An unreadable file could not be moved out of the way.
   bool _blocked = false;
+  std::filesystem::path _setAsideOnOpening;
 };
 
 Preferences& Prefs();
