@@ -50,6 +50,19 @@ TEST_F(PlaytestTest, AFailedLineEndsTheScriptWithItsNumberAndReason) {
   }
 }
 
+// The player leaves from the settings: what the script waits for never comes.
+TEST_F(PlaytestTest, AWaitEndsAsTheGameQuits) {
+  const Outcome run = Playtest("script", R"(wait-for EnterPanel
+      tap EnterPanel/Screen/Setup
+      tap SetupMobileModal/Content/ExitBtn
+      tap Dialog/Content/OkBtn
+      wait-for Nowhere
+      tree)");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.errors, HasSubstr("Line 5 (wait-for Nowhere): The game has quit\n"));
+  EXPECT_EQ(run.out, "");
+}
+
 TEST_F(PlaytestTest, AScriptOpensTheDialogsThatTheGameNeverOpens) {
   const Outcome run = Playtest("script", R"(wait-for EnterPanel
       open Prefabs/Enter/ChangeConfigModal

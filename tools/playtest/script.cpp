@@ -20,6 +20,15 @@ void TapAt(Driver& driver, const std::string& arguments) {
   driver.TapAt({ParseFloat(numbers[0]), Screen().Size().y - ParseFloat(numbers[1])});
 }
 
+// As soon as it is there, or the game quits instead, which fails with the game's own reason.
+void WaitFor(Driver& driver, const std::string& path) {
+  driver.WaitUntil([&] { return driver.IsShown(path) || Screen().IsQuitting(); }, 30,
+                   fmt::format("'{}'", path));
+  if (driver.IsShown(path)) return;
+  const std::string& reason = Screen().FatalError();
+  throw Error("The game has quit{}{}", reason.empty() ? "" : ": ", reason);
+}
+
 std::string Preference(const std::string& key) {
   const Json* value = Prefs().Find(key);
   return value ? Prefs().GetString(key, value->Dump()) : "";
@@ -27,7 +36,7 @@ std::string Preference(const std::string& key) {
 
 void Obey(Driver& driver, std::string_view command, const std::string& argument, std::ostream& out) {
   if (command == "wait") return driver.Wait(ParseFloat(argument));
-  if (command == "wait-for") return void(driver.WaitFor(argument));
+  if (command == "wait-for") return WaitFor(driver, argument);
   if (command == "tap") return driver.Tap(argument);
   if (command == "tap-at") return TapAt(driver, argument);
   if (command == "key") return driver.Key(argument);
