@@ -13,9 +13,11 @@
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
 #include "config/tables.h"
+#include "engine/app/screen.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/widget.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/survivors/survivor_manager.h"
 #include "playtest/auto_errands.h"
@@ -233,6 +235,14 @@ class AutoPlayer {
     }
   }
 
+  // Through the countdown the lists of skills and props wait beside the screen, and they slide in as the
+  // fight begins.
+  bool HasTheFightBegun() const {
+    const Ref<Object> list = FindBelow(_game.At("NightPanel"), "BuildList");
+    const Widget* widget = list ? list->AsWidget() : nullptr;
+    return widget && widget->WorldRect().Overlaps(Rect{Vec2(0), Screen().Size()});
+  }
+
   // First aid waits for someone on the field who has lost as much as it would give back.
   static bool IsAnyoneHurt() {
     const BuildPtr infirmary = Camp().FindBuild(kInfirmary);
@@ -251,6 +261,10 @@ class AutoPlayer {
     // As fast as the game's own speed button goes.
     if (PersistentData::GetInt(kBattleSpeedKey) < 2 && TapFirst({"NightPanel/SpeedTip"})) return true;
     if (_options.policy == AutoPolicy::Good) {
+      if (!HasTheFightBegun()) {
+        _game.Wait(kBeat);
+        return true;
+      }
       FireASkill();
       _errands.UseANightProp();
       _errands.GiveNightOrders();
