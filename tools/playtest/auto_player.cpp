@@ -91,6 +91,9 @@ class AutoPlayer {
 
   void Beat() {
     if (Scene().IsLoading()) return _game.Wait(kBeat);
+    // Through the fade between day and night what shows beneath is on its way out (a day that has been ended,
+    // a night that is over) or not yet in (the morning's rations, which open as it is darkest).
+    if (_game.IsShown("ChangePanel")) return _game.Wait(kBeat);
     if (IsAtTitle()) {
       if (_outcome.empty() && TapFirst({"EnterPanel/Screen/NewGame"})) return;
       return _game.Wait(kBeat);
