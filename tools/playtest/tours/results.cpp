@@ -1,4 +1,6 @@
 #include "camp/game_manager.h"
+#include "config/global.h"
+#include "config/global_keys.h"
 #include "playtest/gallery.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/morning/zi_mu_fen_pei_modal.h"
@@ -29,6 +31,8 @@ const GalleryTour kNews("results-news", [](Tour& tour) {
   ShowNews(tour, "results-news-first", firstNews);
 
   EnterLateCamp(tour);
+  // The failed trial's report reads the subject's infection after the trial has raised it.
+  Camp().Survivors().front()->ganRanDu += Global(kHumanTrialInfection);
   using enum ReportId;
   ShowNews(tour, "results-news-late",
            {{kSurvivorDied, Camp().DeadSurvivors().front()->Id()},
