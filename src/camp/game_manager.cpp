@@ -21,7 +21,8 @@ namespace {
 
 // What the start found that could not be read.
 struct UnreadableSave {
-  // The copy of the refused run.
+  bool isRunRefused = false;
+  // The copy of the refused run, if one could be written.
   std::filesystem::path keptRun;
   bool isTold = false;
 };
@@ -45,7 +46,9 @@ std::shared_ptr<CampManager> GameManager::NowSave() {
     return CampManager::Parse(stored->AsString());
   } catch (const Error& error) {
     LogError("The stored run cannot be read: {}", error.what());
-    Service<UnreadableSave>().keptRun = Prefs().SetAside(kSavedRunKey);
+    UnreadableSave& unreadable = Service<UnreadableSave>();
+    unreadable.isRunRefused = true;
+    unreadable.keptRun = Prefs().SetAside(kSavedRunKey);
     return nullptr;
   }
 }
@@ -55,8 +58,10 @@ std::optional<std::string> GameManager::TakeUnreadableSave() {
   if (std::exchange(unreadable.isTold, true) || HasGameData()) return std::nullopt;
   const std::filesystem::path& kept =
       unreadable.keptRun.empty() ? Prefs().SetAsideOnOpening() : unreadable.keptRun;
-  if (kept.empty()) return std::nullopt;
-  return kept.filename().string();
+  if (!kept.empty()) return kept.filename().string();
+  // Gone from the title all the same, with nothing to name.
+  if (unreadable.isRunRefused) return std::string();
+  return std::nullopt;
 }
 
 void GameManager::ResetGameData() {

@@ -27,7 +27,8 @@ class GameManager : public GameEvents {
   // Deletes the stored run.
   static void ResetGameData();
   // Asked once, by the first title screen: the name of the file that an unreadable save has been kept in,
-  // when no run is left to go on with. A run taken up again from the copy before has lost nothing to tell.
+  // when no run is left to go on with, or an empty name when no copy of it could be written. A run taken up
+  // again from the copy before has lost nothing to tell.
   static std::optional<std::string> TakeUnreadableSave();
 
   // Loads the stored run, or creates one from the run setup and gives false.

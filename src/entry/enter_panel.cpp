@@ -53,6 +53,7 @@ constexpr TextId kAbandonQuestion{"2089"};
 constexpr TextId kRulePoints{"2092"};
 constexpr TextId kAbandon{"2114"};
 constexpr TextId kSaveKeptAside{"title.save_kept_aside"};
+constexpr TextId kSaveNotKept{"title.save_not_kept"};
 
 constexpr AudioId kTitleMusic{"1"};
 constexpr AudioId kLanguageSound{"5"};
@@ -155,7 +156,8 @@ void EnterPanel::OnStart() {
   SetLabel("Screen/Ver", fmt::format("v{}", GameVersion()));
   OfferHint(Child("GuideStart"), SK_GuideStart);
   if (const auto kept = GameManager::TakeUnreadableSave()) {
-    Canvas().ShowTip(UITipParam({kSaveKeptAside, {*kept}}).SetIcon(UITipIcon::Red), kKeptAsideSeconds);
+    const UiText notice = kept->empty() ? UiText(kSaveNotKept) : UiText(kSaveKeptAside, {*kept});
+    Canvas().ShowTip(UITipParam(notice).SetIcon(UITipIcon::Red), kKeptAsideSeconds);
   }
 }
 

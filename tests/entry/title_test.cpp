@@ -302,6 +302,29 @@ TEST_F(TitleTest, AnUnreadableRunCountsAsNoneAndANewOneReplacesIt) {
   EXPECT_TRUE(GameManager::HasGameData());
 }
 
+// A disk that refuses the copy does not hide the loss, nor a copy that an earlier start has kept.
+TEST_F(TitleTest, AnUnreadableRunIsToldWhetherOrNotItsCopyCanBeWrittenNow) {
+  const std::string damaged = R"({"difficultId": )";
+  const std::string kept = fmt::format("game_data4.unreadable-{}.json", Sha1Hex(damaged).substr(0, 8));
+  const auto refuseCopies = [&] {
+    std::filesystem::create_directories(DataFolder() / (kept + ".new") / "in-the-way");
+  };
+  PersistentData::SetString(kSavedRunKey, damaged);
+  PersistentData::Save();
+  refuseCopies();
+  BootToTitle();
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / kept));
+  EXPECT_EQ(Notice(), "Your save could not be read, and no copy of it could be kept.");
+
+  std::filesystem::remove_all(DataFolder() / (kept + ".new"));
+  BootToTitle();
+  refuseCopies();
+  BootToTitle();
+  EXPECT_EQ(Notice(), fmt::format("Your save could not be read. It has been kept aside as {}.", kept));
+  EXPECT_EQ(ReadFile(DataFolder() / kept), damaged);
+  TakeErrors();
+}
+
 // A run taken up again from the copy before the damaged file has lost nothing worth a word.
 TEST_F(TitleTest, ADamagedFileIsNamedOnlyWhenTheTitleHasNoRunLeft) {
   BootWithStoredRun();

@@ -100,9 +100,11 @@ fs::path Preferences::SetAside(std::string_view key) const {
   const Json* value = Find(key);
   if (!value) return {};
   const std::string text = value->IsString() ? value->AsString() : value->Dump();
-  // Named by content, so that refusing the same text at every start keeps one copy.
+  // Named by content, so that refusing the same text at every start keeps one copy, and a copy kept at an
+  // earlier start stands even when the disk refuses writes now.
   const fs::path file =
       _file.parent_path() / fmt::format("{}.unreadable-{}.json", key, Sha1Hex(text).substr(0, 8));
+  if (TryReadFile(file) == text) return file;
   try {
     WriteFileAtomically(file, text);
     return file;
