@@ -7,8 +7,10 @@
 #include "app/log_files.h"
 #include "app/persistent_data.h"
 #include "app/translation.h"
+#include "engine/core/service.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "game/behaviours.h"
 #include "game/strategies.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr const char* kBootScene = "Boot";
 constexpr TextId kSaveFailed{"save.failed"};
+// Less than the toast stays up.
+constexpr float kSaveFailedStandsSeconds = 2;
 // Blocks of this size and more are mapped on their own.
 constexpr int kLargeBlockBytes = 4 * 1024 * 1024;
 
@@ -46,9 +50,23 @@ void ShowServerError(const std::string& text) {
   if (const auto canvas = FindCanvas()) canvas->ShowTip(UITipParam(text).SetIcon(UITipIcon::Red));
 }
 
-// Play goes on from the last save on the disk, but the player must hear that this one is not there.
+// Where and when the player was last told that a save failed.
+struct SaveFailedToast {
+  Ref<CanvasUi> canvas;
+  float shownAt = 0;
+};
+
+// Play goes on from the last save on the disk, but the player must hear that this one is not there. A
+// failure while the toast is still up leaves it be: a dragged slider saves at every frame, and each would
+// start the toast again before it could be read.
 void TellSaveFailed() {
-  if (const auto canvas = FindCanvas()) canvas->ShowTip2(kSaveFailed);
+  const Ref<CanvasUi> canvas = FindCanvas();
+  if (!canvas) return;
+  SaveFailedToast& last = Service<SaveFailedToast>();
+  const float now = Time().RealNow();
+  if (last.canvas == canvas && now - last.shownAt < kSaveFailedStandsSeconds) return;
+  last = {canvas, now};
+  canvas->ShowTip2(kSaveFailed);
 }
 
 // Textures that come and go, megabytes each, go back to the system whole when freed, rather than settle in

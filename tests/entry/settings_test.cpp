@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "entry/setup_modal.h"
 #include "entry/setup_tip_modal.h"
 #include "support/game_test.h"
@@ -46,6 +47,21 @@ TEST_F(SettingsTest, VolumesApplyAtOnceAndOutliveTheGame) {
   StartAndOpenSettings();
   EXPECT_EQ(Text(Part("Music/Text")), "50%");
   EXPECT_EQ(At(Part("SoundEffect")).Get<Slider>().Value(), 0.125f);
+}
+
+// A slider saves at every step of a drag; were each failure to start the toast again, it would never be read.
+TEST_F(SettingsTest, ADragWhoseSavesFailShowsTheNoticeWhileItLasts) {
+  BlockSaves();
+  float clearest = 0;
+  for (int step = 1; step <= 8; ++step) {
+    At(Part("Music")).Get<Slider>().SetValue(1 - step / 10.0f);
+    Wait(0.2f);
+    clearest = std::max(clearest, At("UiTip").Get<Widget>().Opacity());
+  }
+  UnblockSaves();
+  EXPECT_EQ(TakeErrors().size(), 8u);
+  EXPECT_EQ(Text("UiTip"), "The game could not be saved. Your last save is kept.");
+  EXPECT_EQ(clearest, 1);
 }
 
 TEST_F(SettingsTest, TheChosenResolutionIsStoredAppliedAndShown) {
