@@ -315,6 +315,27 @@ TEST_F(RenderTest, WhatShinesByNightIsRasterisedAheadByDay) {
   ExpectColor(shot, {-0.5f, 0.5f}, 0xFFE9A0);
 }
 
+// By day the worker has the night's glows to make, and a window that a tap opens at once must not wait
+// behind them.
+TEST_F(RenderTest, WhatGlowsWaitsBehindWhatIsAskedAheadAfterIt) {
+  AddAsset("art/Lamps.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="1200" viewBox="0 0 12 12">
+      <g class="glow"><circle cx="6" cy="6" r="5" fill="#FFE9A0"/></g></svg>)");
+  Graphics& graphics = Service<Graphics>();
+  const Picture& lamps = Picture::Load("Lamps");
+  const Picture& hut = Picture::Load("Hut");
+  constexpr int kGlows = 5;
+  for (int i = 0; i < kGlows; ++i)
+    graphics.RasteriseAhead(lamps, glm::ivec2(1200 - i), Picture::Look::Glow);
+  graphics.RasteriseAhead(hut, {50, 50}, Picture::Look::Plain);
+  // Two done: if the hut went last, it is not one of them.
+  for (int waited = 0; graphics.AheadPending() > kGlows - 1 && waited < 10000; ++waited)
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  const int64_t before = graphics.RasterisedPixels();
+  (void)graphics.RasterOf(hut, {50, 50}, Picture::Look::Plain);
+  EXPECT_EQ(graphics.RasterisedPixels(), before);
+}
+
 // A drawing read ahead is shown as it was read, without going back to its file.
 TEST_F(RenderTest, DrawingsReadAheadNeedNoFileWhenFirstShown) {
   const auto tile = [](std::string_view color) {

@@ -71,9 +71,9 @@ uint32_t Unpremultiplied(uint32_t pixel) {
 
 }  // namespace
 
-// One thread that rasterises, in the order they were asked for, the pictures that frames will show. The
-// frames take only what it has finished, and the lock is held only to hand work over, never while
-// rasterising.
+// One thread that rasterises the pictures that frames will show, in the order they were asked for but with
+// what glows last. The frames take only what it has finished, and the lock is held only to hand work over,
+// never while rasterising.
 class Graphics::Ahead {
  public:
   void Ask(const Key& key, const Picture& picture, glm::ivec2 size, Picture::Look look, const Insets& leftOut,
@@ -87,7 +87,11 @@ class Graphics::Ahead {
     if (_pixels + pixels > kMostAheadPixels) return;
     _pixels += pixels;
     _asked.emplace(key, Asked{frame, pixels});
-    _queue.push_back({key, picture, size, look, leftOut});
+    // What glows is shown only at night, so it waits behind the rest, which a tap by day may open at once.
+    const auto later = look == Picture::Look::Glow
+                           ? _queue.end()
+                           : std::ranges::find(_queue, Picture::Look::Glow, &Job::look);
+    _queue.insert(later, {key, picture, size, look, leftOut});
     if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     _wake.notify_one();
   }

@@ -69,7 +69,8 @@ class Graphics {
                   const Rect& part = {Vec2(0), Vec2(1)});
   // Rasterises on a thread of its own what `RasterOf` with the same arguments will ask for, so that the
   // frame that first shows it has only to upload its pixels. A frame that asks before it is done
-  // rasterises it as ever. Nothing is done for a raster that is at hand or on its way.
+  // rasterises it as ever. Nothing is done for a raster that is at hand or on its way. What glows, which
+  // only the night shows, waits behind the rest.
   void RasteriseAhead(const Picture& picture, glm::ivec2 size, Picture::Look look,
                       const Rect& part = {Vec2(0), Vec2(1)});
   // Those asked for ahead that are not done yet.
