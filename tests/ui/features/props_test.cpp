@@ -1,7 +1,14 @@
+#include <chrono>
+#include <thread>
+
 #include "app/translation.h"
 #include "camp/state/prop_use_inst.h"
+#include "engine/app/screen.h"
 #include "engine/core/color.h"
 #include "engine/core/numbers.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
@@ -163,6 +170,22 @@ TEST_F(PropsTest, TheCamouflageNetSkipsTheNightOnlyOnceConfirmed) {
   EXPECT_EQ(Held(kCamouflageNet), 0);
   WaitFor("FinishDayModal");
   EXPECT_FALSE(Find("PropModal"));
+}
+
+// The quiet night is sure once the net is spread, and its picture is rasterised while the day fades.
+TEST_F(PropsTest, TheQuietNightOpensOnAPictureRasterisedAsTheDayFades) {
+  Give(kCamouflageNet);
+  EnterDay();
+  Use(kCamouflageNet);
+  (void)Camera::Screenshot();
+  const Graphics& graphics = Service<Graphics>();
+  Tap("Dialog/Content/OkBtn");
+  WaitFor("FinishDayModal");
+  for (int waited = 0; graphics.AheadPending() > 0 && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const int64_t before = graphics.RasterisedPixels();
+  (void)Camera::Screenshot();
+  EXPECT_LT(graphics.RasterisedPixels() - before, Screen().Size().x * Screen().Size().y / 2);
 }
 
 TEST_F(PropsTest, ASkippedNightSendsTheVisitorsAtTheGateAwayAndLeadsToTheMorning) {

@@ -126,6 +126,7 @@ void PropModal::AskToSkipTheNight(const std::shared_ptr<ItemSlot>& slot) {
                   {this,
                    [this, slot] {
                      if (!Camp().Warehouse().ReduceItem(slot, 1)) return;
+                     FinishDayModal::RasteriseAhead();
                      Canvas().Close(Self());
                      Canvas().FindPanel<DayPanel>()->CloseTheDay(
                          {&Canvas(), [] { Canvas().ShowModal<FinishDayModal>(); }});

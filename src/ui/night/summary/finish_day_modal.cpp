@@ -11,8 +11,12 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 constexpr float kReadingSeconds = 1;
+// What the template shows behind the news.
+constexpr std::string_view kBackdrop = "Epilogue/Campfire";
 
 }  // namespace
+
+void FinishDayModal::RasteriseAhead() { Canvas().RasteriseBackdropAhead(kBackdrop); }
 
 void FinishDayModal::OnCreate() {
   AddEventListener("OkBtn").OnClick(this, &FinishDayModal::SkipNight);
