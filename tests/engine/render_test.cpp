@@ -325,8 +325,7 @@ TEST_F(RenderTest, WhatGlowsWaitsBehindWhatIsAskedAheadAfterIt) {
   const Picture& lamps = Picture::Load("Lamps");
   const Picture& hut = Picture::Load("Hut");
   constexpr int kGlows = 5;
-  for (int i = 0; i < kGlows; ++i)
-    graphics.RasteriseAhead(lamps, glm::ivec2(1200 - i), Picture::Look::Glow);
+  for (int i = 0; i < kGlows; ++i) graphics.RasteriseAhead(lamps, glm::ivec2(1200 - i), Picture::Look::Glow);
   graphics.RasteriseAhead(hut, {50, 50}, Picture::Look::Plain);
   // Two done: if the hut went last, it is not one of them.
   for (int waited = 0; graphics.AheadPending() > kGlows - 1 && waited < 10000; ++waited)
