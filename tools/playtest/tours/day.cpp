@@ -26,10 +26,17 @@ void KeepBuildersBusy(CampManager& camp) {
   camp.WuQiBuild()->buildRemainDay = 3;
 }
 
+// By the one way a player comes to it: a first run, begun from the title.
 const GalleryTour kArrival("day-arrival", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterCamp();
-  Canvas().ShowPanel("GameTipPanel");
+  tour.Tap("EnterPanel/Screen/NewGame");
+  tour.Tap(tour.WaitFor("DifficultChooseModal/Content/OkBtn"));
+  tour.Wait(2);
+  tour.Tap("SelRoleTipPanel/OkBtn");
+  tour.WaitFor("FaZheConfigModal/GuideStart");
+  tour.Tap("FaZheConfigModal/OkBtn");
+  tour.WaitForScene("Game");
+  tour.Tap(tour.WaitFor("StartGamePanel/Start"));
   tour.Show("day-arrival");
 });
 

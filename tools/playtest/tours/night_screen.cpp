@@ -1,15 +1,18 @@
 #include "app/persistent_data.h"
+#include "app/translation.h"
 #include "buildings/build_controller.h"
 #include "buildings/builds.h"
 #include "camp/game_manager.h"
 #include "camp/rewards/reward_manager.h"
 #include "config/global_keys.h"
+#include "config/tables.h"
+#include "engine/ui/label.h"
 #include "night/chests/zhan_shu_manager.h"
 #include "night/fight_manager.h"
 #include "night/survivors/survivor_manager.h"
 #include "playtest/gallery.h"
+#include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
-#include "ui/night/summary/finish_day_modal.h"
 
 namespace velkaro {
 namespace {
@@ -113,10 +116,22 @@ const GalleryTour kSummary("night-summary", [](Tour& tour) {
   tour.Show("night-summary-offer");
 });
 
+// As a player comes to it: the camouflage net spread by day.
 const GalleryTour kSkipped("night-skipped", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterCamp();
-  velkaro::Canvas().ShowModal<FinishDayModal>();
+  tour.EnterDay();
+  Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kCamouflageNet.Key()), 1);
+  tour.Tap("DayPanel/Right/PropBtn");
+  tour.Frames();
+  const std::string net = Translate(TextId{Tables().TbProp[kCamouflageNet.Key()].Name});
+  for (const Ref<Object>& cell : tour.At("PropModal/Content/DayList/Viewport/Content").Children()) {
+    if (cell->IsDoomed() || cell->Child("Name").Get<Label>().Text() != net) continue;
+    tour.Tap(*cell);
+    break;
+  }
+  tour.Tap("InventoryUseAskModal/Content/OkBtn");
+  tour.Tap("Dialog/Content/OkBtn");
+  tour.WaitFor("FinishDayModal");
   tour.Show("night-skipped", nullptr, 3.5f);
 });
 
