@@ -106,9 +106,10 @@ void EnterPanel::OnCreate() {
   UpdateContinueGameBtn();
   SetShown("LiBaoBtn", GameUtils::IsMobile());
   Audio().PlayBackground(kTitleMusic);
-  // A day is what comes after the title, and with no run to go on with, a new one.
+  // A day is what comes after the title, and with no run to go on with, a new one; or the handbook.
   DayPanel::RasteriseAhead();
   if (!GameManager::HasGameData()) DifficultChooseModal::RasteriseAhead();
+  TuJianModal::RasteriseAhead();
   // The gamepad's cancel is heard by its cursor.
   Input().OnCancel.Connect(this, [](const InputAction& action) {
     if (action.control == "escape") Canvas().CloseModalByCancel();

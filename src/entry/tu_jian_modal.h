@@ -19,6 +19,8 @@ class TuJianModal : public BaseUi {
   static int UnlockCount(TuJianItemType type);
   static bool HasNew(TuJianItemType type);
   static bool HasNew();
+  // The shadows of the zombies not met yet, which it opens on, at the size it shows them.
+  static void RasteriseAhead();
 
   void SetTypeCount(TuJianItemType type) const;
   void UpdateTypeNew(TuJianItemType type) const;

@@ -1,7 +1,14 @@
+#include <chrono>
+#include <thread>
+
 #include "app/translation.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
+#include "engine/app/screen.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/graphics.h"
 #include "entry/tu_jian_modal.h"
 #include "rules/ids.h"
 #include "support/game_test.h"
@@ -26,6 +33,21 @@ class HandbookTest : public GameTest {
   }
   static int Listed(TuJianItemType type) { return static_cast<int>(TuJianModal::ListedIds(type).size()); }
 };
+
+// The title has the shadows of the zombies not met yet rasterised ahead, which are most of what the handbook
+// opens on.
+TEST_F(HandbookTest, OpensOnShadowsRasterisedWhileTheTitleShows) {
+  const Graphics& graphics = Service<Graphics>();
+  (void)Camera::Screenshot();
+  for (int waited = 0; graphics.AheadPending() > 0 && waited < 1000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const int64_t before = graphics.RasterisedPixels();
+  Open();
+  (void)Camera::Screenshot();
+  // The first view shows more than a dozen shadows, and the frames and tabs come to fewer pixels than five.
+  const float side = 150 * Screen().CanvasScale();
+  EXPECT_LT(graphics.RasterisedPixels() - before, static_cast<int64_t>(8 * side * side));
+}
 
 TEST_F(HandbookTest, TheSeedFundIsNeitherListedNorCountedNorLeftMarkedNew) {
   Stats().AddUnlockItem(TuJianItemType::Prop, kSeedFund.Key());
