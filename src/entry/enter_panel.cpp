@@ -25,6 +25,7 @@
 #include "entry/menus/leaderboard_modal.h"
 #include "entry/menus/li_bao_modal.h"
 #include "entry/menus/title_pages.h"
+#include "entry/sel_role_tip_panel.h"
 #include "entry/setup/fa_zhe_config_modal.h"
 #include "entry/setup/fa_zhe_lock_modal.h"
 #include "entry/tu_jian_modal.h"
@@ -88,6 +89,9 @@ std::string DaysRecord(bool reached, int days) {
   return WrapColor(Translate(reached ? kDays : kNotReached, {days}),
                    reached ? kReachedColor : kNotReachedColor);
 }
+
+// A newcomer is told what the game is about before the run setup.
+bool IsNewcomer() { return !PersistentData::GetBool(kDayGuideDoneKey); }
 
 void DrawNextGround() {
   std::vector<int> others;
@@ -267,13 +271,13 @@ void EnterPanel::ChooseDifficulty() {
     ShowSelRoleTipPanel();
   };
   Canvas().ShowModal<DifficultChooseModal>("Prefabs/Enter/DifficultChooseModal").Set({this, goOn});
+  if (IsNewcomer()) SelRoleTipPanel::RasteriseAhead();
 }
 
 void EnterPanel::ShowSelRoleTipPanel() const {
   SetShown("MaskClick", true);
-  const bool isNewcomer = !PersistentData::GetBool(kDayGuideDoneKey);
   Canvas()
-      .ShowPanel<ZoomingPanel>(isNewcomer ? "SelRoleTipPanel" : FaZheConfigModal::kTemplate, kZoomSeconds)
+      .ShowPanel<ZoomingPanel>(IsNewcomer() ? "SelRoleTipPanel" : FaZheConfigModal::kTemplate, kZoomSeconds)
       .Show(MyHelper::CenterPos(Child("Screen/Content")));
 }
 

@@ -8,8 +8,16 @@ namespace {
 
 constexpr AudioId kBackSound{"12"};
 constexpr AudioId kGoOnSound{"13"};
+constexpr std::string_view kTemplate = "Prefabs/Enter/SelRoleTipPanel";
 
 }  // namespace
+
+void SelRoleTipPanel::RasteriseAhead() {
+  // Its pictures are made sharper by steps as it grows: the first frames, the middle and the rest find
+  // theirs.
+  for (const float scale : {kStartScale, (kStartScale + 1) / 2, 1.0f})
+    Canvas().RasteriseAhead(kTemplate, [scale](Object& panel) { panel.SetScale(scale); });
+}
 
 void SelRoleTipPanel::OnCreate() {
   AddEventListener("Back").PlaySound(kBackSound).OnClick(this, [] { Canvas().ClosePanel(); });

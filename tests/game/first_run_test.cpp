@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
@@ -86,27 +89,37 @@ class FirstRunTest : public GameTest {
   }
 };
 
-// On the way into a first run, the difficulty cards are rasterised while the title is up, and the story that
-// the run opens on while it loads: the frames that show them only upload them.
-TEST_F(FirstRunTest, TheCardsAndTheStoryAreRasterisedBeforeTheyShow) {
+// On the way into a first run, the difficulty cards are rasterised while the title is up, the newcomer's
+// lessons while the difficulty is chosen, at each size they grow through, and the story that the run opens on
+// while it loads: the frames that show them only upload them.
+TEST_F(FirstRunTest, TheCardsTheLessonsAndTheStoryAreRasterisedBeforeTheyShow) {
   BootToTitle();
   const Graphics& graphics = Service<Graphics>();
-  const auto pixelsShowing = [&](const std::string& button, const std::string& window) {
+  // Over the frames of `framesShown`, drawing each `framesApart`.
+  const auto pixelsShowing = [&](const std::string& button, const std::string& window, int framesShown = 1) {
+    constexpr int kFramesApart = 5;
     WaitUntil([&] { return IsReady(button); }, 60, button);
     (void)Camera::Screenshot();
-    WaitUntil([&] { return graphics.AheadPending() == 0; }, 60, "the pictures asked for ahead");
+    for (int waited = 0; graphics.AheadPending() > 0 && waited < 2000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const int64_t before = graphics.RasterisedPixels();
     Tap(button);
     EXPECT_TRUE(IsShown(window));
     (void)Camera::Screenshot();
+    for (int frame = 1; frame < framesShown; frame += kFramesApart) {
+      Frames(kFramesApart);
+      (void)Camera::Screenshot();
+    }
     return graphics.RasterisedPixels() - before;
   };
   const float scale = Screen().CanvasScale();
   const int64_t card = static_cast<int64_t>(330 * 363 * scale * scale);
   EXPECT_LT(pixelsShowing("EnterPanel/Screen/NewGame", "DifficultChooseModal"), card);
-  for (const char* button :
-       {"DifficultChooseModal/Content/OkBtn", "SelRoleTipPanel/OkBtn", "FaZheConfigModal/OkBtn"})
-    TapWhenReady(button);
+  // From its first frame until it has grown to its rest.
+  constexpr int kZoomFrames = 120;
+  const int64_t vignette = static_cast<int64_t>(360 * 360 * scale * scale);
+  EXPECT_LT(pixelsShowing("DifficultChooseModal/Content/OkBtn", "SelRoleTipPanel", kZoomFrames), vignette);
+  for (const char* button : {"SelRoleTipPanel/OkBtn", "FaZheConfigModal/OkBtn"}) TapWhenReady(button);
   EXPECT_LT(pixelsShowing("StartGamePanel/Start", "GameTipPanel"), Screen().Size().x * Screen().Size().y / 2);
 }
 
