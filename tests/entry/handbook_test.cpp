@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "app/translation.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
@@ -39,8 +36,7 @@ class HandbookTest : public GameTest {
 TEST_F(HandbookTest, OpensOnShadowsRasterisedWhileTheTitleShows) {
   const Graphics& graphics = Service<Graphics>();
   (void)Camera::Screenshot();
-  for (int waited = 0; graphics.AheadPending() > 0 && waited < 1000; ++waited)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  WaitForPicturesAhead();
   const int64_t before = graphics.RasterisedPixels();
   Open();
   (void)Camera::Screenshot();

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
@@ -100,8 +97,7 @@ TEST_F(FirstRunTest, TheCardsTheLessonsAndTheStoryAreRasterisedBeforeTheyShow) {
     constexpr int kFramesApart = 5;
     WaitUntil([&] { return IsReady(button); }, 60, button);
     (void)Camera::Screenshot();
-    for (int waited = 0; graphics.AheadPending() > 0 && waited < 2000; ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitForPicturesAhead();
     const int64_t before = graphics.RasterisedPixels();
     Tap(button);
     EXPECT_TRUE(IsShown(window));

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <ranges>
 #include <regex>
@@ -9,8 +10,10 @@
 #include "engine/app/frame_loop.h"
 #include "engine/app/screen.h"
 #include "engine/core/numbers.h"
+#include "engine/core/service.h"
 #include "engine/io/http.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -194,6 +197,16 @@ void Driver::WaitUntil(const std::function<bool()>& condition, float timeout, st
   for (int left = CeilToInt(timeout / kFrame); !condition(); --left) {
     if (left <= 0) throw Error("Waited {} s in vain for {}", timeout, what);
     Frames();
+  }
+}
+
+void Driver::WaitForPicturesAhead() {
+  constexpr auto kPoll = std::chrono::milliseconds(5);
+  constexpr int kMostPolls = 6000;
+  const Graphics& graphics = Service<Graphics>();
+  for (int polls = 0; graphics.AheadPending() > 0; ++polls) {
+    if (polls == kMostPolls) throw Error("The pictures asked for ahead took more than 30 s");
+    std::this_thread::sleep_for(kPoll);
   }
 }
 

@@ -39,6 +39,9 @@ class Driver {
                  std::string_view what = "the condition");
   // Until it is there and can be seen.
   Object& WaitFor(std::string_view path, float timeout = 30);
+  // Until the pictures asked to be rasterised ahead are done: in real time, with no frame stepped meanwhile,
+  // so that nothing new comes into view.
+  void WaitForPicturesAhead();
 
   Object& Canvas() const;
   // Among objects of one name a shown one is preferred, and the topmost; "Items/#2" is the third shown child.

@@ -60,7 +60,7 @@ TEST_F(ExpeditionTest, TheMapOpensOnAPictureRasterisedAheadByDay) {
   Gather(1);
   const Graphics& graphics = Service<Graphics>();
   (void)Camera::Screenshot();
-  WaitUntil([&] { return graphics.AheadPending() == 0; }, 60, "the pictures asked for ahead");
+  WaitForPicturesAhead();
   const int64_t before = graphics.RasterisedPixels();
   Tap("DayPanel/Right/TanSuoBtn");
   WaitUntil([&] { return IsShown("TanSuoModal"); }, 60, "the map");

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "app/translation.h"
 #include "camp/state/prop_use_inst.h"
 #include "engine/app/screen.h"
@@ -181,8 +178,7 @@ TEST_F(PropsTest, TheQuietNightOpensOnAPictureRasterisedAsTheDayFades) {
   const Graphics& graphics = Service<Graphics>();
   Tap("Dialog/Content/OkBtn");
   WaitFor("FinishDayModal");
-  for (int waited = 0; graphics.AheadPending() > 0 && waited < 1000; ++waited)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  WaitForPicturesAhead();
   const int64_t before = graphics.RasterisedPixels();
   (void)Camera::Screenshot();
   EXPECT_LT(graphics.RasterisedPixels() - before, Screen().Size().x * Screen().Size().y / 2);

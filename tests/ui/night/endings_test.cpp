@@ -164,7 +164,7 @@ TEST_F(EndingTest, TheEpilogueAndTheScoreOpenOnPicturesRasterisedAhead) {
   const int64_t screen = static_cast<int64_t>(Screen().Size().x) * Screen().Size().y;
   const auto pixelsOpening = [&](std::string_view window, const std::function<void()>& open) {
     (void)Camera::Screenshot();
-    WaitUntil([&] { return graphics.AheadPending() == 0; }, 60, "the pictures asked for ahead");
+    WaitForPicturesAhead();
     const int64_t before = graphics.RasterisedPixels();
     open();
     WaitUntil([&] { return IsShown(window); }, 60, window);
