@@ -120,7 +120,9 @@ void AutoErrands::TryToBuild(BuildId kind) {
     }
     _hands.TapIfReady("BuildChooseModal/OkBtn");
   });
-  if (Camp().FindBuild(kind)) ++uses["build:" + std::string(kind.Key())];
+  if (!Camp().FindBuild(kind)) return;
+  ++uses["build:" + std::string(kind.Key())];
+  uses["build-day:" + std::string(kind.Key())] = Camp().Day();
 }
 
 void AutoErrands::TryToUpgrade(BuildId kind) {
