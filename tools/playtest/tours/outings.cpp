@@ -11,6 +11,7 @@
 #include "ui/features/zombies/zombie_capture_modals.h"
 #include "ui/features/zombies/zombie_info_modal.h"
 #include "ui/framework/canvas_ui.h"
+#include "ui/night/morning/zi_mu_fen_pei_modal.h"
 
 namespace velkaro {
 namespace {
@@ -72,8 +73,12 @@ const GalleryTour kAirDrops("outings-air-drop", [](Tour& tour) {
 const GalleryTour kExpeditions("outings-expedition", [](Tour& tour) {
   EnterLateDay(tour);
   for (int place : {1, 2, 5}) Camp().TanSuo().Place(place)->IsVisit = true;
+  // Each day opens on the rations, as the day comes in, and the map is reached once they are handed out.
+  Canvas().ShowModal<ZiMuFenPeiModal>();
+  tour.Tap("ZiMuFenPeiModal/Content/OkBtn");
   tour.Tap("DayPanel/Right/TanSuoBtn");
-  tour.Show("outings-expedition-help");
+  // Once the rations' notice has gone.
+  tour.Show("outings-expedition-help", nullptr, 3);
   tour.Tap("TanSuoTipModal/Content/OkBtn");
   tour.Show("outings-expedition-map");
   tour.Tap("TanSuoModal/Content/Bg2/Place12");
