@@ -252,14 +252,16 @@ void EnterPanel::NewGame() {
 }
 
 void EnterPanel::AskToAbandon(const std::shared_ptr<CampManager>& run) {
-  const auto abandon = [run] {
+  // A run left during its ending has reached its win, and keeps it: it is booked with the score at once, as
+  // the ending would have booked it. One that the news is to lose to the rules is lost, as it would be.
+  const bool won = run->IsWon() && !run->IsLostByNoDeathsRule();
+  const auto abandon = [run, won] {
     DrawNextGround();
-    // A run left during its ending has reached its win, and keeps it: it is booked with the score at once, as
-    // the ending would have booked it. One that the news is to lose to the rules is lost, as it would be.
-    const bool won = run->IsWon() && !run->IsLostByNoDeathsRule();
     if (won) Stats().RecordPass(run->Day(), run->IsPerfectPass());
     Canvas().ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal").Set(run, won);
   };
+  // Its score opens over this picture once the question is answered.
+  Canvas().RasteriseBackdropAhead(won ? FailEndModal::kWonBackdrop : FailEndModal::kLostBackdrop);
   Canvas()
       .ShowDialog({kAbandonQuestion, {run->Day(), run->RewardFaZhePoint()}}, kAbandon, {this, abandon})
       .SetDestroys();

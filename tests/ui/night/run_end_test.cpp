@@ -1,5 +1,9 @@
 #include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
+#include "engine/app/screen.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/pointer.h"
 #include "support/field_test.h"
 #include "ui/framework/canvas_ui.h"
@@ -50,6 +54,25 @@ TEST_F(LostNightTest, NothingCanBeDoneOrDismissedUntilTheButtonsHaveFadedIn) {
   Wait(1.7f);
   Tap(kEnd);
   EXPECT_TRUE(velkaro::Canvas().HasModal<FailEndModal>());
+}
+
+// The score of a lost run opens on its picture, rasterised while the loss is told, and so with a screen's
+// worth of pixels fewer to make.
+TEST_F(LostNightTest, TheScoresPictureIsRasterisedWhileTheLossIsTold) {
+  WaitForPicturesAhead();
+  const Graphics& graphics = Service<Graphics>();
+  ASSERT_EQ(graphics.AheadPending(), 0);
+  Lose();
+  Frames(1);
+  EXPECT_EQ(graphics.AheadPending(), 1);
+  Wait(kRevealSeconds);
+  WaitForPicturesAhead();
+  Tap(kEnd);
+  Frames(1);
+  const int64_t before = graphics.RasterisedPixels();
+  (void)Camera::Screenshot();
+  EXPECT_TRUE(IsShown("FailEndModal/BgFail"));
+  EXPECT_LT(graphics.RasterisedPixels() - before, 7 * Screen().Size().x * Screen().Size().y / 2);
 }
 
 TEST_F(LostNightTest, AWholeVideoBuysOneRetryANight) {

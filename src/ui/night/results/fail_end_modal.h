@@ -15,8 +15,9 @@ class Sequence;
 // in the same write as the win, because a copy left behind would be won and booked again.
 class FailEndModal : public BaseUi {
  public:
-  // What it shows behind a won run, as its template says.
+  // What it shows behind a won run and behind a lost one, as its template says.
   static constexpr std::string_view kWonBackdrop = "Result/Victory";
+  static constexpr std::string_view kLostBackdrop = "Result/Defeat";
 
   // A null camp is the live run, which is also what it shows without this call. A won run is booked here.
   void Set(std::shared_ptr<const CampManager> campManager, bool fromPass);

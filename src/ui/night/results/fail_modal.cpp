@@ -77,6 +77,8 @@ void FailModal::OnCreate() {
 void FailModal::OnEnable() {
   if (const FightManager* fight = FightManager::Instance())
     SetLabel("Tit1/Text", fight->GetFailEnum() == FailEnum::Survivor ? kAllDown : kCampFell);
+  // Ending the run opens its score over this picture, and the buttons take seconds to come.
+  Canvas().RasteriseBackdropAhead(FailEndModal::kLostBackdrop);
   ShowTxt();
 }
 
