@@ -118,9 +118,11 @@ TEST_F(InstalledGameTest, TheInstalledContentCarriesTheGameToTheTitle) {
   fs::copy_file(BuildFolder() / "playtest", player, fs::copy_options::overwrite_existing);
   WriteFileAtomically(Scratch("walk.txt"),
                       fmt::format("wait-for EnterPanel\nshot {}\n", Scratch("title.png").string()));
+  // Under the sanitizers the leak check at the exit of a game that quits seconds after it starts has crashed
+  // the checker itself ("Tracer caught signal 11"); the tests that play longer check for leaks.
   const int exitCode =
-      Shell(fmt::format("cd / && '{}' --size 640x360 script '{}' >'{}' 2>&1", player.string(),
-                        Scratch("walk.txt").string(), Scratch("out").string()));
+      Shell(fmt::format("cd / && LSAN_OPTIONS=detect_leaks=0 '{}' --size 640x360 script '{}' >'{}' 2>&1",
+                        player.string(), Scratch("walk.txt").string(), Scratch("out").string()));
   EXPECT_EQ(exitCode, 0) << ReadFile(Scratch("out"));
   EXPECT_THAT(ReadFile(Scratch("title.png")), StartsWith("\x89PNG"));
 }
