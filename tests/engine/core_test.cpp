@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
@@ -102,6 +103,20 @@ TEST_F(CoreTest, OneSeedRepeatsDrawsAndGuids) {
   };
   EXPECT_EQ(sample(5), sample(5));
   EXPECT_NE(sample(5).first, sample(6).first);
+}
+
+// A walk that damages a save on purpose logs its refusal as info, but only while it means to.
+TEST_F(CoreTest, ErrorsAreInfoOnlyWhileTheyAreMeant) {
+  std::vector<LogLevel> levels;
+  const LogListener listener([&levels](const LogRecord& record) { levels.push_back(record.level); });
+  {
+    const ErrorsAsInfo meant;
+    LogError("refused");
+    LogWarning("kept aside");
+  }
+  LogError("refused");
+  EXPECT_THAT(levels, ElementsAre(LogLevel::Info, LogLevel::Info, LogLevel::Error));
+  EXPECT_THAT(TakeErrors(), ElementsAre("refused"));
 }
 
 }  // namespace

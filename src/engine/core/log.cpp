@@ -23,11 +23,13 @@ Listeners& TheListeners() {
 
 std::atomic<bool> verboseLog = false;
 thread_local bool insideListener = false;
+thread_local int errorsAsInfo = 0;
 
 }  // namespace
 
 void Log(LogLevel level, std::string message) {
   if (insideListener) return;
+  if (errorsAsInfo > 0) level = LogLevel::Info;
   const LogRecord record{level, std::move(message)};
   const std::scoped_lock lock(TheListeners().mutex);
   if (level != LogLevel::Info || verboseLog) {
@@ -50,6 +52,9 @@ LogListener::~LogListener() {
   const std::scoped_lock lock(TheListeners().mutex);
   std::erase(TheListeners().all, this);
 }
+
+ErrorsAsInfo::ErrorsAsInfo() { ++errorsAsInfo; }
+ErrorsAsInfo::~ErrorsAsInfo() { --errorsAsInfo; }
 
 void SetVerboseLog(bool verbose) { verboseLog = verbose; }
 

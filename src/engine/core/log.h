@@ -50,6 +50,16 @@ class LogListener {
   std::function<void(const LogRecord&)> _listen;
 };
 
+// While one lives, what this thread logs as a warning or an error is logged as info: for a walk through the
+// game that brings about on purpose what would be a fault in play, such as a damaged save.
+class ErrorsAsInfo {
+ public:
+  ErrorsAsInfo();
+  ErrorsAsInfo(const ErrorsAsInfo&) = delete;
+  ErrorsAsInfo& operator=(const ErrorsAsInfo&) = delete;
+  ~ErrorsAsInfo();
+};
+
 // Warnings and errors always go to the terminal; this adds the info lines.
 void SetVerboseLog(bool verbose);
 

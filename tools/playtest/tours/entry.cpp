@@ -5,6 +5,9 @@
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
 #include "driver/prepared_runs.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/sha1.h"
 #include "entry/setup/fa_zhe_config_modal.h"
 #include "entry/setup_tip_modal.h"
 #include "playtest/gallery.h"
@@ -86,6 +89,38 @@ const GalleryTour kSettings("entry-settings", [](Tour& tour) {
   tour.Key("escape");
   SetupTipModal::Show(Translate(TextId{"start.tip"}), Translate(TextId{"tip.1"}));
   tour.Show("entry-notice");
+});
+
+// What the player is told when a save cannot be read or written.
+const GalleryTour kSaveNotices("entry-save-notices", [](Tour& tour) {
+  const std::string damaged = R"({"difficultId": )";
+  const auto bootOnTheDamagedRun = [&] {
+    PersistentData::SetString(kSavedRunKey, damaged);
+    PersistentData::Save();
+    const ErrorsAsInfo refused;
+    tour.BootToTitle(tour.Options());
+  };
+  tour.BootToTitle(tour.Options());
+  bootOnTheDamagedRun();
+  tour.Show("entry-save-kept-aside");
+
+  const std::string kept = "game_data4.unreadable-" + Sha1Hex(damaged).substr(0, 8) + ".json";
+  std::filesystem::remove(DataFolder() / kept);
+  std::filesystem::create_directories(DataFolder() / (kept + ".new") / "in-the-way");
+  bootOnTheDamagedRun();
+  tour.Show("entry-save-not-kept");
+
+  StartLateRun();
+  tour.EnterDay();
+  // A hint put away is saved at once: here the disk refuses it.
+  std::filesystem::create_directories(DataFolder() / "preferences.json.new" / "in-the-way");
+  PersistentData::SetBool(SK_GuideBuild, true);
+  {
+    const ErrorsAsInfo refused;
+    PersistentData::Save();
+  }
+  tour.Show("day-save-failed");
+  std::filesystem::remove_all(DataFolder() / "preferences.json.new");
 });
 
 }  // namespace
