@@ -5,6 +5,7 @@
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_fixture.h"
 #include "rules/damage_context.h"
+#include "rules/game_utils.h"
 #include "skills/mutations/sheng_hua4_mu_bei_component.h"
 #include "skills/mutations/sheng_hua6_anim_component.h"
 
@@ -96,6 +97,35 @@ TEST_F(MutationTest, AJuggernautBlocksAndBreaksArmourEvenWithAGun) {
   EXPECT_NEAR(blocked, 102, 30);
   zombie->Controller()->OnDamage(Person(), 10);
   EXPECT_TRUE(zombie->Controller()->Child("PoFang").IsActiveSelf());
+}
+
+// Against an unarmed survivor of the same make: what the mutation adds comes through the camp's save into
+// the night, at the share that its level gives.
+TEST_F(MutationTest, AJuggernautFightsWithItsLevelsShareMoreOfItsOwnStrength) {
+  for (const auto& [level, share] : {std::pair{1, 0.8f}, {9, 2.4f}}) {
+    StartNewRun();
+    while (Camp().Survivors().size() < 2) Recruit(kSoldierRole);
+    for (size_t i = 0; i < 2; ++i) {
+      Person(i)->SetAttack(100);
+      Person(i)->SetDefense(20);
+      Person(i)->SetInitHealth(500);
+      Person(i)->SetWeapon(nullptr);
+    }
+    Person()->SetShengHua({static_cast<int>(MutationId::kJuggernaut), level});
+    EnterFight();
+    const SurvivorPtr mutant = Person(0), plain = Person(1);
+    EXPECT_EQ(mutant->ShengHua().level, level);
+    EXPECT_EQ(mutant->FinalInitHealth() - plain->FinalInitHealth(), FloorToInt(share * 500)) << level;
+    EXPECT_EQ(mutant->Health(), mutant->FinalInitHealth());
+    EXPECT_EQ(mutant->FinalDefense() - plain->FinalDefense(), FloorToInt(share * 20)) << level;
+    EXPECT_FLOAT_EQ(mutant->FinalAttack() - plain->FinalAttack(),
+                    static_cast<float>(FloorToInt(share * 100)));
+
+    const ZombiePtr zombie = PutTarget(kField + Vec2(2, 0));
+    Hit(mutant, zombie, mutant->FinalAttack());
+    Frames();
+    EXPECT_EQ(Wounds(zombie), SaturateToInt(GameUtils::CalDamage(mutant->FinalAttack(), 0))) << level;
+  }
 }
 
 TEST_F(MutationTest, RevenantsRiseFromTheirOwnTombstonesAgainAndAgain) {
