@@ -16,8 +16,8 @@ class MutationTest : public SurvivorTest {
  protected:
   static constexpr float kTombstoneFall = 0.9f;
 
-  // One survivor for each level given, standing still with a machete, and a plain one to keep the night
-  // going.
+  // One survivor for each level given, standing still with a machete, and a
+  // plain one to keep the night going.
   void EnterFightAs(MutationId mutation, const std::vector<int>& levels) {
     while (Camp().Survivors().size() <= levels.size()) Recruit(kSoldierRole);
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -99,8 +99,8 @@ TEST_F(MutationTest, AJuggernautBlocksAndBreaksArmourEvenWithAGun) {
   EXPECT_TRUE(zombie->Controller()->Child("PoFang").IsActiveSelf());
 }
 
-// Against an unarmed survivor of the same make: what the mutation adds comes through the camp's save into
-// the night, at the share that its level gives.
+// Against an unarmed survivor of the same make: what the mutation adds comes
+// through the camp's save into the night, at the share that its level gives.
 TEST_F(MutationTest, AJuggernautFightsWithItsLevelsShareMoreOfItsOwnStrength) {
   for (const auto& [level, share] : {std::pair{1, 0.8f}, {9, 2.4f}}) {
     StartNewRun();
@@ -173,19 +173,26 @@ TEST_F(MutationTest, NobodyRisesOnceTheNightIsWon) {
   EXPECT_TRUE(Tombstones().empty());
 }
 
-TEST_F(MutationTest, ANightFiendsAttackCompounds) {
+// A shotgun's pellet, a ricochet's bounce or a bayonet's thrust carries a share
+// of an attack: it grows as the whole attack does, and stays a share.
+TEST_F(MutationTest, ANightFiendsAttackCompoundsAndSoDoesEveryShareOfIt) {
   EnterFightAs(MutationId::kNightFiend, {8});  // a tenth
-  const ZombiePtr zombie = PutTarget(kField + Vec2(2, 0));
-  const ZombiePtr control = PutTarget(kField + Vec2(2, 1));
+  const float pellet = 1.0f / static_cast<float>(Global(kShotgunPellets));
+  const ZombiePtr struck = PutTarget(kField + Vec2(2, 0)), shot = PutTarget(kField + Vec2(2, 1));
+  const ZombiePtr control = PutTarget(kField + Vec2(2, 2)), shotControl = PutTarget(kField + Vec2(2, 3));
   float attack = Person()->FinalAttack();
   ASSERT_LT(GlobalSeconds(kStrollIntoFightTime) + 0.3f, GlobalSeconds(kNightFiendInterval));
   for (int beat = 0; beat < 4; ++beat) {
-    zombie->Controller()->OnDamage(Person(), 1);
+    struck->Controller()->OnDamage(Person(), Person()->FinalAttack());
+    shot->Controller()->OnDamage(Person(), Person()->FinalAttack() * pellet);
     control->Controller()->OnDamage(nullptr, attack);
-    EXPECT_EQ(Wounds(zombie), Wounds(control)) << beat;
+    shotControl->Controller()->OnDamage(nullptr, attack * pellet);
+    EXPECT_EQ(Wounds(struck), Wounds(control)) << beat;
+    EXPECT_EQ(Wounds(shot), Wounds(shotControl)) << beat;
     attack += attack * 0.1f;
     Wait(GlobalSeconds(kNightFiendInterval));
   }
+  EXPECT_LT(Wounds(shot), Wounds(struck) / 2);
 }
 
 TEST_F(MutationTest, AGhoulKeepsWhatItsKillsHaveAdded) {

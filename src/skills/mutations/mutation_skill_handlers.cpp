@@ -52,7 +52,7 @@ void ShengHua5SkillHandler::OnInit(HealtherController& survivor) {
 }
 
 float ShengHua5SkillHandler::OnModifyAttack(HealtherController&, float attack) {
-  return _shengHua5SkillComponent ? _shengHua5SkillComponent->Attack() : attack;
+  return _shengHua5SkillComponent ? _shengHua5SkillComponent->Grown(attack) : attack;
 }
 
 void ShengHua6SkillHandler::OnKill(DamageContext& hit) {

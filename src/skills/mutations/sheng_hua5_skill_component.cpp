@@ -14,7 +14,7 @@ constexpr std::string_view kGrowthEffect = "Skeleton/Role/夜魔能力_SkeletonD
 void ShengHua5SkillComponent::Set(HealtherController& survivor, const ShengHuaInst& mutation, float attack) {
   _healtherController = survivor;
   _shengHuaInst = mutation;
-  _attack = attack;
+  _start = _attack = attack;
   const float interval = GlobalSeconds(kNightFiendInterval);
   _growth.Cancel();
   _growth.Repeat(interval, interval, {this, &ShengHua5SkillComponent::Trigger});
