@@ -8,6 +8,7 @@
 #include "night/survivors/survivor_fixture.h"
 #include "rules/damage_context.h"
 #include "rules/game_utils.h"
+#include "skills/weapons/stat_features.h"
 
 namespace velkaro {
 namespace {
@@ -58,6 +59,34 @@ TEST_F(WeaponFeatureTest, FeaturesChangeTheAttackThatAWeaponShows) {
     EXPECT_EQ(weapon->WeaponAttack(false), each.own) << weapon->FeatureInst.id;
     EXPECT_EQ(weapon->WeaponAttack(true), each.borne) << weapon->FeatureInst.id;
   }
+}
+
+// The workshop's work of a night, on a weapon taken from its carrier: it comes back to the warehouse at the
+// raised level, and the one who takes it up again fights with that level through the camp's save.
+TEST_F(WeaponFeatureTest, AFeatureRaisedOvernightReachesTheFighterWhoTakesTheWeaponBack) {
+  Erect(kWeaponWorkshop, 3);
+  Arm(kNailBat, kHeavyHitter);
+  const ItemPtr bat = Person()->Weapon();
+  Person()->SetWeapon(nullptr);
+  Camp().Warehouse().RemoveItem(*bat);
+  Camp().FindBuild(kWeaponWorkshop)->extFunData = {.isBuild = true,
+                                                   .remainDay = 1,
+                                                   .weapon = bat,
+                                                   .shengHuaId = static_cast<int>(kHeavyHitter),
+                                                   .isShengHuaLevelUp = true};
+  const int stored = Camp().Warehouse().Num(ItemType::Weapon, kNailBat.Key());
+  PassNight();
+  ASSERT_EQ(Camp().Warehouse().Num(ItemType::Weapon, kNailBat.Key()), stored + 1);
+  Person()->SetWeapon(bat);
+
+  EnterFight();
+  const ItemPtr borne = Person()->Weapon();
+  ASSERT_TRUE(borne);
+  EXPECT_EQ(borne->FeatureInst, (WeaponFeatureInst{static_cast<int>(kHeavyHitter), 2}));
+  EXPECT_EQ(borne->WeaponAttack(true), 26);  // a fifth more at level 1, three tenths at 2
+  EXPECT_TRUE(std::ranges::any_of(Person()->SkillHandlers, [](const auto& skill) {
+    return dynamic_cast<const Id2WeaponFeatureSkillHandler*>(skill.get()) != nullptr;
+  }));
 }
 
 TEST_F(WeaponFeatureTest, TheAcceleratorStrikesSoonerWithASwingOfItsOwn) {
