@@ -16,8 +16,8 @@ class MutationTest : public SurvivorTest {
  protected:
   static constexpr float kTombstoneFall = 0.9f;
 
-  // One survivor for each level given, standing still with a machete, and a
-  // plain one to keep the night going.
+  // One survivor for each level given, standing still with a machete, and a plain one to keep the night
+  // going.
   void EnterFightAs(MutationId mutation, const std::vector<int>& levels) {
     while (Camp().Survivors().size() <= levels.size()) Recruit(kSoldierRole);
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -99,8 +99,8 @@ TEST_F(MutationTest, AJuggernautBlocksAndBreaksArmourEvenWithAGun) {
   EXPECT_TRUE(zombie->Controller()->Child("PoFang").IsActiveSelf());
 }
 
-// Against an unarmed survivor of the same make: what the mutation adds comes
-// through the camp's save into the night, at the share that its level gives.
+// Against an unarmed survivor of the same make: what the mutation adds comes through the camp's save into
+// the night, at the share that its level gives.
 TEST_F(MutationTest, AJuggernautFightsWithItsLevelsShareMoreOfItsOwnStrength) {
   for (const auto& [level, share] : {std::pair{1, 0.8f}, {9, 2.4f}}) {
     StartNewRun();
@@ -173,8 +173,8 @@ TEST_F(MutationTest, NobodyRisesOnceTheNightIsWon) {
   EXPECT_TRUE(Tombstones().empty());
 }
 
-// A shotgun's pellet, a ricochet's bounce or a bayonet's thrust carries a share
-// of an attack: it grows as the whole attack does, and stays a share.
+// A shotgun's pellet, a ricochet's bounce or a bayonet's thrust carries a share of an attack: it grows as
+// the whole attack does, and stays a share.
 TEST_F(MutationTest, ANightFiendsAttackCompoundsAndSoDoesEveryShareOfIt) {
   EnterFightAs(MutationId::kNightFiend, {8});  // a tenth
   const float pellet = 1.0f / static_cast<float>(Global(kShotgunPellets));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "night/soak_fixture.h"
 #include "rules/damage_context.h"
@@ -12,8 +13,7 @@
 namespace velkaro {
 namespace {
 
-// Game seconds
-constexpr float kLongestNight = 900;
+constexpr float kLongestNight = 900;  // game seconds
 constexpr int kNightTypes = 5;
 
 // What one survivor does and suffers in a night, counted from their own hits.
@@ -41,10 +41,11 @@ struct Outcome {
 };
 
 // The same night of one camp, fought with and without one survivor's mutation or one weapon's feature, to
-// weigh what each does where it acts. A measurement rather than a check: it runs when VELKARO_WORTH names the
-// file to write one line a night to, VELKARO_WORTH_SEEDS how many seeds (100 by default) and
+// weigh what each does where it acts. A measurement rather than a check: it measures when VELKARO_WORTH names
+// the file to write one line a night to, VELKARO_WORTH_SEEDS how many seeds (100 by default) and
 // VELKARO_WORTH_ONLY, if given, which changes (such as "m3,none:2"). A line holds the change, its weapon, the
-// difficulty, the level, the seed and the outcome's fields in their order.
+// difficulty, the level, the seed and the outcome's fields in their order. Without VELKARO_WORTH it plays a
+// quick sample of one seed, so that the measurement keeps working.
 class NightWorthTest : public SoakNightTest {
  protected:
   struct Change {
@@ -119,9 +120,8 @@ class NightWorthTest : public SoakNightTest {
 
 TEST_F(NightWorthTest, OneNightWithAndWithoutEachMutationAndFeature) {
   const char* out = std::getenv("VELKARO_WORTH");
-  if (!out) GTEST_SKIP() << "set VELKARO_WORTH to measure";
-  const char* seeds = std::getenv("VELKARO_WORTH_SEEDS");
-  const char* only = std::getenv("VELKARO_WORTH_ONLY");
+  const char* seeds = out ? std::getenv("VELKARO_WORTH_SEEDS") : "1";
+  const char* only = out ? std::getenv("VELKARO_WORTH_ONLY") : "m5,f1,turret,none:2";
   const char* levelText = std::getenv("VELKARO_WORTH_LEVEL");
   const int level = levelText ? std::atoi(levelText) : 1;
   if (const char* difficulty = std::getenv("VELKARO_WORTH_DIFFICULTY")) _difficulty = std::atoi(difficulty);
@@ -145,7 +145,10 @@ TEST_F(NightWorthTest, OneNightWithAndWithoutEachMutationAndFeature) {
     }
   }
 
-  std::ofstream lines(out, std::ios::app);
+  std::ofstream file;
+  if (out) file.open(out, std::ios::app);
+  std::ostringstream sample;
+  std::ostream& lines = out ? static_cast<std::ostream&>(file) : sample;
   const int count = seeds ? std::atoi(seeds) : 100;
   for (const Change& change : changes) {
     if (only && fmt::format(",{},", only).find(fmt::format(",{},", change.name)) == std::string::npos)
@@ -159,6 +162,9 @@ TEST_F(NightWorthTest, OneNightWithAndWithoutEachMutationAndFeature) {
             << std::flush;
       EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << change.name << " on seed " << seed;
     }
+  }
+  if (!out) {
+    EXPECT_EQ(std::ranges::count(sample.str(), '\n'), 4) << sample.str();
   }
 }
 
