@@ -376,6 +376,46 @@ TEST_F(RenderTest, PicturesOfTheScreenReuseTheirMemoryWhileTheSizeStays) {
   }
 }
 
+// Pictures are trimmed of their clear rim before they go into the atlas, and an opaque one is left as it is.
+TEST(BitmapTest, TrimmingDropsTheClearRimAndKeepsTheRest) {
+  struct Case {
+    const char* name;
+    // '#' is a pixel that shows.
+    std::vector<std::string> rows;
+    glm::ivec2 corner;
+    glm::ivec2 size;
+  };
+  const std::vector<Case> cases{
+      {"opaque", {"###", "###"}, {0, 0}, {3, 2}},
+      {"rim", {"....", ".#..", "..#.", "...."}, {1, 1}, {2, 2}},
+      {"one corner", {"...", "...", "..#"}, {2, 2}, {1, 1}},
+      {"widest below", {"..#..", ".....", "#...#"}, {0, 0}, {5, 3}},
+      {"left first, right last", {".#...", "...#."}, {1, 0}, {3, 2}},
+      {"clear", {"...", "..."}, {3, 2}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    Bitmap bitmap({static_cast<int>(c.rows[0].size()), static_cast<int>(c.rows.size())});
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x) {
+        if (c.rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#')
+          bitmap.pixels[static_cast<size_t>(y * bitmap.size.x + x)] =
+              0xFF000000u | static_cast<uint32_t>(y * 16 + x);
+      }
+    }
+    const Bitmap before = bitmap;
+    EXPECT_EQ(bitmap.Trim(), c.corner) << c.name;
+    ASSERT_EQ(bitmap.size, c.size) << c.name;
+    ASSERT_EQ(bitmap.pixels.size(), static_cast<size_t>(c.size.x * c.size.y)) << c.name;
+    for (int y = 0; y < c.size.y; ++y) {
+      for (int x = 0; x < c.size.x; ++x) {
+        EXPECT_EQ(bitmap.pixels[static_cast<size_t>(y * c.size.x + x)],
+                  before.pixels[static_cast<size_t>((y + c.corner.y) * before.size.x + x + c.corner.x)])
+            << c.name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(RenderTest, ABrokenPictureNamesItsPlace) {
   AddAsset("art/Torn.svg", "<svg width='1' height='1'>\n<g></svg>");
   EXPECT_THAT([] { Picture::Load("Torn"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Torn.svg:2")));

@@ -16,19 +16,39 @@ Color Bitmap::At(int x, int y) const {
 }
 
 glm::ivec2 Bitmap::Trim() {
-  glm::ivec2 first = size;
-  glm::ivec2 last{-1};
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      if (pixels[static_cast<size_t>(y * size.x + x)] == 0) continue;
-      first = glm::min(first, {x, y});
-      last = glm::max(last, {x, y});
+  // Rows are looked at from each end, and then columns from each side only as far as the rim reaches so far,
+  // so that an opaque picture costs a glance at its edges rather than a pass over every pixel.
+  const auto row = [this](int y) { return pixels.begin() + static_cast<ptrdiff_t>(y) * size.x; };
+  const auto isClear = [&](int y) {
+    return std::all_of(row(y), row(y) + size.x, [](uint32_t p) { return p == 0; });
+  };
+  int top = 0;
+  while (top < size.y && isClear(top)) ++top;
+  if (top == size.y) {
+    const glm::ivec2 nothing = size;
+    *this = Bitmap(glm::ivec2(0));
+    return nothing;
+  }
+  int bottom = size.y - 1;
+  while (isClear(bottom)) --bottom;
+  int left = size.x - 1;
+  int right = 0;
+  for (int y = top; y <= bottom; ++y) {
+    const auto begin = row(y);
+    left = static_cast<int>(std::find_if(begin, begin + left, [](uint32_t p) { return p != 0; }) - begin);
+    for (int x = size.x - 1; x > right; --x) {
+      if (begin[x] != 0) {
+        right = x;
+        break;
+      }
     }
   }
-  Bitmap trimmed(glm::max(last - first + 1, 0));
+  const glm::ivec2 first{left, top};
+  const glm::ivec2 trimmedSize{right - left + 1, bottom - top + 1};
+  if (trimmedSize == size) return first;
+  Bitmap trimmed(trimmedSize);
   for (int y = 0; y < trimmed.size.y; ++y) {
-    std::copy_n(pixels.begin() + (first.y + y) * size.x + first.x, trimmed.size.x,
-                trimmed.pixels.begin() + y * trimmed.size.x);
+    std::copy_n(row(first.y + y) + first.x, trimmed.size.x, trimmed.pixels.begin() + y * trimmed.size.x);
   }
   *this = std::move(trimmed);
   return first;
