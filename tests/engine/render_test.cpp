@@ -162,6 +162,72 @@ TEST_F(RenderTest, APartDrawnAheadLeavesItsPicturesRasterisedForTheWindow) {
   EXPECT_EQ(graphics.RasterisedPixels(), before);
 }
 
+// What a window's backdrop hides, by covering the whole screen opaquely, is not drawn, but has its pictures
+// rasterised ahead: once the window goes, they are at hand. A backdrop that lets anything through hides
+// nothing.
+TEST_F(RenderTest, WhatAnOpaqueBackdropHidesIsRasterisedAheadRatherThanDrawn) {
+  const std::string hut =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect width="200" height="200" fill="#FF0000"/></svg>)";
+  AddAsset("art/Wide.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddAsset("art/Holed.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1300" fill="#0000FF"/></svg>)");
+  const auto wait = [this] {
+    Wait(0.1f);
+    for (int waited = 0; Service<Graphics>().AheadPending() > 0 && waited < 1000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+  const Graphics& graphics = Service<Graphics>();
+  struct Case {
+    const char* name;
+    const char* backdrop;
+    bool hides;
+  };
+  const std::vector<Case> cases{
+      {"opaque",
+       R"(<Image name="Backdrop" picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true"/>)",
+       true},
+      {"faded",
+       R"(<Image name="Backdrop" picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true" opacity="0.99"/>)",
+       false},
+      {"with a gap",
+       R"(<Image name="Backdrop" picture="Holed" size="fill" min-width="2400" min-height="1350" fit="stretch" float="true"/>)",
+       false},
+      {"smaller", R"(<Image name="Backdrop" picture="Wide" size="1800 1000" fit="stretch" float="true"/>)",
+       false},
+  };
+  for (const Case& c : cases) {
+    // Pictures not shown before.
+    const std::string name = fmt::format("Hut{}", &c - cases.data());
+    AddAsset(fmt::format("art/{}.svg", name), hut);
+    Object& ahead = OnCanvas(fmt::format(R"(<Box size="fill">{}</Box>)", c.backdrop));
+    Canvas().Get<CanvasRoot>().RasteriseAhead(ahead);
+    ahead.Destroy();
+    wait();
+
+    Object& world = InWorld(fmt::format(R"(<Sprite picture="{}" at="-5 0"/>)", name));
+    Object& window = OnCanvas(fmt::format(
+        R"(<Box size="fill"><Image picture="{}" size="200" at="500 0"/>{}</Box>)", name, c.backdrop));
+    const int64_t before = graphics.RasterisedPixels();
+    const Bitmap shot = Camera::Screenshot();
+    EXPECT_EQ(graphics.RasterisedPixels() == before, c.hides) << c.name;
+    if (c.hides) {
+      EXPECT_EQ(shot.At(shot.size.x / 2, shot.size.y / 2).Hex(), Color::Rgb(0x0000FF).Hex()) << c.name;
+      wait();
+      window.Child("Backdrop").SetActive(false);
+      const Bitmap uncovered = Camera::Screenshot();
+      EXPECT_EQ(graphics.RasterisedPixels(), before) << c.name;
+      ExpectColor(uncovered, {-4.5f, 0.5f}, 0xFF0000);
+      ExpectColor(uncovered, {5, 0}, 0xFF0000);
+    }
+    world.Destroy();
+    window.Destroy();
+    Wait(0.1f);
+  }
+}
+
 TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
   Particles& fire = InWorld(R"(<Particles picture="Hut" rate="10" life="1"/>)").Get<Particles>();
   Object& clip = InWorld(R"(<Sprite behaviour="FrameClip" frames="Hut Ui/tick" frame-time="1.5"/>)");

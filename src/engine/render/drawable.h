@@ -29,6 +29,8 @@ class Drawable : public Behaviour {
   float GroundY() const { return (Self().ToWorld() * Vec2(0, _foot)).y; }
 
   virtual void Draw(Painter& painter) const = 0;
+  // Whether `Draw` would paint every pixel of the painter's clip opaquely, so that nothing under it shows.
+  virtual bool Covers(const Painter& /*painter*/) const { return false; }
   const Drawable* AsDrawable() const final { return this; }
 
  protected:

@@ -69,6 +69,11 @@ uint32_t Unpremultiplied(uint32_t pixel) {
   return straight;
 }
 
+bool IsOpaque(const Bitmap& bitmap) {
+  return !bitmap.IsEmpty() &&
+         std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
 }  // namespace
 
 // One thread that rasterises the pictures that frames will show, in the order they were asked for but with
@@ -76,6 +81,12 @@ uint32_t Unpremultiplied(uint32_t pixel) {
 // never while rasterising.
 class Graphics::Ahead {
  public:
+  struct Done {
+    // Empty when rasterising failed.
+    std::optional<Bitmap> bitmap;
+    bool solid = false;
+  };
+
   void Ask(const Key& key, const Picture& picture, glm::ivec2 size, Picture::Look look, const Insets& leftOut,
            int frame) {
     const std::scoped_lock lock(_mutex);
@@ -98,16 +109,24 @@ class Graphics::Ahead {
 
   // What was asked for under `key` and is done: empty if it is not, or failed. What is not done yet is no
   // longer wanted.
-  std::optional<Bitmap> Take(const Key& key) {
+  std::optional<Done> Take(const Key& key) {
     const std::scoped_lock lock(_mutex);
     const auto asked = _asked.find(key);
     if (asked == _asked.end()) return std::nullopt;
     Forget(asked);
     const auto done = _done.find(key);
     if (done == _done.end()) return std::nullopt;
-    std::optional<Bitmap> bitmap = std::move(done->second);
+    std::optional<Done> taken;
+    if (done->second.bitmap) taken = std::move(done->second);
     _done.erase(done);
-    return bitmap;
+    return taken;
+  }
+
+  // Whether what was asked for under `key` is done and paints every pixel.
+  bool IsDoneSolid(const Key& key) const {
+    const std::scoped_lock lock(_mutex);
+    const auto done = _done.find(key);
+    return done != _done.end() && done->second.solid;
   }
 
   void ForgetAskedBefore(int frame) {
@@ -156,14 +175,15 @@ class Graphics::Ahead {
       _busy = true;
       lock.unlock();
       // A drawing that fails is left to the frame, which reports it.
-      std::optional<Bitmap> bitmap;
+      Done done;
       try {
-        bitmap = job.picture.RasteriseApart(job.size, job.look, job.leftOut);
+        done.bitmap = job.picture.RasteriseApart(job.size, job.look, job.leftOut);
+        done.solid = IsOpaque(*done.bitmap);
       } catch (...) {
       }
       lock.lock();
       _busy = false;
-      if (_asked.contains(job.key)) _done.insert_or_assign(job.key, std::move(bitmap));
+      if (_asked.contains(job.key)) _done.insert_or_assign(job.key, std::move(done));
     }
   }
 
@@ -174,7 +194,7 @@ class Graphics::Ahead {
   int64_t _pixels = 0;
   std::deque<Job> _queue;
   bool _busy = false;
-  std::unordered_map<Key, std::optional<Bitmap>, KeyHash> _done;
+  std::unordered_map<Key, Done, KeyHash> _done;
   // Last, so that it stops before the rest goes.
   std::jthread _thread;
 };
@@ -256,13 +276,19 @@ Graphics::Key Graphics::PictureKey(const Picture& picture, glm::ivec2 size, Pict
 Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) {
   Insets leftOut;
   const Key key = PictureKey(picture, size, look, part, leftOut);
-  return Remembered(key, [&](Rect& extent) {
-    std::optional<Bitmap> ahead = _ahead ? _ahead->Take(key) : std::nullopt;
+  bool made = false;
+  bool solid = false;
+  const Raster raster = Remembered(key, [&](Rect& extent) {
+    made = true;
+    std::optional<Ahead::Done> ahead = _ahead ? _ahead->Take(key) : std::nullopt;
     if (!ahead) {
-      ahead = picture.Rasterise(size, look, leftOut);
-      _rasterisedPixels += static_cast<int64_t>(ahead->size.x) * ahead->size.y;
+      ahead.emplace();
+      ahead->bitmap = picture.Rasterise(size, look, leftOut);
+      ahead->solid = IsOpaque(*ahead->bitmap);
+      _rasterisedPixels += static_cast<int64_t>(ahead->bitmap->size.x) * ahead->bitmap->size.y;
     }
-    Bitmap& bitmap = *ahead;
+    solid = ahead->solid;
+    Bitmap& bitmap = *ahead->bitmap;
     const glm::ivec2 before(key.leftOut);
     const Vec2 corner = before + (picture.IsSliced() ? glm::ivec2(0) : bitmap.Trim());
     const Vec2 topLeft = corner / Vec2(size);
@@ -270,6 +296,15 @@ Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look
     extent = {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}};
     return std::move(bitmap);
   });
+  if (made && solid) _entries.at(key).solid = true;
+  return raster;
+}
+
+bool Graphics::IsSolid(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) const {
+  Insets leftOut;
+  const Key key = PictureKey(picture, size, look, part, leftOut);
+  if (const auto known = _entries.find(key); known != _entries.end()) return known->second.solid;
+  return _ahead && _ahead->IsDoneSolid(key);
 }
 
 void Graphics::RasteriseAhead(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) {

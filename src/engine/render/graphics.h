@@ -73,6 +73,10 @@ class Graphics {
   // only the night shows, waits behind the rest.
   void RasteriseAhead(const Picture& picture, glm::ivec2 size, Picture::Look look,
                       const Rect& part = {Vec2(0), Vec2(1)});
+  // Whether the raster that `RasterOf` with the same arguments gives paints every pixel of the picture's part
+  // opaquely. False while that is not known: until it is rasterised, here or ahead.
+  bool IsSolid(const Picture& picture, glm::ivec2 size, Picture::Look look,
+               const Rect& part = {Vec2(0), Vec2(1)}) const;
   // Those asked for ahead that are not done yet.
   int AheadPending() const;
   Raster RasterOf(const Font& font, uint32_t glyph, float scale, float stroke);
@@ -98,6 +102,8 @@ class Graphics {
     int lastFrame = 0;
     // Where it lies in the atlas, if it does.
     int shelf = -1;
+    // Every pixel of it is opaque.
+    bool solid = false;
   };
   // A row of a page, filled from the left. Once nothing on it has been drawn for a while, or the page is
   // full, it may be emptied for newcomers of its height.

@@ -53,23 +53,31 @@ Rect ShownPart(const Affine& toScreen, const Rect& rect, const Rect& clip, glm::
 
 }  // namespace
 
+Painter::Placed Painter::Place(const Picture& picture, const Affine& toWorld, const Rect& rect,
+                               const Brush& brush) const {
+  const Vec2 lengths = picture.Size() * brush.pixelSize;
+  const bool large = glm::max(lengths.x, lengths.y) * state.restScale > kLargePicture && state.snapsToPixels;
+  const float sharpness =
+      large ? state.restScale : Sharpness(brush.steadyPlacement ? *brush.steadyPlacement : toWorld);
+  const glm::ivec2 size = glm::clamp(glm::round(lengths * sharpness), 1.0f, kLongestRaster);
+  const Affine toScreen = Snapped(toWorld, rect.min);
+  // A large picture, such as one that covers the screen and reaches past its edges, is rasterised only as far
+  // as it shows.
+  const Rect part =
+      large && !picture.IsSliced() ? ShownPart(toScreen, rect, state.clip, size) : Rect{Vec2(0), Vec2(1)};
+  return {toScreen, size, part, state.greyed ? Picture::Look::Grey : Picture::Look::Plain};
+}
+
 void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const Rect& rect,
                           const Brush& brush) {
   const Affine toScreen = Snapped(toWorld, rect.min);
   if (brush.color.a * state.tint.a <= 0 || rect.IsEmpty() || !toScreen.Bounds(rect).Overlaps(state.clip))
     return;
 
-  const Vec2 lengths = picture.Size() * brush.pixelSize;
-  const bool large = glm::max(lengths.x, lengths.y) * state.restScale > kLargePicture && state.snapsToPixels;
-  const float sharpness =
-      large ? state.restScale : Sharpness(brush.steadyPlacement ? *brush.steadyPlacement : toWorld);
-  const glm::ivec2 size = glm::clamp(glm::round(lengths * sharpness), 1.0f, kLongestRaster);
-
-  // A large picture, such as one that covers the screen and reaches past its edges, is rasterised only as far
-  // as it shows.
-  const Rect part =
-      large && !picture.IsSliced() ? ShownPart(toScreen, rect, state.clip, size) : Rect{Vec2(0), Vec2(1)};
-  const Picture::Look look = state.greyed ? Picture::Look::Grey : Picture::Look::Plain;
+  const Placed placed = Place(picture, toWorld, rect, brush);
+  const glm::ivec2 size = placed.size;
+  const Rect& part = placed.part;
+  const Picture::Look look = placed.look;
   if (state.ahead) return _graphics.RasteriseAhead(picture, size, look, part);
   const Raster raster = _graphics.RasterOf(picture, size, look, part);
   if (picture.IsSliced()) return DrawSliced(raster, picture, toScreen, rect, brush);
@@ -82,6 +90,21 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
   glow.lighting = Lighting::Unlit;
   glow.color.a *= _light.Darkness();
   DrawWhole(_graphics.RasterOf(picture, size, Picture::Look::Glow, part), toScreen, rect, glow);
+}
+
+bool Painter::Covers(const Picture& picture, const Affine& toWorld, const Rect& rect, const Brush& brush,
+                     const Rect& area) const {
+  if (picture.IsSliced() || brush.sweep || brush.crop != Rect{Vec2(0), Vec2(1)} ||
+      brush.lighting != Lighting::Unlit || brush.color.a * state.tint.a < 1 || rect.IsEmpty())
+    return false;
+  // Only one that is not turned: its corners then bound it exactly.
+  const Affine toScreen = Snapped(toWorld, rect.min);
+  if (toScreen.x.y != 0 || toScreen.y.x != 0 ||
+      !toScreen.Bounds(rect).Intersection(state.clip).Contains(area))
+    return false;
+  const Placed placed = Place(picture, toWorld, rect, brush);
+  return toScreen.Bounds(Within(rect, placed.part)).Intersection(state.clip).Contains(area) &&
+         _graphics.IsSolid(picture, placed.size, placed.look, placed.part);
 }
 
 void Painter::FillRect(const Affine& toWorld, const Rect& rect, const Brush& brush) {

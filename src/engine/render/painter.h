@@ -45,6 +45,10 @@ class Painter {
       : state(state), _graphics(graphics), _light(light) {}
 
   void DrawPicture(const Picture& picture, const Affine& toWorld, const Rect& rect, const Brush& brush);
+  // Whether `DrawPicture` with the same arguments would paint every pixel of `area`, on the screen, opaquely.
+  // False while its raster is not known to be opaque: until it is rasterised, here or ahead.
+  bool Covers(const Picture& picture, const Affine& toWorld, const Rect& rect, const Brush& brush,
+              const Rect& area) const;
   void FillRect(const Affine& toWorld, const Rect& rect, const Brush& brush);
   void DrawText(const TextBlock& text, const Affine& toWorld, Vec2 topLeft, Color color, float stroke,
                 Color strokeColor);
@@ -52,6 +56,15 @@ class Painter {
   State state;
 
  private:
+  // Where a picture goes on the screen, and the raster of it that is shown there.
+  struct Placed {
+    Affine toScreen;
+    glm::ivec2 size;
+    Rect part;
+    Picture::Look look;
+  };
+
+  Placed Place(const Picture& picture, const Affine& toWorld, const Rect& rect, const Brush& brush) const;
   float Sharpness(const Affine& toWorld) const;
   Affine Snapped(const Affine& toWorld, Vec2 corner) const;
   void DrawWhole(const Raster& raster, const Affine& toScreen, const Rect& rect, const Brush& brush);

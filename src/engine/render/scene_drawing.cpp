@@ -1,6 +1,8 @@
 #include "engine/render/scene_drawing.h"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
 
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
@@ -58,7 +60,7 @@ void Draw(const Drawable& drawable, Painter& painter) {
 
 }  // namespace
 
-void DrawWorld(const Object& root, const Rect& view, Vec2 targetSize) {
+void DrawWorld(const Object& root, const Rect& view, Vec2 targetSize, bool ahead) {
   Stage stage;
   stage.Gather(root);
   std::ranges::stable_sort(stage.actors, {},
@@ -67,21 +69,48 @@ void DrawWorld(const Object& root, const Rect& view, Vec2 targetSize) {
   const Vec2 scale = targetSize / view.Size();
   const Affine worldToScreen = Affine::From(-view.min * scale, 0, scale);
   const LightMap light(stage.ambient, stage.lamps, worldToScreen, targetSize);
-  Painter painter(Service<Graphics>(), light, {worldToScreen, scale.y, {Vec2(0), targetSize}});
+  Painter painter(
+      Service<Graphics>(), light,
+      {.worldToScreen = worldToScreen, .restScale = scale.y, .clip = {Vec2(0), targetSize}, .ahead = ahead});
   for (const Stage::Actor& actor : stage.actors) Draw(*actor.drawable, painter);
 }
 
 void DrawScreen() {
   const Vec2 size = Screen().Size();
-  DrawWorld(Scene().Root(), Camera::View(), size);
-
   std::vector<CanvasRoot*> canvases = CanvasRoot::All();
   std::erase_if(canvases, std::mem_fn(&CanvasRoot::IsInWorld));
   std::ranges::stable_sort(canvases, {}, &CanvasRoot::SortingOrder);
+  std::vector<std::vector<CanvasRoot::Item>> items;
+  for (const CanvasRoot* canvas : canvases) items.push_back(canvas->Items());
+
   const LightMap daylight;
   Painter painter(Service<Graphics>(), daylight,
                   {.restScale = Screen().CanvasScale(), .clip = {Vec2(0), size}, .snapsToPixels = true});
-  for (const CanvasRoot* canvas : canvases) Draw(*canvas, painter);
+  // The canvas, and its first item, from which on all is drawn.
+  size_t firstCanvas = 0;
+  size_t firstItem = 0;
+  bool covered = false;
+  for (size_t i = canvases.size(); i-- > 0 && !covered;) {
+    const int cover = canvases[i]->LastCovering(items[i], painter);
+    covered = cover >= 0;
+    if (covered) std::tie(firstCanvas, firstItem) = std::pair(i, static_cast<size_t>(cover));
+  }
+
+  DrawWorld(Scene().Root(), Camera::View(), size, covered);
+  Painter hidden = painter;
+  hidden.state.ahead = true;
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    const std::span<const CanvasRoot::Item> all = items[i];
+    const size_t from = i < firstCanvas ? all.size() : i == firstCanvas ? firstItem : 0;
+    const Painter::State before = painter.state;
+    Guarded([&] {
+      canvases[i]->DrawItems(all.first(from), hidden);
+      canvases[i]->DrawItems(all.subspan(from), painter);
+    });
+    painter.state = before;
+    hidden.state = before;
+    hidden.state.ahead = true;
+  }
 }
 
 }  // namespace velkaro

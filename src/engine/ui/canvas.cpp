@@ -67,22 +67,43 @@ void CanvasRoot::RasteriseAhead(Object& part) const {
   DrawItems(items, painter);
 }
 
-void CanvasRoot::DrawItems(const std::vector<Item>& items, Painter& painter) const {
-  Painter::State outer = painter.state;
+Painter::State CanvasRoot::StateOf(const Item& item, Painter::State outer) const {
   if (_inWorld) outer.restScale /= kPixelsPerUnit;
+  Painter::State state = outer;
+  state.worldToScreen.origin += item.shift * outer.restScale;
+  state.clip = outer.clip.Intersection(outer.worldToScreen.Bounds(item.clip));
+  state.tint = item.tint;
+  state.greyed = item.greyed;
+  return state;
+}
+
+void CanvasRoot::DrawItems(std::span<const Item> items, Painter& painter) const {
+  const Painter::State outer = painter.state;
   for (const Item& item : items) {
     if (item.tint.a <= 0 || item.clip.IsEmpty()) continue;
     for (const auto& behaviour : item.object->OwnedBehaviours()) {
       const Drawable* drawable = behaviour->AsDrawable();
       if (!drawable || drawable == this || !drawable->IsRunning()) continue;
-      painter.state = outer;
-      painter.state.worldToScreen.origin += item.shift * outer.restScale;
-      painter.state.clip = outer.clip.Intersection(outer.worldToScreen.Bounds(item.clip));
-      painter.state.tint = item.tint;
-      painter.state.greyed = item.greyed;
+      painter.state = StateOf(item, outer);
       drawable->Draw(painter);
     }
   }
+  painter.state = outer;
+}
+
+int CanvasRoot::LastCovering(std::span<const Item> items, const Painter& painter) const {
+  for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+    const Item& item = items[static_cast<size_t>(i)];
+    if (item.tint.a < 1 || item.clip.IsEmpty()) continue;
+    for (const auto& behaviour : item.object->OwnedBehaviours()) {
+      const Drawable* drawable = behaviour->AsDrawable();
+      if (!drawable || drawable == this || !drawable->IsRunning()) continue;
+      Painter probe = painter;
+      probe.state = StateOf(item, painter.state);
+      if (probe.state.clip.Contains(painter.state.clip) && drawable->Covers(probe)) return i;
+    }
+  }
+  return -1;
 }
 
 void CanvasRoot::Configure(const Attributes& attributes) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/painter.h"
 
 namespace velkaro {
 
@@ -30,13 +32,18 @@ class CanvasRoot : public Drawable {
   // Back to front.
   std::vector<Item> Items() const;
   void Draw(Painter& painter) const override;
+  void DrawItems(std::span<const Item> items, Painter& painter) const;
+  // The last of `items` that paints all of the painter's clip opaquely, hiding those under it; -1 if none
+  // does.
+  int LastCovering(std::span<const Item> items, const Painter& painter) const;
   // Draws nothing of `part`, an object on this canvas on the screen, but has the pictures that it would show
   // now rasterised ahead: for a part made to say what a window will show, and destroyed before the frame is
   // drawn.
   void RasteriseAhead(Object& part) const;
 
  private:
-  void DrawItems(const std::vector<Item>& items, Painter& painter) const;
+  // What the canvas lays over one item of it.
+  Painter::State StateOf(const Item& item, Painter::State outer) const;
   void Configure(const Attributes& attributes) override;
   void OnAttach() override;
   void OnEnable() override;

@@ -44,6 +44,24 @@ void Image::Draw(Painter& painter) const {
   painter.DrawPicture(*picture, Self().ToWorld(), rect, brush);
 }
 
+bool Image::Covers(const Painter& painter) const {
+  // As `Draw` puts on a whole picture.
+  if (_plain || !_picture || _picture->IsSliced() || _fill < 1 || (painter.state.greyed && _greyPicture))
+    return false;
+  Rect rect = Self().AsWidget()->LocalRect();
+  const Vec2 scales = rect.Size() / _picture->Size();
+  const Brush brush{
+      .color = GetColor(),
+      .pixelSize = _fit == Fit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y)};
+  Painter fitted = painter;
+  if (_fit == Fit::Cover) {
+    const Rect shown = (painter.state.worldToScreen * Self().ToWorld()).Bounds(rect);
+    fitted.state.clip = fitted.state.clip.Intersection(shown);
+  }
+  if (_fit != Fit::Stretch) rect = Rect::Around(rect.Center(), _picture->Size() * brush.pixelSize);
+  return fitted.Covers(*_picture, Self().ToWorld(), rect, brush, painter.state.clip);
+}
+
 void Image::Configure(const Attributes& attributes) {
   Drawable::Configure(attributes);
   if (const std::string* path = attributes.Find("picture")) _picture = &Picture::Load(*path);

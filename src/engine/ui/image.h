@@ -32,6 +32,7 @@ class Image : public Drawable, private WidgetContent {
   void SetFill(float fill);
 
   void Draw(Painter& painter) const override;
+  bool Covers(const Painter& painter) const override;
 
  protected:
   void Configure(const Attributes& attributes) override;
