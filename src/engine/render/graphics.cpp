@@ -315,12 +315,33 @@ void Graphics::RasteriseAhead(const Picture& picture, glm::ivec2 size, Picture::
   _ahead->Ask(key, picture, size, look, leftOut, _frame);
 }
 
+void Graphics::Keep(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part) {
+  Insets leftOut;
+  const Key key = PictureKey(picture, size, look, part, leftOut);
+  if (!Touch(key)) RasteriseAhead(picture, size, look, part);
+}
+
+void Graphics::Keep(const Font& font, uint32_t glyph, float scale, float stroke) {
+  (void)Touch(GlyphKey(font, glyph, scale, stroke));
+}
+
+bool Graphics::Touch(const Key& key) {
+  const auto known = _entries.find(key);
+  if (known == _entries.end()) return false;
+  Entry& entry = known->second;
+  entry.lastFrame = _frame;
+  if (entry.shelf >= 0) _shelves[static_cast<size_t>(entry.shelf)].lastFrame = _frame;
+  return true;
+}
+
+Graphics::Key Graphics::GlyphKey(const Font& font, uint32_t glyph, float scale, float stroke) {
+  return {&font, static_cast<int>(glyph), RoundToInt(scale * kKeySteps), RoundToInt(stroke * kKeySteps)};
+}
+
 int Graphics::AheadPending() const { return _ahead ? _ahead->Pending() : 0; }
 
 Raster Graphics::RasterOf(const Font& font, uint32_t glyph, float scale, float stroke) {
-  const Key key{&font, static_cast<int>(glyph), RoundToInt(scale * kKeySteps),
-                RoundToInt(stroke * kKeySteps)};
-  return Remembered(key, [&](Rect& extent) {
+  return Remembered(GlyphKey(font, glyph, scale, stroke), [&](Rect& extent) {
     glm::ivec2 origin{0};
     Bitmap bitmap = RasteriseGlyph(font, glyph, scale, stroke, origin);
     extent = {Vec2(-origin.x, origin.y - bitmap.size.y), Vec2(bitmap.size.x - origin.x, origin.y)};
@@ -361,12 +382,7 @@ SDL_Renderer* Graphics::Renderer() {
 }
 
 Raster Graphics::Remembered(const Key& key, const std::function<Bitmap(Rect& extent)>& make) {
-  if (const auto known = _entries.find(key); known != _entries.end()) {
-    Entry& entry = known->second;
-    entry.lastFrame = _frame;
-    if (entry.shelf >= 0) _shelves[static_cast<size_t>(entry.shelf)].lastFrame = _frame;
-    return entry.raster;
-  }
+  if (Touch(key)) return _entries.at(key).raster;
   // A drawing that fails is remembered as empty, so it is reported once.
   Bitmap bitmap;
   Rect extent;

@@ -77,6 +77,12 @@ class Graphics {
   // opaquely. False while that is not known: until it is rasterised, here or ahead.
   bool IsSolid(const Picture& picture, glm::ivec2 size, Picture::Look look,
                const Rect& part = {Vec2(0), Vec2(1)}) const;
+  // For what is hidden now and shown again soon: keeps the raster that `RasterOf` with the same arguments
+  // gives as though it were drawn in this frame, or has it rasterised ahead if it is not at hand.
+  void Keep(const Picture& picture, glm::ivec2 size, Picture::Look look,
+            const Rect& part = {Vec2(0), Vec2(1)});
+  // Keeps a glyph's raster as though it were drawn in this frame, if it is at hand.
+  void Keep(const Font& font, uint32_t glyph, float scale, float stroke);
   // Those asked for ahead that are not done yet.
   int AheadPending() const;
   Raster RasterOf(const Font& font, uint32_t glyph, float scale, float stroke);
@@ -118,6 +124,9 @@ class Graphics {
   class Ahead;
 
   // The key of `RasterOf`, and the pixels that it leaves out.
+  static Key GlyphKey(const Font& font, uint32_t glyph, float scale, float stroke);
+  // Marks the raster of `key` as drawn in this frame; false if it is not at hand.
+  bool Touch(const Key& key);
   static Key PictureKey(const Picture& picture, glm::ivec2 size, Picture::Look look, const Rect& part,
                         Insets& leftOut);
   SDL_Renderer* Renderer();

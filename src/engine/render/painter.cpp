@@ -78,7 +78,12 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
   const glm::ivec2 size = placed.size;
   const Rect& part = placed.part;
   const Picture::Look look = placed.look;
-  if (state.ahead) return _graphics.RasteriseAhead(picture, size, look, part);
+  if (state.ahead) {
+    _graphics.Keep(picture, size, look, part);
+    if (brush.lighting != Lighting::Unlit && picture.MayGlow() && _light.Darkness() > 0)
+      _graphics.Keep(picture, size, Picture::Look::Glow, part);
+    return;
+  }
   const Raster raster = _graphics.RasterOf(picture, size, look, part);
   if (picture.IsSliced()) return DrawSliced(raster, picture, toScreen, rect, brush);
   DrawWhole(raster, toScreen, rect, brush);
@@ -116,6 +121,7 @@ void Painter::DrawText(const TextBlock& text, const Affine& toWorld, Vec2 topLef
                        Color strokeColor) {
   const float sharpness = Sharpness(toWorld);
   const auto drawGlyph = [&](const TextBlock::Glyph& glyph, float outline, Color ink) {
+    if (state.ahead) return _graphics.Keep(*glyph.font, glyph.index, sharpness, outline);
     const Raster raster = _graphics.RasterOf(*glyph.font, glyph.index, sharpness, outline);
     const Vec2 at = topLeft + Vec2(glyph.position.x, -glyph.position.y);
     // Only the baseline is put on a pixel: snapping sideways too would make the spacing uneven.
@@ -126,7 +132,7 @@ void Painter::DrawText(const TextBlock& text, const Affine& toWorld, Vec2 topLef
   };
 
   const Rect box{{topLeft.x, topLeft.y - text.size.y}, {topLeft.x + text.size.x, topLeft.y}};
-  if (state.ahead || color.a * state.tint.a <= 0 ||
+  if (color.a * state.tint.a <= 0 ||
       !(state.worldToScreen * toWorld).Bounds(box.Grown(stroke)).Overlaps(state.clip))
     return;
   for (const TextBlock::Glyph& glyph : text.glyphs) {

@@ -37,7 +37,7 @@ class Painter {
     Color tint;
     bool greyed = false;
     bool snapsToPixels = false;
-    // Draws nothing, and has its pictures rasterised ahead.
+    // Draws nothing, but keeps what it would show at hand and has the pictures that are not rasterised ahead.
     bool ahead = false;
   };
 
