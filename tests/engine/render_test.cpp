@@ -228,6 +228,28 @@ TEST_F(RenderTest, WhatAnOpaqueBackdropHidesIsRasterisedAheadRatherThanDrawn) {
   }
 }
 
+// What a backdrop hides for long stays in the atlas as though it were drawn, where a large picture that is
+// neither drawn nor kept gives its texture up: uncovering it rasterises nothing.
+TEST_F(RenderTest, WhatABackdropHidesForLongStaysAtHand) {
+  AddAsset("art/Wide.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  Object& window = OnCanvas(R"(<Box size="fill"><Image picture="Hut" size="4500" fit="stretch" float="true"/>
+    <Image name="Backdrop" picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true"
+      active="false"/></Box>)");
+  const Graphics& graphics = Service<Graphics>();
+  (void)Camera::Screenshot();
+  ASSERT_EQ(graphics.LargeCount(), 1);
+  window.Child("Backdrop").SetActive(true);
+  // Longer than a large picture lasts undrawn.
+  for (int frame = 0; frame < 1300; ++frame) (void)Camera::Screenshot();
+  EXPECT_EQ(graphics.LargeCount(), 1);
+  const int64_t before = graphics.RasterisedPixels();
+  window.Child("Backdrop").SetActive(false);
+  ExpectColor(Camera::Screenshot(), {0, 0}, 0xFFFFFF);
+  EXPECT_EQ(graphics.RasterisedPixels(), before);
+}
+
 TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
   Particles& fire = InWorld(R"(<Particles picture="Hut" rate="10" life="1"/>)").Get<Particles>();
   Object& clip = InWorld(R"(<Sprite behaviour="FrameClip" frames="Hut Ui/tick" frame-time="1.5"/>)");
