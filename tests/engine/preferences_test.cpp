@@ -96,5 +96,14 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndSaysSo) {
   EXPECT_EQ(Preferences().GetInt("round"), 2);
 }
 
+// The draft is written whole, and then it cannot take the file's place.
+TEST_F(PreferencesTest, AFileWhoseNameAFolderTookLeavesNoDraftBehind) {
+  const fs::path file = DataFolder() / "taken.json";
+  fs::create_directories(file / "inside");
+  EXPECT_THROW(WriteFileAtomically(file, "text"), std::exception);
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_FALSE(fs::exists(file.string() + ".new"));
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -90,16 +90,19 @@ void WriteFileAtomically(const fs::path& file, std::string_view content) {
   const fs::path draft = file.string() + ".new";
   fs::create_directories(folder);
   try {
-    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    out.Write(content);
-    out.Sync();
-  } catch (const Error&) {
-    // A half-written draft would only hold on to the space that a full disk lacks.
+    {
+      const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+      out.Write(content);
+      out.Sync();
+    }
+    fs::rename(draft, file);
+  } catch (const std::exception&) {
+    // A draft left beside the file would only hold on to the space that a full disk lacks, and would be
+    // taken for a newer copy by whoever looks into the folder.
     std::error_code ignored;
     fs::remove(draft, ignored);
     throw;
   }
-  fs::rename(draft, file);
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
