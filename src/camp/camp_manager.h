@@ -29,6 +29,8 @@ namespace velkaro {
 class CampManager {
  public:
   static constexpr int kMainHousePlot = 9;
+  // The plots are numbered from 1.
+  static constexpr int kPlotCount = 10;
   static constexpr int kLastEpidemicStage = 3;
 
   CampManager();

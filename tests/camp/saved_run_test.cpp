@@ -140,6 +140,26 @@ TEST_F(SavedRunTest, ARunThatCouldNotBeLoadedDoesNotReplaceOneThatCan) {
   EXPECT_EQ(ReloadRun().Day(), 2);
 }
 
+// Whatever the game draws, fights and counts must be where it can find it.
+TEST_F(SavedRunTest, ARunWithWhatTheGameCannotPlaceIsRefused) {
+  StartLateRun();
+  const std::string good = StoredText();
+  EXPECT_NO_THROW(CampManager::Parse(good));
+  const auto with = [&](auto change) {
+    Json run = Json::Parse(good);
+    change(run["_builds"]);
+    return run.Dump();
+  };
+  for (const int plot : {0, -1, 11, 1000}) {
+    EXPECT_THROW(CampManager::Parse(with([&](Json& builds) { First(builds)["pos"] = plot; })), Error) << plot;
+  }
+  EXPECT_THROW(CampManager::Parse(with([](Json& builds) {
+                 Json::Array& list = builds.AsArray();
+                 list.at(1)["pos"] = list.at(2)["pos"];
+               })),
+               Error);
+}
+
 // Weapons are stored one by one, so buying these would never end.
 TEST_F(SavedRunTest, ATraderWithCountlessWeaponsIsRefused) {
   TradeEvent& trader = Camp().TradeEvent();

@@ -1,5 +1,7 @@
 #include "camp/camp_manager.h"
 
+#include <set>
+
 #include "camp/save_checks.h"
 #include "config/tables.h"
 #include "engine/io/json_archive.h"
@@ -108,11 +110,16 @@ void CampManager::ValidateRoster() const {
   }
 }
 
+// A building off the camp's plots would be neither drawn nor attacked: with the main house there, the camp
+// could never fall.
 void CampManager::ValidateBuilds() const {
   if (!HouseBuild()) throw Error("There is no main house");
+  std::set<int> plots;
   for (const BuildPtr& build : _builds) {
     build->Validate();
     if (FindBuild(build->Kind()) != build) throw Error("Building {} stands twice", build->id);
+    RequireRange("A building's plot", build->pos, 1, kPlotCount);
+    if (!plots.insert(build->pos).second) throw Error("Two buildings stand on plot {}", build->pos);
   }
 }
 
