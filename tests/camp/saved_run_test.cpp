@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/persistent_data.h"
+#include "camp/save_checks.h"
 #include "engine/io/files.h"
 #include "engine/io/json_archive.h"
 #include "support/camp_fixture.h"
@@ -158,6 +159,27 @@ TEST_F(SavedRunTest, ARunWithWhatTheGameCannotPlaceIsRefused) {
                  list.at(1)["pos"] = list.at(2)["pos"];
                })),
                Error);
+}
+
+// The elite visitor outranks its companion, but not past what the save can keep.
+TEST_F(SavedRunTest, VisitorsToAStrongestSurvivorAtTheHighestLevelCanBeSaved) {
+  StartLateRun();
+  Json run = Json::Parse(StoredText());
+  Json& best = First(run["_survivors"]);
+  best["_level"] = kLargestStoredLevel;
+  best["_weapon"]["Level"] = kLargestStoredLevel;
+  run["_newSurvivorCount"] = 2;
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  CampManager& camp = ReloadRun();
+  camp.ClearNewSurvivors();
+  camp.CheckGenNewSurvivor();
+  ASSERT_EQ(camp.NewSurvivors().size(), 2u);
+  Game().SaveCampManagerData();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  for (const SurvivorPtr& visitor : ReloadRun().NewSurvivors()) {
+    EXPECT_LE(visitor->Level(), kLargestStoredLevel);
+    EXPECT_LE(visitor->Weapon()->Level, kLargestStoredLevel);
+  }
 }
 
 // Weapons are stored one by one, so buying these would never end.

@@ -5,6 +5,7 @@
 #include "app/diagnostics.h"
 #include "app/random_streams.h"
 #include "camp/game_manager.h"
+#include "camp/save_checks.h"
 #include "config/global_keys.h"
 #include "config/tables.h"
 #include "engine/core/numbers.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr int kVisitorsPerVisit = 2;
 
 int Scaled(FloatKey factor, int value) { return MyHelper::ToInt(Global(factor) * static_cast<float>(value)); }
+
+// An elite's level, over its companion's, and never past what a save can keep: a run that the visitor could
+// not be saved with would stop being saved at all.
+int AboveLevel(int level) { return std::min(Scaled(kEliteLevelFactor, level), kLargestStoredLevel); }
 
 int Draw(IntKey min, IntKey limit) { return Random().Range(Global(min), Global(limit)); }
 
@@ -87,7 +92,7 @@ SurvivorPtr CampManager::GenEliteVisitor(const SurvivorInst& companion) const {
   const SurvivorStats growth{Scaled(kEliteGrowthFactor, companion.AttackGrowth),
                              Scaled(kEliteGrowthFactor, companion.DefenseGrowth),
                              Scaled(kEliteGrowthFactor, companion.HealthGrowth)};
-  SurvivorPtr elite = GenSurvivor(Scaled(kEliteLevelFactor, companion.Level()), _lastVisitorBase, growth);
+  SurvivorPtr elite = GenSurvivor(AboveLevel(companion.Level()), _lastVisitorBase, growth);
 
   std::vector<std::string> otherRoles = GameUtils::UnlockRoleIds(OpenFaZheIds);
   std::erase(otherRoles, companion.RoleId().Key());
@@ -95,7 +100,7 @@ SurvivorPtr CampManager::GenEliteVisitor(const SurvivorInst& companion) const {
 
   elite->OccupationLevel =
       std::min(Scaled(kEliteTalentFactor, companion.OccupationLevel), SurvivorInst::MaxOccupationLevel());
-  elite->Weapon()->Level = Scaled(kEliteLevelFactor, companion.Weapon()->Level);
+  elite->Weapon()->Level = AboveLevel(companion.Weapon()->Level);
   elite->isJingYing = true;
   return elite;
 }
