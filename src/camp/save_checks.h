@@ -2,6 +2,8 @@
 
 // What the `Validate` of a saved record is made of. Each check throws.
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -12,6 +14,12 @@ namespace velkaro {
 // No run comes near these, and below them the rules' arithmetic cannot overflow.
 inline constexpr int kLargestStoredAmount = 1'000'000'000;
 inline constexpr int kLargestStoredLevel = 1'000'000;
+
+// Counts one up, but stops at the largest that a save keeps: a run whose tally had grown past it could no
+// longer be saved.
+inline void AddToTally(int& tally, int amount = 1) {
+  tally = static_cast<int>(std::min(int64_t{tally} + amount, int64_t{kLargestStoredAmount}));
+}
 
 inline void RequireRange(std::string_view what, int value, int lo, int hi) {
   if (value < lo || value > hi) throw Error("{} cannot be {}", what, value);

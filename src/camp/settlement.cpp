@@ -8,6 +8,7 @@
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/rewards/reward_manager.h"
+#include "camp/save_checks.h"
 #include "config/global_keys.h"
 #include "config/tables.h"
 #include "engine/core/numbers.h"
@@ -23,7 +24,7 @@ constexpr int kFirstEasyInfectionDeathDay = 16;
 
 void DeliverAirDrop(CampManager& camp) {
   if ((camp.Day() + 1) % kAirDropInterval != 0) return;
-  ++camp.kongTouRound;
+  AddToTally(camp.kongTouRound);
   camp.KongTous = {std::make_shared<KongTouInst>()};
 }
 
@@ -38,7 +39,7 @@ void ForecastNight(CampManager& camp) {
 void SettleFighter(SurvivorInst& fighter, const NightStats& tonight, bool fromFight) {
   Stage().ResetActor(fighter);
   const int kills = tonight.SurvivorIdToStat.ValueOr(fighter.Id()).KillCount;
-  fighter.KillZombieCount += kills;
+  AddToTally(fighter.KillZombieCount, kills);
   Stats().killZombieCounter += kills;
   if (fromFight) fighter.AddEnergy(-Global(kFightEnergyCost));
   if (fighter.IsFuShang()) {

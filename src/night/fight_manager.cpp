@@ -7,6 +7,7 @@
 #include "camp/builds/build_handler_factory.h"
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
+#include "camp/save_checks.h"
 #include "combat/field_utils.h"
 #include "combat/healther_controller.h"
 #include "combat/visuals/healther_bar.h"
@@ -135,7 +136,7 @@ void FightManager::NotifyZombieDead(ZombieInst& zombie) {
 
 void FightManager::CountBossDeath(const ZombieInst& boss) {
   boss.Controller()->Child(ZombieKinds::kBossMarker).SetActive(false);
-  ++Camp().killBossCounter;
+  AddToTally(Camp().killBossCounter);
   const auto isAnotherBoss = [&](const ZombiePtr& zombie) {
     return zombie->IsBoss() && zombie.get() != &boss;
   };
@@ -184,7 +185,7 @@ void FightManager::NotifyDummyDead(Healther& decoy) {
 }
 
 void FightManager::AddSurvivorKillCount(std::string_view survivorId) {
-  ++Camp().killZombieCounter;
+  AddToTally(Camp().killZombieCounter);
   ++Game().Tonight().SurvivorIdToStat[survivorId].KillCount;
 }
 

@@ -182,6 +182,25 @@ TEST_F(SavedRunTest, VisitorsToAStrongestSurvivorAtTheHighestLevelCanBeSaved) {
   }
 }
 
+// A file can hold tallies at the largest that the loader takes, and the nights that count them on must not
+// leave a run that can no longer be saved.
+TEST_F(SavedRunTest, TalliesAtTheLargestStoredStopThereAndTheRunStillSaves) {
+  StartLateRun();
+  Json run = Json::Parse(StoredText());
+  for (const char* tally : {"zombieLevel", "newSurvivorP", "_zombieStorageNewProbT", "kongTouRound",
+                            "survivorCounter", "killZombieCounter", "killBossCounter"}) {
+    run[tally] = kLargestStoredAmount;
+  }
+  run["_tradeEvent"]["probT"] = kLargestStoredAmount;
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  ReloadRun();
+  PlayOn(4);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  const CampManager& camp = ReloadRun();
+  EXPECT_EQ(camp.Day(), 29);
+  EXPECT_EQ(camp.zombieLevel, kLargestStoredAmount);
+}
+
 // Weapons are stored one by one, so buying these would never end.
 TEST_F(SavedRunTest, ATraderWithCountlessWeaponsIsRefused) {
   TradeEvent& trader = Camp().TradeEvent();

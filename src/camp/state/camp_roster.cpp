@@ -5,6 +5,7 @@
 
 #include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/save_checks.h"
 #include "config/global_keys.h"
 #include "engine/core/numbers.h"
 
@@ -62,7 +63,7 @@ Talent CampManager::OccupationTalent(RoleId role) const {
 
 void CampManager::AddSurvivor(SurvivorPtr survivor, bool fromInit) {
   ++Stats().survivorCounter;
-  ++survivorCounter;
+  AddToTally(survivorCounter);
   survivor->Join();
   _survivors.push_back(survivor);
   if (!fromInit) {

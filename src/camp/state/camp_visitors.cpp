@@ -45,7 +45,7 @@ void CampManager::CalcSurvivorEvent() {
   _tradeEvent.CalcInit();
   NewSurvivorState = 0;
   if (!RollForVisitors()) {
-    ++newSurvivorP;
+    AddToTally(newSurvivorP);
     _tradeEvent.Calc();
     return;
   }

@@ -6,6 +6,7 @@
 #include "app/diagnostics.h"
 #include "app/random_streams.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/save_checks.h"
 #include "config/global_keys.h"
 #include "config/tables.h"
 #include "engine/core/numbers.h"
@@ -72,7 +73,7 @@ void CampManager::CalcNewZombieStorage() {
       fmt::format("NewZombieStorage rv:{} prob:{}", roll, FormatFloat(percent)));
   const bool isFirstDue = _zombieStorage.empty() && Day() + 1 == Global(kFirstNewZombieKindBy);
   if (static_cast<float>(roll) > percent && !isFirstDue) {
-    ++_zombieStorageNewProbT;
+    AddToTally(_zombieStorageNewProbT);
     return;
   }
 
@@ -106,7 +107,7 @@ void CampManager::AddZombieLevel() {
     ++yiQingLevel;
   }
   // A level a night for each stage, and before the first a level every other night.
-  zombieLevel += yiQingLevel > 0 ? yiQingLevel : Day() % 2;
+  AddToTally(zombieLevel, yiQingLevel > 0 ? yiQingLevel : Day() % 2);
 }
 
 }  // namespace velkaro

@@ -83,7 +83,7 @@ void TradeEvent::Calc() {
   if (RollForTrader()) {
     Arrive();
   } else {
-    ++probT;
+    AddToTally(probT);
   }
 }
 
