@@ -86,7 +86,7 @@ void SpreadInfection(CampManager& camp) {
 
 void CreditExpeditions(const CampManager& camp, int experience) {
   for (const PropUsePtr& use : camp.PropUseInsts()) {
-    if (use->Is(kExpeditionUse)) use->ParamVal.rewardExp += experience;
+    if (use->Is(kExpeditionUse)) AddToTally(use->ParamVal.rewardExp, experience);
   }
 }
 

@@ -192,6 +192,13 @@ TEST_F(SavedRunTest, TalliesAtTheLargestStoredStopThereAndTheRunStillSaves) {
     run[tally] = kLargestStoredAmount;
   }
   run["_tradeEvent"]["probT"] = kLargestStoredAmount;
+  int trips = 0;
+  for (Json& use : run["_propUseInsts"].AsArray()) {
+    if (use["DataId"] != Json(kExpeditionUse.String())) continue;
+    use["ParamVal"]["rewardExp"] = kLargestStoredAmount;
+    ++trips;
+  }
+  ASSERT_GT(trips, 0);
   PersistentData::SetString(kSavedRunKey, run.Dump());
   ReloadRun();
   PlayOn(4);
