@@ -2,6 +2,7 @@
 
 #include "app/persistent_data.h"
 #include "camp/items/inventory_item.h"
+#include "camp/save_checks.h"
 #include "config/tables.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -79,6 +80,18 @@ TEST_F(StatDataTest, TheRunInProgressHoldsOneRowUntilItEnds) {
   EXPECT_EQ(Stats().lbScores[1].difficultId, 2);
   EXPECT_EQ(Stats().faZhePoint, 12);
   EXPECT_EQ(Stats().addFaZhePoint, 7);
+}
+
+// Past the largest that the record may hold, the whole record, unlocks and all, would be set aside at the
+// next start.
+TEST_F(StatDataTest, RulePointsStopAtTheLargestARecordKeeps) {
+  const std::string veteran = VeteransRecord();
+  Stats().faZhePoint = kLargestStoredAmount - 3;
+  Stats().FinishRun(7, 200, 1, 7);
+  Restart();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(Stats().faZhePoint, kLargestStoredAmount);
+  EXPECT_EQ(Stats().UnlockItems().size(), Json::Parse(veteran)["_unlockItems"].AsArray().size());
 }
 
 TEST_F(StatDataTest, EndingsKeepTheFiveQuickestAndTiesGoToTheEarlier) {

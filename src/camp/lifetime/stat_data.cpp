@@ -169,7 +169,7 @@ void StatData::AddLeaderboard(Leaderboard& board, const LeaderboardData& row, bo
 }
 
 void StatData::AddFaZhePoint(int points) {
-  faZhePoint = SaturateToInt(int64_t{faZhePoint} + points);
+  AddToTally(faZhePoint, points);
   addFaZhePoint = points;
 }
 
