@@ -208,6 +208,16 @@ TEST_F(SavedRunTest, TalliesAtTheLargestStoredStopThereAndTheRunStillSaves) {
   EXPECT_EQ(camp.zombieLevel, kLargestStoredAmount);
 }
 
+TEST_F(SavedRunTest, ARunStoredOnTheLastDayThatASaveKeepsStillSaves) {
+  Json run = Json::Parse(StoredText());
+  run["_campDayStateManager"]["_day"] = kLargestStoredLevel;
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  ReloadRun();
+  PlayOn(2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(ReloadRun().Day(), kLargestStoredLevel);
+}
+
 // Weapons are stored one by one, so buying these would never end.
 TEST_F(SavedRunTest, ATraderWithCountlessWeaponsIsRefused) {
   TradeEvent& trader = Camp().TradeEvent();

@@ -1,5 +1,7 @@
 #include "camp/state/camp_day_state_manager.h"
 
+#include <algorithm>
+
 #include "camp/game_manager.h"
 #include "camp/save_checks.h"
 #include "engine/io/json_archive.h"
@@ -10,6 +12,8 @@ void CampDayStateManager::InitializeDayState(CampDayStateEnum state) {
   _currentDayStateEnum = state;
   _day = 1;
 }
+
+void CampDayStateManager::AddDay() { _day = std::min(_day + 1, kLargestStoredLevel); }
 
 void CampDayStateManager::SetDayState(CampDayStateEnum state) {
   _currentDayStateEnum = state;

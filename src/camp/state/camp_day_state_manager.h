@@ -13,7 +13,8 @@ class CampDayStateManager {
  public:
   void InitializeDayState(CampDayStateEnum state);
   int Day() const { return _day; }
-  void AddDay() { ++_day; }
+  // The last day that a save keeps is the last there is: a run past it could no longer be saved.
+  void AddDay();
   CampDayStateEnum GetCurrentDayState() const { return _currentDayStateEnum; }
   // Announced even when nothing changes.
   void SetDayState(CampDayStateEnum state);
