@@ -8,6 +8,7 @@
 #include "app/persistent_data.h"
 #include "app/platform_login_manager.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/save_checks.h"
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -295,17 +296,23 @@ TEST_F(GiftCodeTest, WhatTheServiceDoesNotGrantStoresNothing) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// A grant beyond what the lifetime record keeps stops there, so that the record is not set aside at the next
+// start with the codes and unlocks in it.
 TEST_F(GiftCodeTest, NegativeAndHugeGrantsCannotTakeAwayOrOverflow) {
   BootWithService();
   Reply(R"({"content_obj": [{"number": -40}, {"number": 2147483647}, {"number": 2147483647}]})");
   Redeem("CAMPFIRE");
   AwaitReply();
-  EXPECT_EQ(Stats().SkipAdCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(Stats().SkipAdCount, kLargestStoredAmount);
   Reply(R"({"content_obj": []})");
-  Redeem("CAMPFIRE");
+  Redeem("EMBERS");
   AwaitReply();
-  EXPECT_EQ(Stats().SkipAdCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(Stats().SkipAdCount, kLargestStoredAmount);
   EXPECT_EQ(Toast(), "Redeemed: ad-skip tickets x0");
+
+  BootToTitle();
+  EXPECT_EQ(Stats().SkipAdCount, kLargestStoredAmount);
+  EXPECT_THAT(Stats().UsedGiftCodes, ElementsAre("CAMPFIRE", "EMBERS"));
 }
 
 TEST_F(GiftCodeTest, TheServicesWordsAreShownAsTheyStand) {

@@ -5,6 +5,7 @@
 #include "app/platform_login_manager.h"
 #include "app/rich_text.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/save_checks.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
@@ -84,8 +85,9 @@ class GiftCodeDesk : public Tracked {
     }
     if (!grant) return Canvas().ShowTip2(kRequestFailed);
     StatData& stats = Stats();
-    stats.SkipAdCount = static_cast<int>(
-        std::min<int64_t>(int64_t{stats.SkipAdCount} + *grant, std::numeric_limits<int>::max()));
+    // Past the largest count that the lifetime record keeps, the whole record would be set aside at the next
+    // start.
+    AddToTally(stats.SkipAdCount, *grant);
     stats.UsedGiftCodes.push_back(code);
     stats.Save();
     Canvas().ShowTip2({kRedeemed, {WrapColor(std::to_string(*grant), kTicketColor)}});
