@@ -6,6 +6,7 @@
 #include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/outings/tan_suo_inst.h"
+#include "camp/save_checks.h"
 #include "camp/state/prop_use_inst.h"
 #include "config/global_keys.h"
 #include "engine/app/screen.h"
@@ -305,6 +306,22 @@ TEST_F(ExpeditionTest, ATeamLostToTheLastManBringsNothing) {
   Tap(kBack + "OkBtn");
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins);
   EXPECT_FALSE(Trip());
+}
+
+// The largest experience that a save keeps, shared by a team, is shown whole rather than overflowing.
+TEST_F(ExpeditionTest, ATeamsExperienceIsShownWithoutOverflowing) {
+  Gather(4);
+  const SurvivorList team = {Camp().Survivors().at(1), Camp().Survivors().at(2), Camp().Survivors().at(3)};
+  const PropUsePtr trip = SendExpedition(team, 1, 1);
+  trip->RemainDay = 0;
+  trip->ParamVal.rewardExp = kLargestStoredAmount;
+  trip->ParamVal.survivors = team;
+  trip->ParamVal.rewards.clear();
+  Game().NotifyPropUseInstChange();
+  Frames();
+  TapTrip();
+  WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
+  EXPECT_EQ(Text(kBack + "GetList/Viewport/Content/RewardItem/Content/NumBg/Num"), "2147483647");
 }
 
 TEST_F(ExpeditionTest, ALongListOfFindsScrollsTheNewestIntoSight) {

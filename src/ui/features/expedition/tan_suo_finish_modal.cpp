@@ -9,6 +9,7 @@
 #include "camp/state/prop_use_inst.h"
 #include "camp/survivors/survivor_inst.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -78,7 +79,7 @@ void TanSuoFinishModal::Set(std::shared_ptr<PropUseInst> propUseInst) {
   Object& rewards = Child(kRewardList);
   ClearChild(rewards);
   if (anybodyBack) {
-    RewardCell(rewards).SetExp(trip.rewardExp * (unhurt + injured));
+    RewardCell(rewards).SetExp(SaturateToInt(int64_t{trip.rewardExp} * (unhurt + injured)));
     for (const RewardItem& reward : trip.rewards) RewardCell(rewards).SetItem(reward, true, reward.num);
   }
   Reveal(static_cast<int>(team.size()), anybodyBack);
