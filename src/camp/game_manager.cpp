@@ -22,6 +22,9 @@ namespace {
 // What the start found that could not be read.
 struct UnreadableSave {
   bool isRunRefused = false;
+  // The text refused, so that the title, which asks for the run again and again, is told so without reading,
+  // logging and keeping it aside each time.
+  std::string refusedRun;
   // The copy of the refused run, if one could be written.
   std::filesystem::path keptRun;
   bool isTold = false;
@@ -42,12 +45,14 @@ CampManager& Camp() {
 std::shared_ptr<CampManager> GameManager::NowSave() {
   const Json* stored = Prefs().Find(kSavedRunKey);
   if (!stored || *stored == Json("")) return nullptr;
+  UnreadableSave& unreadable = Service<UnreadableSave>();
+  if (unreadable.isRunRefused && unreadable.refusedRun == stored->AsString()) return nullptr;
   try {
     return CampManager::Parse(stored->AsString());
   } catch (const Error& error) {
     LogError("The stored run cannot be read: {}", error.what());
-    UnreadableSave& unreadable = Service<UnreadableSave>();
     unreadable.isRunRefused = true;
+    unreadable.refusedRun = stored->AsString();
     unreadable.keptRun = Prefs().SetAside(kSavedRunKey);
     return nullptr;
   }

@@ -31,10 +31,8 @@ namespace velkaro {
 namespace {
 
 using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 class TitleTest : public GameTest {
  protected:
@@ -289,6 +287,8 @@ TEST_F(TitleTest, AnUnreadableRunCountsAsNoneAndANewOneReplacesIt) {
   PersistentData::Save();
   BootToTitle();
   EXPECT_FALSE(At("EnterPanel/Screen/ContinueGame").Get<Button>().IsInteractable());
+  // Told once, however often the title asks.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
   const std::string kept =
       fmt::format("game_data4.unreadable-{}.json", Sha1Hex(R"({"difficultId": )").substr(0, 8));
   EXPECT_EQ(Notice(), fmt::format("Your save could not be read. It has been kept aside as {}.", kept));
@@ -298,7 +298,6 @@ TEST_F(TitleTest, AnUnreadableRunCountsAsNoneAndANewOneReplacesIt) {
   Tap("SelRoleTipPanel/OkBtn");
   SetOut();
   Tap("StartGamePanel/Start");
-  EXPECT_THAT(TakeErrors(), AllOf(Not(testing::IsEmpty()), Each(HasSubstr("cannot be read"))));
   EXPECT_TRUE(GameManager::HasGameData());
 }
 
