@@ -43,9 +43,10 @@ struct Outcome {
 // The same night of one camp, fought with and without one survivor's mutation or one weapon's feature, to
 // weigh what each does where it acts. A measurement rather than a check: it measures when VELKARO_WORTH names
 // the file to write one line a night to, VELKARO_WORTH_SEEDS how many seeds (100 by default) and
-// VELKARO_WORTH_ONLY, if given, which changes (such as "m3,none:2"). A line holds the change, its weapon, the
-// difficulty, the level, the seed and the outcome's fields in their order. Without VELKARO_WORTH it plays a
-// quick sample of one seed, so that the measurement keeps working.
+// VELKARO_WORTH_ONLY, if given, which changes (such as "m3,none:2"), and VELKARO_WORTH_GROWN how many kills
+// or wounds of earlier nights a ghoul's or a carapace's lasting gain has already counted (none by default). A
+// line holds the change, its weapon, the difficulty, the level, the seed and the outcome's fields in their
+// order. Without VELKARO_WORTH it plays a quick sample of one seed, so that the measurement keeps working.
 class NightWorthTest : public SoakNightTest {
  protected:
   struct Change {
@@ -72,6 +73,11 @@ class NightWorthTest : public SoakNightTest {
     if (change.feature > 0) weapon->FeatureInst = {change.feature, level};
     subject->SetWeapon(weapon);
     if (change.mutation > 0) subject->SetShengHua({change.mutation, level});
+    // A ghoul or a carapace given some nights before has grown by what its kills or wounds added since.
+    if (subject->ShengHua().Is(MutationId::kGhoul))
+      subject->initHealthSum = _grownBy * subject->ShengHua().LevelParam();
+    if (subject->ShengHua().Is(MutationId::kCarapace))
+      subject->defenseSum = _grownBy * subject->ShengHua().LevelParam();
     if (change.hurried == kTurret) Camp().FindBuild(kTurret)->status = BuildStatus::Normal;
     if (change.hurried == kMainHouse) Camp().LevelUpBuild(kMainHouse);
     // The camp comes back from its save.
@@ -116,6 +122,7 @@ class NightWorthTest : public SoakNightTest {
   std::string DescribeField() const override { return {}; }
 
   int _difficulty = 3;
+  int _grownBy = 0;  // kills or wounds
 };
 
 TEST_F(NightWorthTest, OneNightWithAndWithoutEachMutationAndFeature) {
@@ -125,6 +132,7 @@ TEST_F(NightWorthTest, OneNightWithAndWithoutEachMutationAndFeature) {
   const char* levelText = std::getenv("VELKARO_WORTH_LEVEL");
   const int level = levelText ? std::atoi(levelText) : 1;
   if (const char* difficulty = std::getenv("VELKARO_WORTH_DIFFICULTY")) _difficulty = std::atoi(difficulty);
+  if (const char* grown = std::getenv("VELKARO_WORTH_GROWN")) _grownBy = std::atoi(grown);
 
   std::vector<Change> changes;
   for (const cfg::ShengHua& row : Tables().TbShengHua.DataList()) {
