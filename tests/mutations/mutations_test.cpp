@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables.h"
 #include "engine/core/numbers.h"
 #include "engine/ui/label.h"
 #include "night/field/fight_data.h"
@@ -102,7 +103,7 @@ TEST_F(MutationTest, AJuggernautBlocksAndBreaksArmourEvenWithAGun) {
 // Against an unarmed survivor of the same make: what the mutation adds comes through the camp's save into
 // the night, at the share that its level gives.
 TEST_F(MutationTest, AJuggernautFightsWithItsLevelsShareMoreOfItsOwnStrength) {
-  for (const auto& [level, share] : {std::pair{1, 0.8f}, {9, 2.4f}}) {
+  for (const auto& [level, share] : {std::pair{1, 1.8f}, {9, 3.4f}}) {
     StartNewRun();
     while (Camp().Survivors().size() < 2) Recruit(kSoldierRole);
     for (size_t i = 0; i < 2; ++i) {
@@ -196,7 +197,8 @@ TEST_F(MutationTest, ANightFiendsAttackCompoundsAndSoDoesEveryShareOfIt) {
 }
 
 TEST_F(MutationTest, AGhoulKeepsWhatItsKillsHaveAdded) {
-  EnterFightAs(MutationId::kGhoul, {3});  // 0.4
+  TablesUtil::SetCell("TbShengHua", "6", "Level3", "0.4");
+  EnterFightAs(MutationId::kGhoul, {3});
   const int maximum = Person()->FinalInitHealth();
   for (int kill = 0; kill < 3; ++kill) {
     const ZombiePtr zombie = PutTarget(kField + Vec2(3, 0));
@@ -219,7 +221,7 @@ TEST_F(MutationTest, AGhoulKeepsWhatItsKillsHaveAdded) {
 }
 
 TEST_F(MutationTest, ACarapaceHardensOnlyByWounds) {
-  EnterFightAs(MutationId::kCarapace, {8});  // 0.1
+  EnterFightAs(MutationId::kCarapace, {2});  // 1.15
   const int defense = Person()->FinalDefense();
   Hit(nullptr, Person(), 0);
   DamageContext miss(nullptr, Person(), 5);
@@ -227,8 +229,8 @@ TEST_F(MutationTest, ACarapaceHardensOnlyByWounds) {
   Figure().OnDamage(miss);
   EXPECT_EQ(Person()->defenseSum, 0);
 
-  for (int wound = 0; wound < 11; ++wound) Hit(nullptr, Person(), 1);
-  EXPECT_EQ(Person()->FinalDefense(), defense + 1);
+  for (int wound = 0; wound < 3; ++wound) Hit(nullptr, Person(), 1);
+  EXPECT_EQ(Person()->FinalDefense(), defense + 3);
   EXPECT_EQ(Figure().Child("Effect").AllInChildren<Skeleton>().size(), 1u);
 }
 
