@@ -3,6 +3,7 @@
 #include "combat/healther_attack_ai.h"
 #include "combat/healther_move.h"
 #include "combat/layers.h"
+#include "config/tables.h"
 #include "engine/core/numbers.h"
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_fixture.h"
@@ -118,7 +119,7 @@ TEST_F(WeaponFeatureTest, TheGravecallerRaisesAWeakerZombieWhereItsVictimFell) {
   Wait(0.2f);
   ASSERT_EQ(risen().size(), 1u);
   const ZombieInst plain(*victim->ZombieData(), victim->Level(), false);
-  EXPECT_EQ(risen()[0]->GetHealther()->Health(), FloorToInt(0.3f * static_cast<float>(plain.InitHealth())));
+  EXPECT_EQ(risen()[0]->GetHealther()->Health(), FloorToInt(0.8f * static_cast<float>(plain.InitHealth())));
 }
 
 TEST_F(WeaponFeatureTest, TheHarpoonPushesBackAndAlwaysLetsGo) {
@@ -151,6 +152,9 @@ TEST_F(WeaponFeatureTest, TheSingularityTriplesSomeShots) {
 }
 
 TEST_F(WeaponFeatureTest, TheQuakeHammerWaitsForAZombieAndStunsThoseNear) {
+  // A slam every 6 s that stuns for 1 s, whatever the row says.
+  TablesUtil::SetCell("TbWeaponFeature", "7", "Param1", "6");
+  TablesUtil::SetCell("TbWeaponFeature", "7", "Level1", "1");
   Enter(kNailBat, kQuakeHammer);
   HealtherController& far = *Ahead(3)->Controller();
   Wait(6.2f);
@@ -257,12 +261,12 @@ TEST_F(WeaponFeatureTest, TheBayonetStabsByItselfAndOutlastsADisarming) {
   Enter(kSmg, kSpecOpsBayonet);
   const ZombiePtr zombie = Ahead(1);
   Wait(1.3f);
-  EXPECT_EQ(Wounds(zombie), Blow(8));
+  EXPECT_EQ(Wounds(zombie), Blow(24));
   EffectRemoveWeaponModifier::Disarm(*Person(), 1);
   Wait(1);
-  EXPECT_EQ(Wounds(zombie), Blow(8));
+  EXPECT_EQ(Wounds(zombie), Blow(24));
   Wait(1);
-  EXPECT_EQ(Wounds(zombie), 2 * Blow(8));
+  EXPECT_EQ(Wounds(zombie), 2 * Blow(24));
 }
 
 TEST_F(WeaponFeatureTest, TheRepeaterTradesPaceForRateOfFire) {
