@@ -22,9 +22,11 @@ struct Act {
 
 SurvivorController& Figure(size_t index) { return *SurvivorController::Of(*Camp().Survivors().at(index)); }
 
-// Three zombies to attack. The Gravecaller needs one that dies.
-void PutTargets(Tour& tour, size_t index, float side, bool isFrail) {
-  const float distance = Figure(index).Survivor().FinalAttackRange() < 2 ? 0.8f : 2.2f;
+// Three zombies to attack, near for a melee weapon or a bayonet's stab. The Gravecaller needs one that dies.
+void PutTargets(Tour& tour, size_t index, float side, FeatureId feature) {
+  const bool isNear = Figure(index).Survivor().FinalAttackRange() < 2 || feature == kSpecOpsBayonet;
+  const bool isFrail = feature == kGravecaller;
+  const float distance = isNear ? 0.8f : 2.2f;
   for (const Vec2 place : {Vec2(0), Vec2(0.9f, 0.2f), Vec2(1.3f, -0.4f)}) {
     const Vec2 position = Figure(index).Position() + Vec2(side * (distance + place.x), place.y);
     const ZombiePtr zombie = tour.SpawnZombie(kPlainZombie.Key(), position);
@@ -61,7 +63,7 @@ void Stage(Tour& tour, const std::string& name, float seconds, const std::vector
     const float side = i % 2 == 0 ? -1 : 1;
     Figure(i).Self().SetPosition({side * 3.5f, 3.4f - 3.3f * static_cast<float>(i / 2)});
     Figure(i).SetStop(kPosing, true);
-    PutTargets(tour, i, side, acts[i].feature == kGravecaller);
+    PutTargets(tour, i, side, acts[i].feature);
   }
   for (size_t i = 0; i < acts.size(); ++i) {
     waitUntil(seconds - acts[i].lead);
@@ -93,12 +95,16 @@ const GalleryTour kHits("weapon-features-hits", [](Tour& tour) {
 
 const GalleryTour kGadgets("weapon-features-gadgets", [](Tour& tour) {
   Stage(tour, "weapon-features-gadgets", 6.75f,
-        {{kAssaultRifle, kGrenadeLauncher, 1},
-         {kNailBat, kQuakeHammer, 1},
-         {kSmg, kSpecOpsBayonet, 1},
+        {{kSmg, kSpecOpsBayonet, 1},
          {kAssaultRifle, kCrowdPleaser, 1},
+         {kAssaultRifle, kGrenadeLauncher, 1},
          {kSniperRifle, kRailBeam, 0.3f},
          {kShotgun, kDragonsBreath, 0.3f}});
+});
+
+// The hammer's first slam comes as long into the night as its row's interval.
+const GalleryTour kSlam("weapon-features-slam", [](Tour& tour) {
+  Stage(tour, "weapon-features-slam", 8.75f, {{kNailBat, kQuakeHammer, 1}});
 });
 
 }  // namespace
