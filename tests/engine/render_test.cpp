@@ -13,6 +13,7 @@
 #include "engine/render/scene_drawing.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
@@ -248,6 +249,51 @@ TEST_F(RenderTest, WhatABackdropHidesForLongStaysAtHand) {
   window.Child("Backdrop").SetActive(false);
   ExpectColor(Camera::Screenshot(), {0, 0}, 0xFFFFFF);
   EXPECT_EQ(graphics.RasterisedPixels(), before);
+}
+
+// A backdrop hides only what is drawn before it: what comes after it on its canvas, and all on a canvas
+// above, shows over it, and a backdrop on a canvas below hides nothing of the canvas above.
+TEST_F(RenderTest, WhatComesAfterABackdropStillShows) {
+  AddAsset("art/Wide.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddAsset(
+      "art/Red.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect width="200" height="200" fill="#FF0000"/></svg>)");
+  const std::string backdrop =
+      R"(<Image picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true"/>)";
+  const std::string red = R"(<Image picture="Red" size="100"/>)";
+  struct Case {
+    const char* name;
+    std::string canvas;
+    // On a canvas of its own, above the other if `order` is positive.
+    std::string other;
+    int order;
+    bool redShows;
+  };
+  const std::vector<Case> cases{
+      {"before it", red + backdrop, "", 0, false},
+      {"after it", backdrop + red, "", 0, true},
+      {"on a canvas above", backdrop, red, 1, true},
+      {"over a canvas below", red, backdrop, -1, true},
+  };
+  for (const Case& c : cases) {
+    Object& window = OnCanvas(fmt::format(R"(<Box size="fill">{}</Box>)", c.canvas));
+    Object& other = Scene().Root().AddChild("Other");
+    other.Add<CanvasRoot>().SetSortingOrder(c.order);
+    const std::string name = fmt::format("Other{}", &c - cases.data());
+    AddAsset(fmt::format("templates/{}.xml", name), fmt::format(R"(<Box size="fill">{}</Box>)", c.other));
+    Instantiate(name, other);
+    // The first picture tells that the backdrop is opaque, the second hides what it covers.
+    (void)Camera::Screenshot();
+    const Bitmap shot = Camera::Screenshot();
+    EXPECT_EQ(shot.At(shot.size.x / 2, shot.size.y / 2).Hex(),
+              Color::Rgb(c.redShows ? 0xFF0000 : 0x0000FF).Hex())
+        << c.name;
+    window.Destroy();
+    other.Destroy();
+    Wait(0.1f);
+  }
 }
 
 TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
