@@ -296,6 +296,38 @@ TEST_F(RenderTest, WhatComesAfterABackdropStillShows) {
   }
 }
 
+// By day a drawn picture that shines at night has its glow made ahead; one hidden by a backdrop too, so that
+// a night that falls as the backdrop goes rasterises nothing.
+TEST_F(RenderTest, WhatABackdropHidesByDayHasItsGlowReadyForTheNight) {
+  AddAsset("art/Wide.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  // Not shown before it is hidden.
+  AddAsset("art/Lit.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 20 20">
+      <rect width="20" height="20" fill="#FFFFFF"/><rect width="10" height="10" fill="#000000" class="window"/></svg>)");
+  const Graphics& graphics = Service<Graphics>();
+  const auto finish = [&graphics] {
+    for (int waited = 0; graphics.AheadPending() > 0 && waited < 1000; ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+  Object& window =
+      OnCanvas(R"(<Box size="fill"><Image name="Backdrop" picture="Wide" size="fill" min-width="2400"
+    min-height="1350" fit="cover" float="true"/></Box>)");
+  (void)Camera::Screenshot();
+  InWorld(R"(<Sprite picture="Lit" at="-5 0"/>)");
+  (void)Camera::Screenshot();
+  finish();
+  (void)Camera::Screenshot();
+  finish();
+
+  InWorld(R"(<GlobalLight color="night"/>)");
+  window.Child("Backdrop").SetActive(false);
+  const int64_t before = graphics.RasterisedPixels();
+  ExpectColor(Camera::Screenshot(), {-5.5f, 0.5f}, 0xFFE9A0);
+  EXPECT_EQ(graphics.RasterisedPixels(), before);
+}
+
 TEST_F(RenderTest, StoppedParticlesLiveOutTheirTimeAndAStoppedClipHolds) {
   Particles& fire = InWorld(R"(<Particles picture="Hut" rate="10" life="1"/>)").Get<Particles>();
   Object& clip = InWorld(R"(<Sprite behaviour="FrameClip" frames="Hut Ui/tick" frame-time="1.5"/>)");

@@ -80,9 +80,10 @@ void Painter::DrawPicture(const Picture& picture, const Affine& toWorld, const R
   const Picture::Look look = placed.look;
   if (state.ahead) {
     _graphics.Keep(picture, size, look, part);
-    if (brush.lighting != Lighting::Unlit && picture.MayGlow() && _light.Darkness() > 0)
-      _graphics.Keep(picture, size, Picture::Look::Glow, part);
-    return;
+    // The glow as a drawn frame treats it: kept by night, made ahead by day.
+    if (brush.lighting == Lighting::Unlit || !picture.MayGlow()) return;
+    if (_light.Darkness() > 0) return _graphics.Keep(picture, size, Picture::Look::Glow, part);
+    return _graphics.RasteriseAhead(picture, size, Picture::Look::Glow, part);
   }
   const Raster raster = _graphics.RasterOf(picture, size, look, part);
   if (picture.IsSliced()) return DrawSliced(raster, picture, toScreen, rect, brush);
