@@ -30,6 +30,12 @@ class RenderTest : public SceneTest {
              R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 20 20">
       <rect width="20" height="20" fill="#FFFFFF"/><rect width="10" height="10" fill="#000000" class="window"/></svg>)");
   }
+  // "Wide": a full-screen backdrop of one opaque colour, as large as the canvas's pictures of the kind.
+  void AddBlueBackdrop() {
+    AddAsset("art/Wide.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
+      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  }
   // In steps of 1/255, over every channel of every pixel.
   static int LargestDifference(const Bitmap& a, const Bitmap& b) {
     EXPECT_EQ(a.size, b.size);
@@ -122,9 +128,7 @@ TEST_F(RenderTest, APictureLargerThanTheScreenIsRasterisedOnlyWhereItShows) {
 // than half a pixel keeps what was rasterised.
 TEST_F(RenderTest, AZoomingPictureWhoseEdgeFallsOnATwentiethIsRasterisedOnce) {
   Screen().SetActualSize({1366, 767});
-  AddAsset("art/Wide.svg",
-           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
-      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddBlueBackdrop();
   Object& table = OnCanvas(R"(<Panel size="fill" margin="-28" padding="28" float="true">
     <Box size="fill" clip="true"><Image picture="Wide" size="fill" min-width="2400" min-height="1350"
       fit="cover" float="true"/></Box></Panel>)");
@@ -143,9 +147,7 @@ TEST_F(RenderTest, AZoomingPictureWhoseEdgeFallsOnATwentiethIsRasterisedOnce) {
 // then finds its pictures rasterised.
 TEST_F(RenderTest, APartDrawnAheadLeavesItsPicturesRasterisedForTheWindow) {
   Screen().SetActualSize({1920, 1080});
-  AddAsset("art/Wide.svg",
-           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
-      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddBlueBackdrop();
   constexpr std::string_view kBackdrop =
       R"(<Image picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true"/>)";
   Object& part = OnCanvas(kBackdrop);
@@ -169,9 +171,7 @@ TEST_F(RenderTest, APartDrawnAheadLeavesItsPicturesRasterisedForTheWindow) {
 TEST_F(RenderTest, WhatAnOpaqueBackdropHidesIsRasterisedAheadRatherThanDrawn) {
   const std::string hut =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect width="200" height="200" fill="#FF0000"/></svg>)";
-  AddAsset("art/Wide.svg",
-           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
-      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddBlueBackdrop();
   AddAsset("art/Holed.svg",
            R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
       <rect width="2400" height="1300" fill="#0000FF"/></svg>)");
@@ -232,9 +232,7 @@ TEST_F(RenderTest, WhatAnOpaqueBackdropHidesIsRasterisedAheadRatherThanDrawn) {
 // What a backdrop hides for long stays in the atlas as though it were drawn, where a large picture that is
 // neither drawn nor kept gives its texture up: uncovering it rasterises nothing.
 TEST_F(RenderTest, WhatABackdropHidesForLongStaysAtHand) {
-  AddAsset("art/Wide.svg",
-           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
-      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddBlueBackdrop();
   Object& window = OnCanvas(R"(<Box size="fill"><Image picture="Hut" size="4500" fit="stretch" float="true"/>
     <Image name="Backdrop" picture="Wide" size="fill" min-width="2400" min-height="1350" fit="cover" float="true"
       active="false"/></Box>)");
@@ -254,9 +252,7 @@ TEST_F(RenderTest, WhatABackdropHidesForLongStaysAtHand) {
 // A backdrop hides only what is drawn before it: what comes after it on its canvas, and all on a canvas
 // above, shows over it, and a backdrop on a canvas below hides nothing of the canvas above.
 TEST_F(RenderTest, WhatComesAfterABackdropStillShows) {
-  AddAsset("art/Wide.svg",
-           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
-      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddBlueBackdrop();
   AddAsset(
       "art/Red.svg",
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><rect width="200" height="200" fill="#FF0000"/></svg>)");
@@ -299,9 +295,7 @@ TEST_F(RenderTest, WhatComesAfterABackdropStillShows) {
 // By day a drawn picture that shines at night has its glow made ahead; one hidden by a backdrop too, so that
 // a night that falls as the backdrop goes rasterises nothing.
 TEST_F(RenderTest, WhatABackdropHidesByDayHasItsGlowReadyForTheNight) {
-  AddAsset("art/Wide.svg",
-           R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1350" viewBox="0 0 2400 1350">
-      <rect width="2400" height="1350" fill="#0000FF"/></svg>)");
+  AddBlueBackdrop();
   // Not shown before it is hidden.
   AddAsset("art/Lit.svg",
            R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 20 20">
