@@ -1,5 +1,6 @@
 #include "app/event_center.h"
 #include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "camp/game_manager.h"
 #include "config/global_keys.h"
 #include "playtest/gallery.h"
@@ -38,6 +39,24 @@ const GalleryTour kArrival("day-arrival", [](Tour& tour) {
   tour.WaitForScene("Game");
   tour.Tap(tour.WaitFor("StartGamePanel/Start"));
   tour.Show("day-arrival");
+});
+
+// By the way a player comes back to a run: from the title, through the morning's card.
+const GalleryTour kContinued("day-continued", [](Tour& tour) {
+  tour.BootToTitle(tour.Options());
+  SkipHints();
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  StartLateRun();
+  SaveAndLeaveRun();
+  tour.BootToTitle(tour.Options());
+  tour.Tap("EnterPanel/Screen/ContinueGame");
+  tour.Tap("Dialog/Content/OkBtn");
+  tour.WaitForScene("Game");
+  tour.Tap(tour.WaitFor("StartGamePanel/Start"));
+  tour.Tap(tour.WaitFor("ZiMuModal/EnterBtn"));
+  tour.Tap(tour.WaitFor("ZiMuFenPeiModal/Content/OkBtn"));
+  tour.WaitFor("DayPanel/EndButton");
+  tour.Show("day-continued");
 });
 
 const GalleryTour kFirstDays("day-first", [](Tour& tour) {
