@@ -27,7 +27,7 @@ std::vector<Column> Weapon::Columns() {
 }
 
 std::vector<Column> WeaponFeature::Columns() {
-  return {
+  std::vector<Column> columns{
       {"Id", &Id},
       {"Name", &Name, kTextId},
       {"Desc", &Desc, kTextId},
@@ -36,24 +36,18 @@ std::vector<Column> WeaponFeature::Columns() {
       {"Cailiaos", &Cailiaos, kMaterialIds},
       {"Param1", &Param1},
       {"Param2", &Param2},
-      {"Level1", &Level1},
-      {"Level2", &Level2},
-      {"Level3", &Level3},
-      {"Level4", &Level4},
-      {"Level5", &Level5},
-      {"Level6", &Level6},
-      {"Level7", &Level7},
-      {"Level8", &Level8},
-      {"Level9", &Level9},
-      {"Level10", &Level10},
-      {"Cost1", &Cost1, kUnread},
-      {"Cost2", &Cost2, kUnread},
-      {"Cost3", &Cost3, kUnread},
-      {"Cost4", &Cost4, kUnread},
-      {"Cost5", &Cost5, kUnread},
-      {"Audio1", &Audio1, kAudioId},
-      {"Audio2", &Audio2, kAudioId},
   };
+  Levels.AppendColumns(columns);
+  columns.insert(columns.end(), {
+                                    {"Cost1", &Cost1, kUnread},
+                                    {"Cost2", &Cost2, kUnread},
+                                    {"Cost3", &Cost3, kUnread},
+                                    {"Cost4", &Cost4, kUnread},
+                                    {"Cost5", &Cost5, kUnread},
+                                    {"Audio1", &Audio1, kAudioId},
+                                    {"Audio2", &Audio2, kAudioId},
+                                });
+  return columns;
 }
 
 std::vector<Column> Supplies::Columns() {

@@ -40,16 +40,7 @@ struct WeaponFeature final : Row {
   std::vector<std::string> Cailiaos;  // each operation uses up one of the first
   std::string Param1;
   std::string Param2;
-  std::string Level1;
-  std::string Level2;
-  std::string Level3;
-  std::string Level4;
-  std::string Level5;
-  std::string Level6;
-  std::string Level7;
-  std::string Level8;
-  std::string Level9;
-  std::string Level10;
+  LevelCells Levels;
   int Cost1 = 0;
   int Cost2 = 0;
   int Cost3 = 0;

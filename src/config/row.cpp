@@ -69,6 +69,12 @@ void ParseCell(std::string_view text, std::vector<T>& cell) {
 
 }  // namespace
 
+void LevelCells::AppendColumns(std::vector<Column>& columns) {
+  static constexpr std::array<std::string_view, kLevels> kNames{
+      "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8", "Level9", "Level10"};
+  for (int i = 0; i < kLevels; ++i) columns.push_back({kNames[i], &cells[i]});
+}
+
 std::string Column::JsonKey() const {
   constexpr std::string_view kOverridePrefix = "Config";
   if (name.starts_with(kOverridePrefix)) return fmt::format("config_{}", name.substr(kOverridePrefix.size()));

@@ -3,6 +3,7 @@
 // A row of a data table. Each row type lists its columns once, in `Columns()`; the reader, the table
 // generator, the content test and the live editor all work from that list.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,21 @@ struct Column {
   // and leaves the cell alone, when the text is not of the column's kind.
   std::string Text() const;
   void SetText(std::string_view text) const;
+};
+
+// The cells of a row that give a value for each level from 1 to 10, "Level1" to "Level10", as the mutation
+// and the feature tables have them.
+struct LevelCells {
+  static constexpr int kLevels = 10;
+
+  // A level outside 1 to 10 reads the last.
+  const std::string& At(int level) const {
+    return level >= 1 && level <= kLevels ? cells[level - 1] : cells.back();
+  }
+  std::string& At(int level) { return cells.at(level - 1); }
+  void AppendColumns(std::vector<Column>& columns);
+
+  std::array<std::string, kLevels> cells;
 };
 
 class Row {

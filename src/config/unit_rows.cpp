@@ -12,22 +12,14 @@ std::vector<Column> Role::Columns() {
 }
 
 std::vector<Column> ShengHua::Columns() {
-  return {
+  std::vector<Column> columns{
       {"Id", &Id},
       {"Name", &Name, kTextId},
       {"Desc", &Desc, kTextId},
       {"Cailiaos", &Cailiaos, kMaterialIds},
-      {"Level1", &Level1},
-      {"Level2", &Level2},
-      {"Level3", &Level3},
-      {"Level4", &Level4},
-      {"Level5", &Level5},
-      {"Level6", &Level6},
-      {"Level7", &Level7},
-      {"Level8", &Level8},
-      {"Level9", &Level9},
-      {"Level10", &Level10},
   };
+  Levels.AppendColumns(columns);
+  return columns;
 }
 
 std::vector<Column> ZhanShu::Columns() {

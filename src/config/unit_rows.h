@@ -27,16 +27,7 @@ struct ShengHua final : Row {
   std::string Name;  // empty: not offered
   std::string Desc;
   std::vector<std::string> Cailiaos;  // each operation uses up one of the first
-  std::string Level1;
-  std::string Level2;
-  std::string Level3;
-  std::string Level4;
-  std::string Level5;
-  std::string Level6;
-  std::string Level7;
-  std::string Level8;
-  std::string Level9;
-  std::string Level10;
+  LevelCells Levels;
 
   std::string_view SchemaName() const override { return "ShengHua"; }
   std::vector<Column> Columns() override;

@@ -16,17 +16,13 @@ constexpr int kBladeWeaponType = 1;
 constexpr int kClubWeaponType = 2;
 constexpr int kAnyWeapon = 0;
 
-float LevelColumn(const auto& row, int level) {
-  const std::array columns{&row.Level1, &row.Level2, &row.Level3, &row.Level4, &row.Level5,
-                           &row.Level6, &row.Level7, &row.Level8, &row.Level9, &row.Level10};
-  return ParseFloat(level >= 1 && level <= std::ssize(columns) ? *columns[level - 1] : *columns.back());
-}
-
 }  // namespace
 
-float LevelParam(const cfg::ShengHua& mutation, int level) { return LevelColumn(mutation, level); }
+float LevelParam(const cfg::ShengHua& mutation, int level) { return ParseFloat(mutation.Levels.At(level)); }
 
-float LevelParam(const cfg::WeaponFeature& feature, int level) { return LevelColumn(feature, level); }
+float LevelParam(const cfg::WeaponFeature& feature, int level) {
+  return ParseFloat(feature.Levels.At(level));
+}
 
 float ParamPxToFloatUnit(std::string_view param) { return GameUtils::ConvertPxToUnit(ParseFloat(param)); }
 

@@ -87,7 +87,7 @@ TEST_F(TableRulesTest, FeaturesAndMutationsShowTheValueOfTheirLevel) {
                                                   {13, "12%|3"}, {16, "3"},   {18, "12%|3"}};
   for (const auto& [id, shown] : features) {
     cfg::WeaponFeature row = Tables().TbWeaponFeature[id];
-    row.Level2 = "0.125";
+    row.Levels.At(2) = "0.125";
     row.Param1 = "3";
     EXPECT_EQ(Shown(TableHelper::DescParams(row, 2)), shown) << id;
   }
@@ -96,7 +96,7 @@ TEST_F(TableRulesTest, FeaturesAndMutationsShowTheValueOfTheirLevel) {
   const std::pair<int, const char*> mutations[] = {{1, "25%"}, {4, "0.25"}, {5, "25%|1.5"}, {7, "0.25|0"}};
   for (const auto& [id, shown] : mutations) {
     cfg::ShengHua row = Tables().TbShengHua[id];
-    row.Level10 = "0.25";
+    row.Levels.At(10) = "0.25";
     for (const int level : {0, 10, 15}) EXPECT_EQ(Shown(TableHelper::DescParams(row, level)), shown) << id;
   }
 }
