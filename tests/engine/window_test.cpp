@@ -73,13 +73,13 @@ TEST_F(WindowDeathTest, ARealWindowTakesARealClickAndKey) {
     const VirtualDisplay display;
     return RunInWindow({.title = "Clickable"}, AwaitClickAndKey);
   };
-  EXPECT_EXIT(_exit(run()), testing::ExitedWithCode(7), "");
+  EXPECT_EXIT(EndProcess(run()), testing::ExitedWithCode(7), "");
 }
 
 TEST_F(WindowDeathTest, WithNoDisplayItSaysSo) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
     unsetenv(name);
-  EXPECT_EXIT(_exit(RunInWindow({}, [] { Screen().Quit(); })), testing::ExitedWithCode(1), "no display");
+  EXPECT_EXIT(EndProcess(RunInWindow({}, [] { Screen().Quit(); })), testing::ExitedWithCode(1), "no display");
 }
 
 using GamepadTest = SceneTest;

@@ -1,5 +1,7 @@
 #include "support/fresh_test.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/core/clock.h"
@@ -24,6 +26,12 @@ void FreshTest::Restart(uint64_t seed) {
   ResetServices();
   Clock().Fix(seed);
   SetDataFolder(_dataFolder.Path());
+}
+
+void FreshTest::EndProcess(int code) {
+  std::error_code ignored;
+  std::filesystem::remove_all(_dataFolder.Path(), ignored);
+  _exit(code);
 }
 
 void FreshTest::BlockSaves() {

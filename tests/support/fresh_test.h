@@ -26,6 +26,8 @@ class FreshTest : public testing::Test {
   static void UnblockSaves();
   // The errors logged so far, which then count as expected.
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+  // Ends a process of a death test, which runs no destructor, without leaving its folder behind.
+  [[noreturn]] void EndProcess(int code);
 
  private:
   TempFolder _dataFolder;

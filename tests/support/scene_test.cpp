@@ -21,6 +21,12 @@ void SceneTest::AddAsset(std::string_view path, std::string_view content) {
   std::ofstream(file) << content;
 }
 
+void SceneTest::EndProcess(int code) {
+  std::error_code ignored;
+  std::filesystem::remove_all(_assets.Path(), ignored);
+  FreshTest::EndProcess(code);
+}
+
 Object& SceneTest::Make(std::string_view xml, Object& parent) {
   const std::string name = fmt::format("Test{}", ++_templates);
   AddAsset("templates/" + name + ".xml", xml);

@@ -17,6 +17,8 @@ class SceneTest : public FreshTest, public Driver {
   Object& InWorld(std::string_view xml) { return Make(xml, Scene().Root()); }
   // Adds a file to the game's content, such as "skeletons/Doll.xml".
   void AddAsset(std::string_view path, std::string_view content);
+  // Ends a process of a death test, which runs no destructor, without leaving its folders behind.
+  [[noreturn]] void EndProcess(int code);
 
  private:
   Object& Make(std::string_view xml, Object& parent);

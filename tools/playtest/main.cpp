@@ -2,6 +2,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "driver/temp_folder.h"
 #include "engine/core/numbers.h"
@@ -191,11 +192,12 @@ int Playtest(Arguments arguments) {
   }
   std::atomic<bool> failed = false;
   const LogListener listener([&](const LogRecord& record) { failed = failed || record.IsError(); });
-  const TempFolder scratch;
+  // Made only when no folder is given: a run killed on purpose never removes it.
+  std::optional<TempFolder> scratch;
   Guarded([&] {
     const std::shared_ptr<void> selfKill = ArmSelfKill();
     GameOptions options = TakeOptions(arguments);
-    if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().Path();
     const std::string command = Take(arguments);
     if (command == "script") return PlayScript(arguments, options);
     if (command == "auto") {
