@@ -1,5 +1,7 @@
 #include "camp/lifetime/stat_data.h"
 
+#include <limits>
+
 #include "app/persistent_data.h"
 #include "camp/items/inventory_item.h"
 #include "camp/save_checks.h"
@@ -83,15 +85,20 @@ TEST_F(StatDataTest, TheRunInProgressHoldsOneRowUntilItEnds) {
 }
 
 // Past the largest that the record may hold, the whole record, unlocks and all, would be set aside at the
-// next start.
+// next start. A run stored on the last day that a save keeps is worth more points than an int holds.
 TEST_F(StatDataTest, RulePointsStopAtTheLargestARecordKeeps) {
   const std::string veteran = VeteransRecord();
-  Stats().faZhePoint = kLargestStoredAmount - 3;
-  Stats().FinishRun(7, 200, 1, 7);
-  Restart();
-  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-  EXPECT_EQ(Stats().faZhePoint, kLargestStoredAmount);
-  EXPECT_EQ(Stats().UnlockItems().size(), Json::Parse(veteran)["_unlockItems"].AsArray().size());
+  for (const auto& [held, gained] :
+       {std::pair{kLargestStoredAmount - 3, 7}, {0, std::numeric_limits<int>::max()}}) {
+    Stats().faZhePoint = held;
+    Stats().FinishRun(7, 200, 1, gained);
+    Restart();
+    TablesUtil::Load();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << gained;
+    EXPECT_EQ(Stats().faZhePoint, kLargestStoredAmount) << gained;
+    EXPECT_LE(Stats().addFaZhePoint, kLargestStoredAmount) << gained;
+    EXPECT_EQ(Stats().UnlockItems().size(), Json::Parse(veteran)["_unlockItems"].AsArray().size()) << gained;
+  }
 }
 
 TEST_F(StatDataTest, EndingsKeepTheFiveQuickestAndTiesGoToTheEarlier) {

@@ -170,7 +170,8 @@ void StatData::AddLeaderboard(Leaderboard& board, const LeaderboardData& row, bo
 
 void StatData::AddFaZhePoint(int points) {
   AddToTally(faZhePoint, points);
-  addFaZhePoint = points;
+  // A run on the last day that a save keeps is worth more than the record may hold.
+  addFaZhePoint = std::min(points, kLargestStoredAmount);
 }
 
 void StatData::UnlockZombie(std::string_view id) { AddUnlockItem(TuJianItemType::Zombie, id); }
