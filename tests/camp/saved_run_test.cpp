@@ -218,6 +218,23 @@ TEST_F(SavedRunTest, ARunStoredOnTheLastDayThatASaveKeepsStillSaves) {
   EXPECT_EQ(ReloadRun().Day(), kLargestStoredLevel);
 }
 
+// Neither a pile's levels nor a trip's experience take a survivor past the highest level that a save keeps.
+TEST_F(SavedRunTest, ASurvivorAtTheHighestLevelStaysThereAndTheRunStillSaves) {
+  StartLateRun();
+  Json run = Json::Parse(StoredText());
+  First(run["_survivors"])["_level"] = kLargestStoredLevel;
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  SurvivorInst& best = *ReloadRun().Survivors().front();
+  ASSERT_EQ(best.Level(), kLargestStoredLevel);
+  const int attack = best.Attack();
+  best.LevelUp(false);
+  best.GainExperience(kLargestStoredAmount, false);
+  EXPECT_EQ(best.Attack(), attack);
+  Game().SaveCampManagerData();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(ReloadRun().Survivors().front()->Level(), kLargestStoredLevel);
+}
+
 // Weapons are stored one by one, so buying these would never end.
 TEST_F(SavedRunTest, ATraderWithCountlessWeaponsIsRefused) {
   TradeEvent& trader = Camp().TradeEvent();

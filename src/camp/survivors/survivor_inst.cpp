@@ -110,6 +110,8 @@ bool SurvivorInst::GainExperience(int amount, bool notify) {
 }
 
 void SurvivorInst::LevelUp(bool notify) {
+  // The highest level that a save keeps is the last there is: a survivor past it could no longer be saved.
+  if (_level >= kLargestStoredLevel) return;
   ++_level;
   if (OccupationLevel < MaxOccupationLevel()) ++OccupationLevel;
   _attack = SaturateToInt(int64_t{_attack} + AttackGrowth);
