@@ -21,6 +21,11 @@ inline void AddToTally(int& tally, int amount = 1) {
   tally = static_cast<int>(std::min(int64_t{tally} + amount, int64_t{kLargestStoredAmount}));
 }
 
+// A level that has been raised, but never past the highest that a save keeps.
+inline int RaisedLevel(int64_t level) {
+  return static_cast<int>(std::min(level, int64_t{kLargestStoredLevel}));
+}
+
 inline void RequireRange(std::string_view what, int value, int lo, int hi) {
   if (value < lo || value > hi) throw Error("{} cannot be {}", what, value);
 }

@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "app/persistent_data.h"
+#include "camp/items/inventory_item.h"
 #include "camp/save_checks.h"
+#include "camp/trade/trade_event.h"
 #include "engine/io/files.h"
 #include "engine/io/json_archive.h"
 #include "support/camp_fixture.h"
@@ -233,6 +235,19 @@ TEST_F(SavedRunTest, ASurvivorAtTheHighestLevelStaysThereAndTheRunStillSaves) {
   Game().SaveCampManagerData();
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   EXPECT_EQ(ReloadRun().Survivors().front()->Level(), kLargestStoredLevel);
+}
+
+// A weapon forged from two of the highest level, or a trader's or an air drop's on the last day, is one that
+// a save keeps.
+TEST_F(SavedRunTest, NoWeaponIsMadePastTheHighestLevelThatASaveKeeps) {
+  Json run = Json::Parse(StoredText());
+  run["_campDayStateManager"]["_day"] = kLargestStoredLevel;
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  ReloadRun();
+  const ItemPtr best = InventoryItem::GetNewWeaponItem("1", kLargestStoredLevel);
+  EXPECT_EQ(best->DuanZaoItem(*best)->Level, kLargestStoredLevel);
+  for (int draw = 0; draw < 20; ++draw)
+    EXPECT_LE(TradeItem::RandomWeaponLevel(), kLargestStoredLevel) << draw;
 }
 
 // Weapons are stored one by one, so buying these would never end.

@@ -223,7 +223,7 @@ ItemPtr InventoryItem::DuanZaoItem(const InventoryItem& other) const {
   const float level = Global(kForgingLevelShare) * static_cast<float>(lower) + static_cast<float>(higher);
   const bool otherIsBetter =
       std::pair(other.FeatureInst.level, other.Level) > std::pair(FeatureInst.level, Level);
-  ItemPtr forged = GetNewWeaponItem(ID, FloorToInt(level));
+  ItemPtr forged = GetNewWeaponItem(ID, RaisedLevel(FloorToInt(level)));
   forged->FeatureInst = other.HasFeature() && otherIsBetter ? other.FeatureInst : FeatureInst;
   return forged;
 }

@@ -55,7 +55,7 @@ int FoodOnOffer() {
 }  // namespace
 
 int TradeItem::RandomWeaponLevel() {
-  return AtLeastOneAround(Camp().Day(), kTraderWeaponLevelBelow, kTraderWeaponLevelAbove);
+  return RaisedLevel(AtLeastOneAround(Camp().Day(), kTraderWeaponLevelBelow, kTraderWeaponLevelAbove));
 }
 
 int TradeItem::BuyPrice() const {

@@ -1,4 +1,5 @@
 #include "app/translation.h"
+#include "camp/save_checks.h"
 #include "camp/state/prop_use_inst.h"
 #include "engine/app/screen.h"
 #include "engine/core/color.h"
@@ -295,6 +296,21 @@ TEST_F(PropsTest, TheGunsmithsKitRaisesACarriedWeapon) {
   EXPECT_EQ(carrier->Weapon()->Level, level + 3);
   EXPECT_EQ(Held(kGunsmithsKit), 0);
   EXPECT_EQ(Text("UiTip"), fmt::format("{} is now level {}.", Translate(TextId{weapon->Name}), level + 3));
+}
+
+// A weapon past the highest level that a save keeps would leave a run that could no longer be saved.
+TEST_F(PropsTest, TheGunsmithsKitStopsAtTheHighestLevelThatASaveKeeps) {
+  Give(kGunsmithsKit);
+  const std::string carrierId = Recruit(kSoldierRole)->Id();
+  Camp().FindSurvivor(carrierId)->Weapon()->Level = kLargestStoredLevel - 1;
+  EnterDay();
+  Use(kGunsmithsKit);
+  Tap(*Live("Prop17UseModal/Content/List/Viewport/Content").front());
+  EXPECT_EQ(Text("Prop17UseModal/Content/Choose/Level/Val2"), fmt::format("Lv.{}", kLargestStoredLevel));
+  Tap("Prop17UseModal/Content/Choose/OkBtn");
+  EXPECT_EQ(Camp().FindSurvivor(carrierId)->Weapon()->Level, kLargestStoredLevel);
+  Game().SaveCampManagerData();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(PropsTest, TheSeedFundStakesFoodWithinTheStoreAndPaysItBackWithItsReturn) {

@@ -5,6 +5,7 @@
 #include "app/translation.h"
 #include "camp/camp_manager.h"
 #include "camp/items/item_slot.h"
+#include "camp/save_checks.h"
 #include "camp/survivors/survivor_inst.h"
 #include "ui/features/props/prop_helpers.h"
 #include "ui/framework/canvas_ui.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr TextId kUpgraded{"1985"};
 
 int LevelsAdded() { return PropHelpers::WholeParam(PropHelpers::Row(kGunsmithsKit).Param0); }
+
+int Raised(const InventoryItem& weapon) { return RaisedLevel(int64_t{weapon.Level} + LevelsAdded()); }
 
 }  // namespace
 
@@ -68,7 +71,7 @@ void Prop17UseModal::Refresh() {
 
 void Prop17UseModal::ShowChosen() {
   const InventoryItem& weapon = *_chooseItem;
-  const int raised = weapon.Level + LevelsAdded();
+  const int raised = Raised(weapon);
   Get<WeaponDetCont>("Content/Choose/WeaponDet").SetData(weapon);
   const auto carrier = _carriers.find(&weapon);
   const bool carried = carrier != _carriers.end();
@@ -85,7 +88,7 @@ void Prop17UseModal::ShowChosen() {
 void Prop17UseModal::Upgrade() {
   if (!_chooseItem || !PropHelpers::TakeOne(kGunsmithsKit)) return;
   PropHelpers::PlayUseSound(kGunsmithsKit);
-  _chooseItem->Level += LevelsAdded();
+  _chooseItem->Level = Raised(*_chooseItem);
   Canvas().ShowTip2({kUpgraded, {Translate(TextId{_chooseItem->Name}), _chooseItem->Level}});
   Canvas().CloseModal();
 }
