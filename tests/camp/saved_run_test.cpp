@@ -220,6 +220,19 @@ TEST_F(SavedRunTest, ARunStoredOnTheLastDayThatASaveKeepsStillSaves) {
   EXPECT_EQ(ReloadRun().Day(), kLargestStoredLevel);
 }
 
+// In the days of grace after a special night, the quiet nights are counted without a roll.
+TEST_F(SavedRunTest, QuietNightsCountedAtTheLargestStoredStopThere) {
+  Json run = Json::Parse(StoredText());
+  run["_campDayStateManager"]["_day"] = 5;
+  run["_zombieEvent"]["isZombieEventTriggered"] = true;
+  run["_zombieEvent"]["zombieProbT"] = kLargestStoredAmount;
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  ReloadRun();
+  PlayOn(2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(ReloadRun().ZombieEvent().zombieProbT, kLargestStoredAmount);
+}
+
 // Neither a pile's levels nor a trip's experience take a survivor past the highest level that a save keeps.
 TEST_F(SavedRunTest, ASurvivorAtTheHighestLevelStaysThereAndTheRunStillSaves) {
   StartLateRun();

@@ -26,7 +26,7 @@ void ZombieEvent::Calc() {
   type = ZombieEventTypeEnum::NO;
   if (!Roll()) {
     Camp().AddReport(ReportId::kOrdinaryNight);
-    ++zombieProbT;
+    AddToTally(zombieProbT);
     return;
   }
   isZombieEventTriggered = true;
