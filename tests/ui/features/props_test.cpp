@@ -298,6 +298,16 @@ TEST_F(PropsTest, TheGunsmithsKitRaisesACarriedWeapon) {
   EXPECT_EQ(Text("UiTip"), fmt::format("{} is now level {}.", Translate(TextId{weapon->Name}), level + 3));
 }
 
+// Dusted further than a save keeps, the run could no longer be saved.
+TEST_F(PropsTest, TheCropDusterStopsAtTheLargestReductionThatASaveKeeps) {
+  Give(kCropDuster);
+  Camp().zombieLevelReduce = kLargestStoredAmount;
+  EnterDay();
+  Use(kCropDuster);
+  Wait(3.2f);
+  EXPECT_EQ(Camp().zombieLevelReduce, kLargestStoredAmount);
+}
+
 // A weapon past the highest level that a save keeps would leave a run that could no longer be saved.
 TEST_F(PropsTest, TheGunsmithsKitStopsAtTheHighestLevelThatASaveKeeps) {
   Give(kGunsmithsKit);

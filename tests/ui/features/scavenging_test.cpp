@@ -1,6 +1,7 @@
 #include "../day/day_fixture.h"
 #include "camp/game_manager.h"
 #include "camp/outings/la_ji_inst.h"
+#include "camp/save_checks.h"
 #include "combat/healther_controller.h"
 #include "config/day_rows.h"
 #include "config/global_keys.h"
@@ -218,6 +219,12 @@ TEST_F(ScavengingTest, EffectPilesWorkOnTheWorkerOrTheZombies) {
   EXPECT_EQ(Text(kResult + "Name"),
             fmt::format("Zombie level down by 2: it is now {}.", Camp().ZombieLevel()));
   EXPECT_EQ(Camp().LaJis.size(), piles);
+  Tap(kResult + "OkBtn");
+
+  // No further than a save keeps.
+  Camp().zombieLevelReduce = kLargestStoredAmount - 1;
+  Screens().OpenClearedPile(PileOf(ZombieLevelReduce, 1, 2), _worker);
+  EXPECT_EQ(Camp().zombieLevelReduce, kLargestStoredAmount);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/translation.h"
 #include "camp/camp_manager.h"
 #include "camp/items/item_slot.h"
+#include "camp/save_checks.h"
 #include "engine/core/numbers.h"
 #include "rules/my_util.h"
 #include "ui/day/visitors/survivor_new_one_modal.h"
@@ -97,7 +98,7 @@ void LowerZombieLevel(const std::shared_ptr<ItemSlot>& slot) {
   PropHelpers::PlayUseSound(kCropDuster);
   if (!Camp().Warehouse().ReduceItem(slot, 1)) return;
   AfterProgress(kDusting, {}, [] {
-    ++Camp().zombieLevelReduce;
+    AddToTally(Camp().zombieLevelReduce);
     Canvas().ShowTip2({kDusted, {Camp().ZombieLevel()}});
   });
 }

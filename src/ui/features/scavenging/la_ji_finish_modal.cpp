@@ -6,6 +6,7 @@
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "camp/outings/la_ji_inst.h"
+#include "camp/save_checks.h"
 #include "camp/survivors/survivor_inst.h"
 #include "config/global_keys.h"
 #include "engine/anim/skeleton.h"
@@ -71,7 +72,7 @@ void LaJiFinishModal::Receive() {
       for (int i = 0; i < size; ++i) worker.LevelUp(false);
       Game().NotifySurvivorLevelUp(worker);
       break;
-    case ZombieLevelReduce: Camp().zombieLevelReduce += size; break;
+    case ZombieLevelReduce: AddToTally(Camp().zombieLevelReduce, size); break;
     case Energy:
       worker.AddEnergyIgnoreMax(size * Global(kPileEnergyPerSize));
       Game().NotifySurvivorChange();
