@@ -1,3 +1,4 @@
+#include "camp/save_checks.h"
 #include "engine/core/numbers.h"
 #include "support/camp_fixture.h"
 
@@ -43,6 +44,19 @@ TEST_F(SurvivorTest, EnergyStopsAtFullButKeepsWhatADrinkHasAdded) {
   }
   Take(kEnergyDrink, 2);
   EXPECT_EQ(_sam->Energy(), 140);
+}
+
+// A survivor stored with either at the largest that a save keeps would otherwise leave a run that can no
+// longer be saved.
+TEST_F(SurvivorTest, ADrinkOrACoffeeAddsNoFurtherThanASaveKeeps) {
+  _sam->AddEnergyIgnoreMax(kLargestStoredAmount - _sam->Energy());
+  Take(kEnergyDrink);
+  EXPECT_EQ(_sam->Energy(), kLargestStoredAmount);
+  Take(kBlackCoffee);
+  _sam->SupplierEffects().front()->SetRemainNum(kLargestStoredAmount);
+  Take(kBlackCoffee);
+  EXPECT_THAT(NightsLeft(), ElementsAre(kLargestStoredAmount));
+  EXPECT_NO_THROW(_sam->Validate());
 }
 
 TEST_F(SurvivorTest, ExperienceCarriesOverSeveralLevels) {

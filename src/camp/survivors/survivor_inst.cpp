@@ -133,7 +133,7 @@ void SurvivorInst::SetEnergy(int energy) {
 
 void SurvivorInst::AddEnergy(int add) { SetEnergy(SaturateToInt(int64_t{_energy} + add)); }
 
-void SurvivorInst::AddEnergyIgnoreMax(int add) { _energy = SaturateToInt(int64_t{_energy} + add); }
+void SurvivorInst::AddEnergyIgnoreMax(int add) { AddToTally(_energy, add); }
 
 bool SurvivorInst::IsBinSi() const { return MyHelper::IsGe(ganRanDu, Global(kNearDeathInfection)); }
 
@@ -196,8 +196,9 @@ void SurvivorInst::AddTemporaryEffect(const SupplierEffect& effect) {
   if (running == _supplierEffects.end() || overlay == kStacksEffect) {
     _supplierEffects.push_back(std::make_shared<SupplierEffect>(effect));
   } else {
-    const int kept = overlay == kAddsNights ? (*running)->RemainNum() : 0;
-    (*running)->SetRemainNum(kept + effect.RemainNum());
+    int nights = overlay == kAddsNights ? (*running)->RemainNum() : 0;
+    AddToTally(nights, effect.RemainNum());
+    (*running)->SetRemainNum(nights);
   }
 }
 
