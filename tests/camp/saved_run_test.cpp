@@ -250,6 +250,24 @@ TEST_F(SavedRunTest, ASurvivorAtTheHighestLevelStaysThereAndTheRunStillSaves) {
   EXPECT_EQ(ReloadRun().Survivors().front()->Level(), kLargestStoredLevel);
 }
 
+// An upgrade takes no building past the highest level, nor the toughness, that a save keeps.
+TEST_F(SavedRunTest, ABuildingAtTheHighestLevelStaysThereAndTheRunStillSaves) {
+  StartLateRun();
+  Json run = Json::Parse(StoredText());
+  for (Json& build : run["_builds"].AsArray()) {
+    build["level"] = kLargestStoredLevel - 1;
+    build["durable"] = build["defense"] = kLargestStoredAmount;
+  }
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  ReloadRun();
+  for (int upgrade = 0; upgrade < 2; ++upgrade) {
+    for (const BuildPtr& build : Camp().Builds()) Camp().LevelUpBuild(build->Kind());
+  }
+  Game().SaveCampManagerData();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  for (const BuildPtr& build : ReloadRun().Builds()) EXPECT_EQ(build->level, kLargestStoredLevel);
+}
+
 // A weapon forged from two of the highest level, or a trader's or an air drop's on the last day, is one that
 // a save keeps.
 TEST_F(SavedRunTest, NoWeaponIsMadePastTheHighestLevelThatASaveKeeps) {

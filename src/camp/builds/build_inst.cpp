@@ -71,9 +71,11 @@ int BuildInst::levelUpCost(bool withTalent) const {
 }
 
 void BuildInst::Grow() {
+  // The highest level that a save keeps is the last there is: a building past it could no longer be saved.
+  if (level >= kLargestStoredLevel) return;
   ++level;
-  durable += buildData().DurableGrow;
-  defense += buildData().DefenseGrow;
+  AddToTally(durable, buildData().DurableGrow);
+  AddToTally(defense, buildData().DefenseGrow);
 }
 
 float BuildInst::paramLevelValue(const BuildParam& param, int atLevel) {
