@@ -250,22 +250,33 @@ TEST_F(SavedRunTest, ASurvivorAtTheHighestLevelStaysThereAndTheRunStillSaves) {
   EXPECT_EQ(ReloadRun().Survivors().front()->Level(), kLargestStoredLevel);
 }
 
-// An upgrade takes no building past the highest level, nor the toughness, that a save keeps.
+// An upgrade takes no building past the highest level, nor the toughness, plots or counts, that a save
+// keeps; at the highest level it adds nothing.
 TEST_F(SavedRunTest, ABuildingAtTheHighestLevelStaysThereAndTheRunStillSaves) {
-  StartLateRun();
-  Json run = Json::Parse(StoredText());
-  for (Json& build : run["_builds"].AsArray()) {
-    build["level"] = kLargestStoredLevel - 1;
-    build["durable"] = build["defense"] = kLargestStoredAmount;
+  struct Case {
+    int level, stored, upgrades, plots;
+  };
+  for (const Case each : {Case{kLargestStoredLevel - 1, 0, 2, 1}, {5, kLargestStoredAmount, 1, 0}}) {
+    StartLateRun();
+    Json run = Json::Parse(StoredText());
+    run["buildableNum"] = each.stored;
+    for (Json& build : run["_builds"].AsArray()) {
+      build["level"] = each.level;
+      build["durable"] = build["defense"] = build["num"] = kLargestStoredAmount;
+    }
+    PersistentData::SetString(kSavedRunKey, run.Dump());
+    ReloadRun();
+    for (int upgrade = 0; upgrade < each.upgrades; ++upgrade) {
+      for (const BuildPtr& build : Camp().Builds()) Camp().LevelUpBuild(build->Kind());
+    }
+    Game().SaveCampManagerData();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << each.level;
+    const CampManager& camp = ReloadRun();
+    EXPECT_EQ(camp.buildableNum, std::min(each.stored + each.plots, kLargestStoredAmount)) << each.level;
+    for (const BuildPtr& build : camp.Builds()) {
+      EXPECT_EQ(build->level, std::min(each.level + each.upgrades, kLargestStoredLevel)) << each.level;
+    }
   }
-  PersistentData::SetString(kSavedRunKey, run.Dump());
-  ReloadRun();
-  for (int upgrade = 0; upgrade < 2; ++upgrade) {
-    for (const BuildPtr& build : Camp().Builds()) Camp().LevelUpBuild(build->Kind());
-  }
-  Game().SaveCampManagerData();
-  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-  for (const BuildPtr& build : ReloadRun().Builds()) EXPECT_EQ(build->level, kLargestStoredLevel);
 }
 
 // A weapon forged from two of the highest level, or a trader's or an air drop's on the last day, is one that

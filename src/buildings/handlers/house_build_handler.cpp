@@ -3,6 +3,7 @@
 #include "buildings/builds.h"
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
+#include "camp/save_checks.h"
 #include "combat/field_utils.h"
 #include "combat/healther_controller.h"
 #include "rules/game_utils.h"
@@ -20,7 +21,7 @@ constexpr float kRepairEffectScale = 0.6f;
 
 }  // namespace
 
-void HouseBuildHandler::OnLevelUp(BuildInst&) { ++Camp().buildableNum; }
+void HouseBuildHandler::OnLevelUp(BuildInst&) { AddToTally(Camp().buildableNum); }
 
 void HouseBuildHandler::OnAddLevelUpInfos(const BuildInst& build, BuildLevelUpInfos& infos) const {
   for (const int param : {kCooldownParam, kPlotsParam, kRepairShareParam})

@@ -4,6 +4,7 @@
 
 #include "app/translation.h"
 #include "camp/camp_manager.h"
+#include "camp/save_checks.h"
 
 namespace velkaro {
 namespace {
@@ -21,7 +22,7 @@ std::string LevelText(int level) { return fmt::format("Lv.{}", level); }
 
 void RemakeBuildHandler::OnInit(BuildInst& build) { build.num = CounterStep(build); }
 
-void RemakeBuildHandler::OnLevelUp(BuildInst& build) { build.num += CounterStep(build); }
+void RemakeBuildHandler::OnLevelUp(BuildInst& build) { AddToTally(build.num, CounterStep(build)); }
 
 void RemakeBuildHandler::OnAddLevelUpInfos(const BuildInst& build, BuildLevelUpInfos& infos) const {
   infos.push_back(

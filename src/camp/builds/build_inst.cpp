@@ -70,12 +70,13 @@ int BuildInst::levelUpCost(bool withTalent) const {
   return builders.IsActive() ? cost - GameUtils::PercentCal(cost, builders.Param0LevelValue()) : cost;
 }
 
-void BuildInst::Grow() {
-  // The highest level that a save keeps is the last there is: a building past it could no longer be saved.
-  if (level >= kLargestStoredLevel) return;
+bool BuildInst::Grow() {
+  // A building past the highest level that a save keeps could no longer be saved.
+  if (level >= kLargestStoredLevel) return false;
   ++level;
   AddToTally(durable, buildData().DurableGrow);
   AddToTally(defense, buildData().DefenseGrow);
+  return true;
 }
 
 float BuildInst::paramLevelValue(const BuildParam& param, int atLevel) {

@@ -55,8 +55,9 @@ class BuildInst {
 
   static int maxLevel() { return std::numeric_limits<int>::max(); }
   int levelUpCost(bool withTalent = true) const;
-  // A level more, and the durability and defence that come with it.
-  void Grow();
+  // A level more, and the durability and defence that come with it; false at the highest level that a save
+  // keeps, which is the last there is.
+  bool Grow();
 
   // A parameter by its number, at this level or another, to two decimals.
   BuildParam Param(int index) const { return BuildParam::Of(buildData(), index); }

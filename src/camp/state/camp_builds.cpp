@@ -43,8 +43,7 @@ BuildPtr CampManager::AddBuild(const cfg::Build& row, int pos) {
 
 BuildPtr CampManager::LevelUpBuild(BuildId id) {
   BuildPtr build = FindBuild(id);
-  if (!build) return nullptr;
-  build->Grow();
+  if (!build || !build->Grow()) return build;
   if (build->glyId.empty() && build->level == Global(kAdministratorUnlockLevel)) build->isGlyTip = true;
   BuildHandlerFactory::CreateHandler(id)->OnLevelUp(*build);
   Game().NotifyBuildLevelUp();
