@@ -54,6 +54,8 @@ constexpr TextId kAbandonQuestion{"2089"};
 constexpr TextId kRulePoints{"2092"};
 constexpr TextId kAbandon{"2114"};
 constexpr TextId kSaveKeptAside{"title.save_kept_aside"};
+constexpr TextId kRecordKeptAside{"title.record_kept_aside"};
+constexpr TextId kRecordNotKept{"title.record_not_kept"};
 constexpr TextId kSaveNotKept{"title.save_not_kept"};
 
 constexpr AudioId kTitleMusic{"1"};
@@ -160,9 +162,24 @@ void EnterPanel::OnEnable() {
 void EnterPanel::OnStart() {
   SetLabel("Screen/Ver", fmt::format("v{}", GameVersion()));
   OfferHint(Child("GuideStart"), SK_GuideStart);
-  if (const auto kept = GameManager::TakeUnreadableSave()) {
-    const UiText notice = kept->empty() ? UiText(kSaveNotKept) : UiText(kSaveKeptAside, {*kept});
-    Canvas().ShowTip(UITipParam(notice).SetIcon(UITipIcon::Red), kKeptAsideSeconds);
+  TellWhatWasKeptAside();
+}
+
+// A damaged save and a damaged record are told one after the other.
+void EnterPanel::TellWhatWasKeptAside() {
+  std::vector<UiText> notices;
+  if (const auto kept = GameManager::TakeUnreadableSave())
+    notices.push_back(kept->empty() ? UiText(kSaveNotKept) : UiText(kSaveKeptAside, {*kept}));
+  if (const auto kept = StatData::TakeUnreadableRecord())
+    notices.push_back(kept->empty() ? UiText(kRecordNotKept) : UiText(kRecordKeptAside, {*kept}));
+  for (size_t i = 0; i < notices.size(); ++i) {
+    const auto show = [notice = notices[i]] {
+      Canvas().ShowTip(UITipParam(notice).SetIcon(UITipIcon::Red), kKeptAsideSeconds);
+    };
+    if (i == 0)
+      show();
+    else
+      After(kKeptAsideSeconds * static_cast<float>(i), show);
   }
 }
 

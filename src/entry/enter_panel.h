@@ -19,6 +19,7 @@ class EnterPanel : public BaseUi {
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
+  void TellWhatWasKeptAside();
   void BindMenus();
   void BindRecord(std::string_view path, Leaderboard StatData::*board, TextId title, TextId value);
 

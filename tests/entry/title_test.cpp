@@ -33,6 +33,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class TitleTest : public GameTest {
  protected:
@@ -299,6 +300,28 @@ TEST_F(TitleTest, AnUnreadableRunCountsAsNoneAndANewOneReplacesIt) {
   SetOut();
   Tap("StartGamePanel/Start");
   EXPECT_TRUE(GameManager::HasGameData());
+}
+
+// A damaged record is told as a damaged run is, and after it when both are.
+TEST_F(TitleTest, AnUnreadableRecordIsToldAndKeptAside) {
+  const std::string damaged = R"({"maxDay": )";
+  const std::string kept = fmt::format("stat_data.unreadable-{}.json", Sha1Hex(damaged).substr(0, 8));
+  PersistentData::SetString(kLifetimeRecordKey, damaged);
+  PersistentData::Save();
+  BootToTitle();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lifetime record is unreadable")));
+  EXPECT_EQ(Notice(), fmt::format("Your records could not be read. They have been kept aside as {}.", kept));
+  EXPECT_EQ(ReadFile(DataFolder() / kept), damaged);
+  EXPECT_EQ(StatData::TakeUnreadableRecord(), std::nullopt);
+
+  PersistentData::SetString(kSavedRunKey, R"({"difficultId": )");
+  PersistentData::SetString(kLifetimeRecordKey, damaged);
+  PersistentData::Save();
+  BootToTitle();
+  TakeErrors();
+  EXPECT_THAT(Notice(), StartsWith("Your save could not be read."));
+  Wait(7);
+  EXPECT_EQ(Notice(), fmt::format("Your records could not be read. They have been kept aside as {}.", kept));
 }
 
 // A disk that refuses the copy does not hide the loss, nor a copy that an earlier start has kept.

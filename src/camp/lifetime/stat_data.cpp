@@ -1,6 +1,7 @@
 #include "camp/lifetime/stat_data.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "app/persistent_data.h"
@@ -48,24 +49,25 @@ struct LiveRecord {
   std::optional<StatData> record;
   // The record is read before the tables are.
   bool checkedAgainstTables = false;
+  // Where an unreadable record was kept, empty when it could not be; until the player is told.
+  std::optional<std::filesystem::path> keptUnreadable;
 };
 
 void RequireWithin(int64_t value, int64_t largest) {
   if (value < 0 || value > largest) throw Error("{} is out of range", value);
 }
 
-StatData ReadStoredRecord() {
+LiveRecord ReadStoredRecord() {
   const Json* stored = Prefs().Find(kLifetimeRecordKey);
-  if (!stored || *stored == Json("")) return {};
+  if (!stored || *stored == Json("")) return {.record = StatData()};
   try {
     StatData record;
     FromJson(stored->AsString(), record);
     record.Validate();
-    return record;
+    return {.record = std::move(record)};
   } catch (const Error& error) {
     LogError("The lifetime record is unreadable and has been set aside: {}", error.what());
-    Prefs().SetAside(kLifetimeRecordKey);
-    return {};
+    return {.record = StatData(), .keptUnreadable = Prefs().SetAside(kLifetimeRecordKey)};
   }
 }
 
@@ -118,7 +120,14 @@ StatData& Stats() {
   return *live.record;
 }
 
-void StatData::Initialize() { Service<LiveRecord>() = {.record = ReadStoredRecord()}; }
+void StatData::Initialize() { Service<LiveRecord>() = ReadStoredRecord(); }
+
+std::optional<std::string> StatData::TakeUnreadableRecord() {
+  Stats();
+  const std::optional<std::filesystem::path> kept = std::exchange(Service<LiveRecord>().keptUnreadable, {});
+  if (!kept) return std::nullopt;
+  return kept->filename().string();
+}
 
 void StatData::Save() const {
   const std::string text = ToJson(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ class StatData {
 
   // Reads the stored record. One that is not valid is logged and set aside, and the game starts afresh.
   static void Initialize();
+  // Asked once, by the first title screen: the name of the file that an unreadable record has been kept in,
+  // or an empty name when no copy of it could be written.
+  static std::optional<std::string> TakeUnreadableRecord();
   void Save() const;
 
   int MaxDay() const { return _maxDay; }

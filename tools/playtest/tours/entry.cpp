@@ -109,6 +109,15 @@ const GalleryTour kSaveNotices("entry-save-notices", [](Tour& tour) {
   std::filesystem::create_directories(DataFolder() / (kept + ".new") / "in-the-way");
   bootOnTheDamagedRun();
   tour.Show("entry-save-not-kept");
+  PersistentData::Delete(kSavedRunKey);
+
+  PersistentData::SetString(kLifetimeRecordKey, damaged);
+  PersistentData::Save();
+  {
+    const ErrorsAsInfo refused;
+    tour.BootToTitle(tour.Options());
+  }
+  tour.Show("entry-record-kept-aside");
 
   StartLateRun();
   tour.EnterDay();
