@@ -270,7 +270,9 @@ TEST_F(TitleTest, AbandoningARunThatReachedItsEndingBooksTheWin) {
     Tap("Dialog/Content/DestroyBtn");
     const bool won = run.rescued || run.cured;
     EXPECT_EQ(IsShown("FailEndModal/BgSuccess"), won);
-    EXPECT_EQ(GameManager::HasGameData(), !won);
+    // Given up, won or lost, it is booked as its score opens.
+    EXPECT_FALSE(GameManager::HasGameData());
+    EXPECT_EQ(Stats().lbScores.size(), scores + 1);
     Wait(15);
     Tap("FailEndModal/OkBtn");
     WaitForScene("Enter");

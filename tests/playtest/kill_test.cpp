@@ -8,9 +8,10 @@ namespace {
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
-// Seed 3 kills a short run at a random moment, a long one as its preferences are written and another as its
-// end is booked: a run booked as over could once be continued, and booked again, after a kill between the two
-// writes.
+// Seed 3 kills a short run at a random moment, a long one as its preferences are written, another as its
+// end is booked and a won one in its epilogue: a run booked as over could once be continued, and booked
+// again, after a kill between the two writes, and a win killed in its epilogue went back to the morning of
+// that day.
 TEST_F(PlaytestTest, RunsKilledAtAnyMomentGoOnFromTheirLastSave) {
   const Outcome run =
       Playtest(fmt::format("--seed 3 --data-dir '{}' kill --kills 4", Scratch("runs").string()));
@@ -19,6 +20,7 @@ TEST_F(PlaytestTest, RunsKilledAtAnyMomentGoOnFromTheirLastSave) {
   EXPECT_THAT(run.out, ContainsRegex(R"("kind":"any".*"killed":true)"));
   EXPECT_THAT(run.out, ContainsRegex(R"("kind":"writing".*"killed":true.*"day_after":[1-9])"));
   EXPECT_THAT(run.out, ContainsRegex(R"("kind":"booking".*"killed":true.*"booked":true)"));
+  EXPECT_THAT(run.out, ContainsRegex(R"("kind":"ending".*"killed":true.*"booked":true)"));
 }
 
 TEST_F(PlaytestTest, KillRefusesWhatItCannotDo) {

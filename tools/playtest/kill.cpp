@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/ui/button.h"
+#include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
 namespace {
@@ -39,8 +41,10 @@ constexpr int kAttempts = 4;
 // Between two looks at what the run has saved.
 constexpr auto kLook = std::chrono::milliseconds(20);
 
-enum class KillKind { AnyMoment, Writing, Booking };
-constexpr std::array<const char*, 3> kKindNames{"any", "writing", "booking"};
+// `Ending` kills on the last screen of an ending, the win's notice or the final score, while it is shown.
+enum class KillKind { AnyMoment, Writing, Booking, Ending };
+constexpr std::array<const char*, 4> kKindNames{"any", "writing", "booking", "ending"};
+constexpr std::array<std::string_view, 2> kEndingScreens{"GamePassModal", "FailEndModal"};
 
 [[noreturn]] void KillMyself() {
   ::kill(::getpid(), SIGKILL);
@@ -138,8 +142,9 @@ struct Aftermath {
 };
 
 Kill ChooseKill(int index, std::mt19937_64& random, uint64_t seed) {
-  Kill kill{
-      .index = index, .kind = static_cast<KillKind>(index % 3), .seed = seed + static_cast<uint64_t>(index)};
+  Kill kill{.index = index,
+            .kind = static_cast<KillKind>(index % kKindNames.size()),
+            .seed = seed + static_cast<uint64_t>(index)};
   kill.difficulty = std::uniform_int_distribution(1, 3)(random);
   const bool idle = std::uniform_int_distribution(0, 3)(random) == 0;
   kill.policy = idle ? "idle" : "good";
@@ -153,6 +158,7 @@ Kill ChooseKill(int index, std::mt19937_64& random, uint64_t seed) {
 std::string EnvironmentFor(const Kill& kill, const fs::path& runFolder) {
   if (kill.kind == KillKind::Writing) return fmt::format("write:{}:{}", kill.write, runFolder.string());
   if (kill.kind == KillKind::Booking) return "booking";
+  if (kill.kind == KillKind::Ending) return "ending";
   return "";
 }
 
@@ -268,11 +274,16 @@ bool PlayKills(int kills, const GameOptions& options, std::ostream& out) {
       fs::remove_all(folder);
       fs::create_directories(folder);
       after = KillRun(kill, folder, options);
-      if (after.killed || !after.fault.empty() || kill.kind == KillKind::Booking) break;
+      if (after.killed || !after.fault.empty() || kill.kind == KillKind::Booking ||
+          kill.kind == KillKind::Ending)
+        break;
       kill.seconds /= 2;
       kill.write = std::max(1, kill.write / 2);
     }
     if (after.fault.empty()) Check(folder / fmt::format("run{}", kill.seed), options, after);
+    // Whatever the story or the score had left to show, the run had ended.
+    if (after.fault.empty() && kill.kind == KillKind::Ending && after.killed && !after.booked)
+      after.fault = "a run killed on its ending's last screen was not booked";
     held += after.fault.empty();
     out << fmt::format(
                R"({{"kill":{},"kind":"{}","seed":{},"difficulty":{},"policy":"{}","goal":"{}","at":"{}","killed":{},"draft_left":{},"saved_day":{},"booked":{},"day_after":{},"held":{},"fault":"{}"}})",
@@ -280,7 +291,7 @@ bool PlayKills(int kills, const GameOptions& options, std::ostream& out) {
                kill.goal,
                kill.kind == KillKind::AnyMoment ? fmt::format("{:.2f} s", kill.seconds)
                : kill.kind == KillKind::Writing ? fmt::format("write {}", kill.write)
-                                                : "booking",
+                                                : kKindNames[static_cast<size_t>(kill.kind)],
                after.killed, after.draftLeft, after.savedDay, after.booked, after.dayAfter,
                after.fault.empty(), ReplaceAll(after.fault, "\"", "'"))
         << std::endl;
@@ -302,6 +313,14 @@ std::shared_ptr<void> ArmSelfKill() {
       const Json* days = stats.Find("dayCounter");
       if (days && days->AsInt64() > 0) KillMyself();
     });
+  }
+  if (what == "ending") {
+    Driver::AfterEachFrame() = [] {
+      const Ref<CanvasUi> canvas = FindCanvas();
+      const Ref<Object> top = canvas ? canvas->TopWindow() : Ref<Object>();
+      if (top && std::ranges::find(kEndingScreens, top->Name()) != kEndingScreens.end()) KillMyself();
+    };
+    return nullptr;
   }
   const std::vector<std::string> parts = Split(what, ':');
   if (parts.size() < 3 || parts[0] != "write")

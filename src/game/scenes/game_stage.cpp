@@ -14,6 +14,7 @@
 #include "ui/features/scavenging/la_ji_finish_modal.h"
 #include "ui/features/scavenging/la_ji_modal.h"
 #include "ui/framework/canvas_ui.h"
+#include "ui/night/endings/game_pass_modal.h"
 #include "ui/widgets/survivors/survivor_det_modal.h"
 
 namespace velkaro {
@@ -28,6 +29,8 @@ class FieldStage final : public RunStage {
     Canvas().ShowPanel("DayPanel");
   }
   void ShowEnding(Ending ending) override {
+    // Booked before its story plays, which a game stopped midway would otherwise leave to be won again.
+    GamePassModal::BookWin(ending == Ending::kPerfect);
     SurvivorManager::Instance().Clear();
     Canvas().ShowModal(ending == Ending::kPerfect ? "Prefabs/Game/UIPanel/GameCompletionPerfectModal"
                                                   : "Prefabs/Game/UIPanel/GameCompletionNormalModal");

@@ -76,19 +76,22 @@ class EndingTest : public FieldTest {
     Wait(1);
     Tap(normal + "Scene2/OkBtn");
   }
-  // Through the recap and the win to the score, and from there to the title. The win is booked and its save
-  // gone before the score's button: a game closed there has no run to win again.
-  void PlayEpilogue() {
-    EXPECT_EQ(Count("GamePassModal"), 1);
-    WaitToTap(kRecapOk, 300);
-    EXPECT_TRUE(GameManager::HasGameData());
-    EXPECT_THAT(Stats().lbScores, testing::IsEmpty());
-    WaitToTap(kWinOk);
-    EXPECT_TRUE(velkaro::Canvas().HasPanel<FailEndModal>());
-    EXPECT_EQ(Count("FailEndModal"), 1);
+  // The win is booked, once, and its save gone as soon as the ending begins: a game closed anywhere in its
+  // story has no run to win again.
+  static void ExpectBookedOnce() {
     EXPECT_FALSE(GameManager::HasGameData());
     EXPECT_EQ(Stats().lbScores.size(), 1u);
     EXPECT_EQ(Stats().lbJiuYuans.size() + Stats().lbKangTis.size(), 1u);
+  }
+  // Through the recap and the win to the score, and from there to the title.
+  void PlayEpilogue() {
+    EXPECT_EQ(Count("GamePassModal"), 1);
+    ExpectBookedOnce();
+    WaitToTap(kRecapOk, 300);
+    WaitToTap(kWinOk);
+    EXPECT_TRUE(velkaro::Canvas().HasPanel<FailEndModal>());
+    EXPECT_EQ(Count("FailEndModal"), 1);
+    ExpectBookedOnce();
     Wait(8);
     Tap("FailEndModal/OkBtn");
     WaitForScene("Enter");

@@ -144,7 +144,9 @@ TEST_F(LostNightTest, EndingTheRunBooksItOnceHoweverOftenTheButtonIsTapped) {
   TapAt(button);
   velkaro::Canvas().CloseModalByCancel();
   Wait(6);
-  EXPECT_TRUE(GameManager::HasGameData());
+  // Booked as the score opens: a game closed while it rolls has no lost run to go on with.
+  EXPECT_FALSE(GameManager::HasGameData());
+  EXPECT_EQ(Stats().dayCounter, 1);
   EXPECT_EQ(Text("FailEndModal/List/3/Left/Value"), "0%");
   EXPECT_FALSE(IsShown("FailEndModal/BgSuccess"));
   EXPECT_FALSE(IsPlaying(AudioId{"449"}));

@@ -1,6 +1,7 @@
 #include "ui/night/endings/game_pass_modal.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/audio_manager.h"
 #include "app/time_scale.h"
@@ -10,6 +11,7 @@
 #include "config/tables.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/service.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -78,6 +80,28 @@ std::optional<UiText> LogText(const LogInst& log) {
 
 bool IsPerfect() { return Camp().IsPerfectPass(); }
 
+// The wins of earlier runs, of one kind of ending: whether there was one, and on which day at best.
+struct EarlierWins {
+  bool passed = false;
+  int bestDay = 0;
+};
+
+EarlierWins WinsInRecord(bool perfect) {
+  const StatData& stats = Stats();
+  return perfect ? EarlierWins{stats.IsPassedPerfect(), stats.PassPerfectMinDay()}
+                 : EarlierWins{stats.IsPassed(), stats.PassMinDay()};
+}
+
+// What the lifetime record held before the live run's win went into it.
+struct BookedWin {
+  std::optional<EarlierWins> earlier;
+};
+
+EarlierWins Earlier() {
+  const std::optional<EarlierWins>& booked = Service<BookedWin>().earlier;
+  return booked ? *booked : WinsInRecord(IsPerfect());
+}
+
 }  // namespace
 
 void GamePassModal::OnCreate() {
@@ -96,6 +120,11 @@ void GamePassModal::OnCreate() {
 
 void GamePassModal::RasteriseAhead() {
   Canvas().RasteriseAhead("Prefabs/Game/UIPanel/GamePassDawn", [](Object&) {});
+}
+
+void GamePassModal::BookWin(bool perfect) {
+  Service<BookedWin>().earlier = WinsInRecord(perfect);
+  FailEndModal::BookWin(perfect);
 }
 
 void GamePassModal::OnStart() {
@@ -205,12 +234,10 @@ void GamePassModal::FillLogs() const {
     SetLabel(item.Child("Desc"), *text);
   }
 
-  const StatData& stats = Stats();
-  const bool perfect = IsPerfect();
-  const int record = perfect ? stats.PassPerfectMinDay() : stats.PassMinDay();
-  if (!PassedBefore() || camp.Day() < record) {
+  const EarlierWins earlier = Earlier();
+  if (!earlier.passed || camp.Day() < earlier.bestDay) {
     Object& tip = Instantiate(kFastRecordTip, logs);
-    if (perfect) SetLabel(tip, kPerfectFastRecord);
+    if (IsPerfect()) SetLabel(tip, kPerfectFastRecord);
   }
 }
 
@@ -283,16 +310,11 @@ void GamePassModal::PlayScene3() {
 void GamePassModal::OnScene3Ok() {
   if (std::exchange(_scene3OkTaken, true)) return;
   PlayAudioEffect(kScene3OkSound);
-  // The score screen books the run at once, and the win goes to the disk with it: stored apart, it would
-  // leave a saved run to be won again.
-  Stats().RecordPass(Camp().Day(), IsPerfect());
   Canvas()
       .ShowPanel<FailEndModal>("Prefabs/Game/UIPanel/FailEndModal")
       .Set(/*campManager=*/nullptr, /*fromPass=*/true);  // none: the live run
 }
 
-bool GamePassModal::PassedBefore() const {
-  return IsPerfect() ? Stats().IsPassedPerfect() : Stats().IsPassed();
-}
+bool GamePassModal::PassedBefore() const { return Earlier().passed; }
 
 }  // namespace velkaro

@@ -7,11 +7,14 @@ namespace velkaro {
 class SurvivorInst;
 
 // The last screen of a won run: a title card, a long recap of the run that scrolls by, and the notice of the
-// win, whose button records it and goes on to the final score.
+// win, whose button goes on to the final score.
 class GamePassModal : public BaseUi {
  public:
   // The endings lead to it: they have the picture it opens on rasterised ahead.
   static void RasteriseAhead();
+  // Books the live run's win as its ending begins, and remembers for the notice of the win whether this kind
+  // of ending is new to the player.
+  static void BookWin(bool perfect);
 
  private:
   void OnCreate() override;
@@ -28,7 +31,7 @@ class GamePassModal : public BaseUi {
   void OnScene2Ok();
   void PlayScene3();
   void OnScene3Ok();
-  // This kind of ending has been reached in an earlier run. Asked before the win is recorded.
+  // This kind of ending has been reached in an earlier run.
   bool PassedBefore() const;
 
   Ref<Object> _scene1;

@@ -46,17 +46,7 @@ std::string Progress(int percent) { return fmt::format("{}%", std::max(percent, 
 
 int64_t Points(int count, IntKey weight) { return int64_t{count} * Global(weight); }
 
-}  // namespace
-
-void FailEndModal::Set(std::shared_ptr<const CampManager> campManager, bool fromPass) {
-  _campManager = std::move(campManager);
-  SetShown("BgSuccess", fromPass);
-  SetShown("BgFail", !fromPass);
-  if (fromPass) Book();
-}
-
-int FailEndModal::BaseScore() const {
-  const CampManager& run = Run();
+int BaseScoreOf(const CampManager& run) {
   return SaturateToInt(
       Points(run.Day(), kScorePerDay) + Points(run.killZombieCounter, kScorePerKill) +
       Points(run.survivorCounter, kScorePerSurvivor) + Points(run.BuildTotalLevel(), kScorePerBuildingLevel) +
@@ -64,15 +54,41 @@ int FailEndModal::BaseScore() const {
       Points(run.YiLiaoShiProgress(), kScorePerAntibodyPercent) + Points(run.killBossCounter, kScorePerBoss));
 }
 
-float FailEndModal::FaZheFactor() const {
-  return GameUtils::FaZheFactor(Run().difficultId, Run().OpenFaZheIds);
+float FaZheFactorOf(const CampManager& run) {
+  return GameUtils::FaZheFactor(run.difficultId, run.OpenFaZheIds);
 }
 
-int FailEndModal::FinalScore() const { return FloorToInt(FaZheFactor() * static_cast<float>(BaseScore())); }
+int FinalScoreOf(const CampManager& run) {
+  return FloorToInt(FaZheFactorOf(run) * static_cast<float>(BaseScoreOf(run)));
+}
+
+}  // namespace
+
+void FailEndModal::Set(std::shared_ptr<const CampManager> campManager, bool fromPass) {
+  _campManager = std::move(campManager);
+  SetShown("BgSuccess", fromPass);
+  SetShown("BgFail", !fromPass);
+  // The live run's win was booked as it was reached.
+  if (fromPass && !_campManager) _isBooked = true;
+  Book();
+}
+
+void FailEndModal::BookWin(bool perfect) {
+  const CampManager& run = Camp();
+  Stats().RecordPass(run.Day(), perfect);
+  Book(run);
+}
+
+int FailEndModal::BaseScore() const { return BaseScoreOf(Run()); }
+
+float FailEndModal::FaZheFactor() const { return FaZheFactorOf(Run()); }
+
+int FailEndModal::FinalScore() const { return FinalScoreOf(Run()); }
 
 void FailEndModal::OnCreate() { AddEventListener("OkBtn").OnClick(this, &FailEndModal::Confirm); }
 
 void FailEndModal::OnStart() {
+  Book();
   ShowFigures();
   Reveal();
 }
@@ -143,7 +159,11 @@ void FailEndModal::Confirm() {
 
 void FailEndModal::Book() {
   if (std::exchange(_isBooked, true)) return;
-  Stats().FinishRun(Run().Day(), FinalScore(), Run().difficultId, Run().RewardFaZhePoint());
+  Book(Run());
+}
+
+void FailEndModal::Book(const CampManager& run) {
+  Stats().FinishRun(run.Day(), FinalScoreOf(run), run.difficultId, run.RewardFaZhePoint());
   GameManager::ResetGameData();
 }
 
