@@ -35,6 +35,11 @@ void Hide(const Ref<Object>& object) {
   if (object) object->SetActive(false);
 }
 
+// A toast that a canvas took with it, unread, as its scene went.
+struct CarriedToast {
+  std::optional<UiText> tip;
+};
+
 }  // namespace
 
 CanvasUi& Canvas() { return *FindCanvas(); }
@@ -43,6 +48,16 @@ Ref<CanvasUi> FindCanvas() { return Service<CurrentCanvas>().instance; }
 void CanvasUi::OnCreate() {
   Service<CurrentCanvas>().instance = this;
   _shouBingOpMark = Instantiate("Prefabs/Common/ShouBingOp", Self()).Get<GamepadCursor>().Marker();
+}
+
+// Over the scene's first screens. A failed save told just before a scene changes is never lost that way.
+void CanvasUi::OnStart() {
+  if (std::optional<UiText> carried = std::exchange(Service<CarriedToast>().tip, std::nullopt))
+    ShowTip2(*carried);
+}
+
+void CanvasUi::OnDestroy() {
+  if (_toast && Time().RealNow() < _toastUntil) Service<CarriedToast>().tip = std::move(_toast);
 }
 
 // Panels and modals
@@ -252,6 +267,8 @@ void CanvasUi::HideEndGame() { Discard(_endGameDialog); }
 
 void CanvasUi::ShowTip2(const UiText& tip) {
   RaiseShared(_tipObj2, kTipTemplate).Get<TipView>().ShowToast(tip);
+  _toast = tip;
+  _toastUntil = Time().RealNow() + TipView::kToastShownSeconds;
 }
 
 void CanvasUi::ShowTip(const UITipParam& tipParam, float delay) {
@@ -282,6 +299,7 @@ void CanvasUi::ShowBigTip(const UiText& tip, float delay) {
 void CanvasUi::DropToasts() {
   Discard(_tipObj);
   Discard(_tipObj2);
+  _toast.reset();
   Discard(_tipBigObj);
 }
 

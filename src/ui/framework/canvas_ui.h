@@ -106,7 +106,8 @@ class CanvasUi : public BaseUi {
   void ShowEndGame();
   void HideEndGame();
 
-  // The toast in the middle of the screen. It alone runs in real time.
+  // The toast in the middle of the screen. It alone runs in real time. One that its scene takes away before
+  // it has stood for its time is shown again by the next scene's canvas.
   void ShowTip2(const UiText& tip);
   // The positioned tip: near the top, where it is told, or by a control on the canvas.
   void ShowTip(const UiText& tip, float delay = kTipSeconds) { ShowTip(UITipParam(tip), delay); }
@@ -162,6 +163,8 @@ class CanvasUi : public BaseUi {
   }
 
   void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
   static Ref<Object> Pop(std::vector<UIInfo>& stack);
   Object& FindScreen(std::string_view name) const;
   Ref<Object> TopPanel() const;
@@ -185,6 +188,9 @@ class CanvasUi : public BaseUi {
 
   Ref<Object> _tipObj;
   Ref<Object> _tipObj2;
+  // The toast's text, until the real time when it has been shown in full.
+  std::optional<UiText> _toast;
+  float _toastUntil = 0;
   Ref<Object> _tipObjMid;
   Ref<Object> _tipBigObj;
   Ref<Object> _infoTipObj;

@@ -20,6 +20,8 @@ constexpr float kFadeOutSeconds = 0.5f;
 
 }  // namespace
 
+const float TipView::kToastShownSeconds = kToastRiseSeconds + kToastSeconds + kFadeOutSeconds;
+
 void TipView::ShowToast(const UiText& tip) {
   Begin(tip);
   auto& widget = Get<Widget>();

@@ -9,6 +9,9 @@ namespace velkaro {
 // showing it; a new text cuts the last one short.
 class TipView : public BaseUi {
  public:
+  // From its start until a toast has faded out, in real time.
+  static const float kToastShownSeconds;
+
   void ShowToast(const UiText& tip);
   void ShowPlaced(const UITipParam& param, float delay);
   // It stays until it is deactivated.
