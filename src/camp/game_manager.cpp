@@ -93,19 +93,21 @@ bool GameManager::InitializeGameManager() {
   return isLoaded;
 }
 
-void GameManager::SaveCampManagerData() const {
-  if (!_isInitialized) return;
+bool GameManager::SaveCampManagerData() const {
+  if (!_isInitialized) return true;
   const std::string json = ToJson(*_campManager);
   // Loading is strict, and yesterday's save is better than one that it would refuse.
   try {
     CampManager::Parse(json);
   } catch (const Error& error) {
     LogError("The run could not be loaded again, so the last save stays: {}", error.what());
-    return PersistentData::OnSaveFailed().Raise();
+    PersistentData::OnSaveFailed().Raise();
+    return false;
   }
   PersistentData::SetString(kSavedRunKey, json);
   PersistentData::Save();
   LogInfo("CampManager data saved.{}", json);
+  return true;
 }
 
 void GameManager::Destory() { *this = GameManager(); }

@@ -33,7 +33,8 @@ class GameManager : public GameEvents {
 
   // Loads the stored run, or creates one from the run setup and gives false.
   bool InitializeGameManager();
-  void SaveCampManagerData() const;
+  // False when the run is not stored because its loader would refuse it; a failed write is told apart.
+  bool SaveCampManagerData() const;
   // Ends the visit: forgets the camp, the night and every listener.
   void Destory();
 

@@ -1,9 +1,12 @@
 #include "camp/game_manager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "app/random_streams.h"
 #include "camp/camp_manager.h"
 #include "camp/lifetime/stat_data.h"
@@ -141,6 +144,12 @@ void WakeResters(const CampManager& camp) {
 void GameManager::JieSuan(bool fromFight) {
   // The night's lifetime tallies are stored with the morning's run, so a kill cannot count them twice.
   const PersistentData::OneWrite write;
+  // And not without it: were the morning refused, the stored night would be played and counted again.
+  const StatData recordBefore = Stats();
+  const std::optional<std::string> storedRecord =
+      PersistentData::HasKey(kLifetimeRecordKey)
+          ? std::optional(PersistentData::GetString(kLifetimeRecordKey))
+          : std::nullopt;
   CampManager& camp = Camp();
   const int experience = Rewards().Experience();
   // Taken, so that a skipped night finds nothing to count again.
@@ -164,7 +173,13 @@ void GameManager::JieSuan(bool fromFight) {
   TireAdministrators(camp);
   AdvanceDay(camp);
   WakeResters(camp);
-  SaveCampManagerData();
+  if (SaveCampManagerData()) return;
+  Stats() = recordBefore;
+  if (storedRecord) {
+    PersistentData::SetString(kLifetimeRecordKey, *storedRecord);
+  } else {
+    PersistentData::Delete(kLifetimeRecordKey);
+  }
 }
 
 }  // namespace velkaro

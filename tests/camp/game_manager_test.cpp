@@ -1,10 +1,12 @@
 #include <limits>
 
 #include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/rewards/reward_manager.h"
 #include "camp/setup/card_list_manage.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/time.h"
 #include "support/camp_fixture.h"
@@ -153,6 +155,32 @@ TEST_F(GameManagerTest, ASettlementThatIsNotSavedSaysSoOnce) {
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr(logged)));
     EXPECT_EQ(Preferences().GetString(kSavedRunKey), lastSave) << logged;
   }
+}
+
+// A morning that its own loader refuses is not stored, and neither is the lifetime record of its night: after
+// a restart the stored morning plays that night again, and a record that had counted it would count it twice.
+TEST_F(GameManagerTest, TheLifetimeRecordIsStoredOnlyWithAMorningThatIsStored) {
+  const auto storedMaxDay = [] {
+    const Json values = Json::Parse(ReadFile(DataFolder() / "preferences.json")).At("values");
+    return Json::Parse(values.At(kLifetimeRecordKey).AsString()).At("_maxDay").AsInt64();
+  };
+  StartNewRun();
+  SettleNight();
+  const int day = Camp().Day();
+  ASSERT_EQ(storedMaxDay(), day);
+
+  Camp().killBossCounter = std::numeric_limits<int>::max();
+  SettleNight();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be loaded again")));
+  EXPECT_EQ(GameManager::NowSave()->Day(), day);
+  EXPECT_EQ(storedMaxDay(), day);
+  EXPECT_EQ(Stats().MaxDay(), day);
+
+  // Once the run can be stored again, the record goes with it.
+  Camp().killBossCounter = 0;
+  SettleNight();
+  EXPECT_EQ(GameManager::NowSave()->Day(), day + 2);
+  EXPECT_EQ(storedMaxDay(), day + 2);
 }
 
 TEST_F(GameManagerTest, LeavingTheRunDropsItsListenersAndNothingBringsItBack) {
