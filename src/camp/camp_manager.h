@@ -20,6 +20,7 @@
 #include "camp/traits/talent.h"
 #include "camp/zombies/night_stats.h"
 #include "camp/zombies/zombie_event.h"
+#include "engine/io/json.h"
 #include "rules/ids.h"
 
 namespace velkaro {
@@ -269,6 +270,8 @@ class CampManager {
   std::vector<std::string> _adLookedBuildIds;
   bool _isAdLookedBaoHuaJiBuild = false;
   bool _isAdLookedKangTiBuild = false;
+  // What a newer version stored of the run that this one does not know, written back as it came.
+  Json::Object _newerFields;
 };
 
 // The run that is being played. There is none on the title screen, where `Camp` throws.

@@ -110,6 +110,22 @@ TEST_F(SavedRunTest, MissingKeysKeepTheirDefaults) {
   EXPECT_EQ(std::pair(camp->difficultId, camp->autoRestEnergy), std::pair(3, Global(kAutoRestDefault)));
 }
 
+// A run stored by a newer version, played and saved here, keeps what this one does not know of it.
+TEST_F(SavedRunTest, FieldsOfANewerVersionAreWrittenBackAsTheyCame) {
+  Json run = Json::Parse(StoredText());
+  const Json later = Json::Parse(R"({"kinds":["a","b"],"count":3})");
+  run["fromANewerVersion"] = later;
+  run["alsoNewer"] = 7;
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  const int day = ReloadRun().Day();
+  PassNight(1);
+  ASSERT_EQ(GameManager::NowSave()->Day(), day + 1);
+  const Json stored = Json::Parse(StoredText());
+  EXPECT_EQ(stored.At("fromANewerVersion").Dump(), later.Dump());
+  EXPECT_EQ(stored.At("alsoNewer").AsInt(), 7);
+  EXPECT_EQ(Keys(stored).find("_coinsManager"), 0u);
+}
+
 TEST_F(SavedRunTest, AnUnreadableRunCountsAsNoneAndIsKeptAside) {
   const std::string good = StoredText();
   const auto with = [&](auto change) {

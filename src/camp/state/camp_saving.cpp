@@ -74,6 +74,7 @@ void CampManager::Serialize(JsonArchive& archive) {
   archive.Field("IsAdLookedKangTiBuild", _isAdLookedKangTiBuild);
   archive.Field("IsAdLookedTanSuo", IsAdLookedTanSuo);
   archive.Field("IsAdLookedNewSurvivor", IsAdLookedNewSurvivor);
+  archive.KeepUnknown(_newerFields);
 }
 
 void CampManager::Validate() const {

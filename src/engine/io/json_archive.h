@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <string>
@@ -36,14 +37,31 @@ class JsonArchive {
 
   template <class T>
   void Field(std::string_view key, T& value) {
-    if (!IsReading()) {
-      _written.emplace_back(key, Write(value));
-    } else if (const Json* json = _source->Find(key); json && !json->IsNull()) {
+    if (!IsReading()) return void(_written.emplace_back(key, Write(value)));
+    _known.push_back(key);
+    if (const Json* json = _source->Find(key); json && !json->IsNull()) {
       try {
         Read(*json, value);
       } catch (const Error& error) {
         throw Error("{}: {}", key, error.what());
       }
+    }
+  }
+
+  // Last in a `Serialize`: the fields of a record stored by a newer version that this one does not know. They
+  // are kept as they were read and written back after the known ones, so that opening and saving it here
+  // loses none of them.
+  void KeepUnknown(Json::Object& unknown) {
+    if (!IsReading()) {
+      for (const auto& field : unknown) {
+        const auto known = [&](const auto& written) { return written.first == field.first; };
+        if (std::ranges::none_of(_written, known)) _written.push_back(field);
+      }
+      return;
+    }
+    unknown.clear();
+    for (const auto& field : _source->AsObject()) {
+      if (std::ranges::find(_known, std::string_view(field.first)) == _known.end()) unknown.push_back(field);
     }
   }
 
@@ -103,6 +121,9 @@ class JsonArchive {
 
  private:
   const Json* _source = nullptr;
+  // The keys asked for while reading, for `KeepUnknown`: those of a record that keeps its unknown fields are
+  // spelled out in its `Serialize`.
+  std::vector<std::string_view> _known;
   Json::Object _written;
 };
 
