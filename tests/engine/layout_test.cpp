@@ -177,6 +177,19 @@ TEST_F(LayoutTest, ABoldStretchIsWiderAndStrayClosingTagsAreIgnored) {
   EXPECT_EQ(WithoutTags("a <b>b</b></b> c"), "a b c");
 }
 
+// A countdown on screen shapes a new text each second for as long as the game runs.
+TEST_F(LayoutTest, TextsShownOnceAreForgottenAndThoseStillShownAreKept) {
+  const auto shown = ShapeText("on screen", {.size = 20}, 0, "en");
+  const auto once = ShapeText("shown once", {.size = 20}, 0, "en");
+  for (int second = 0; second < 10000; ++second) {
+    (void)ShapeText(fmt::format("{} s", second), {.size = 20}, 0, "en");
+    if (second % 100 == 0) {
+      ASSERT_EQ(ShapeText("on screen", {.size = 20}, 0, "en"), shown) << second;
+    }
+  }
+  EXPECT_NE(ShapeText("shown once", {.size = 20}, 0, "en"), once);
+}
+
 TEST_F(LayoutTest, LabelsFollowTheLanguageEvenWhileHidden) {
   Label& label = OnCanvas(R"(<Label text="greeting" active="false"/>)").Get<Label>();
   label.SetArgs({7});

@@ -20,7 +20,8 @@ struct Font {
 
 namespace {
 
-constexpr size_t kMostRememberedTexts = 4000;
+// Texts shaped since the cache last turned over; it keeps twice as many at most.
+constexpr size_t kMostRememberedTexts = 1000;
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 // A text without its tags, and what they said about each byte.
@@ -433,24 +434,35 @@ class Shaper {
   std::map<PangoFont*, Font> _fonts;
 };
 
+// Two generations: what is shaped or asked for again goes into the young one, and when that is full the old
+// one goes. A text on screen is asked for every frame and so stays, while those that were shown for a moment,
+// such as the passing values of a countdown, go, and memory does not climb with the days played.
 struct ShapedTexts {
-  std::unordered_map<std::string, std::shared_ptr<const TextBlock>> byKey;
+  using Blocks = std::unordered_map<std::string, std::shared_ptr<const TextBlock>>;
+  Blocks young;
+  Blocks old;
 };
 
 }  // namespace
 
 std::shared_ptr<const TextBlock> ShapeText(std::string_view richText, const TextStyle& style, float width,
                                            const std::string& language) {
-  auto& remembered = Service<ShapedTexts>().byKey;
-  if (remembered.size() > kMostRememberedTexts) remembered.clear();
-  auto& block = remembered[fmt::format("{} {} {} {} {} {} {}", static_cast<int>(style.face), style.size,
-                                       style.align, style.capitals, width, language, richText)];
-  if (!block) {
+  auto& remembered = Service<ShapedTexts>();
+  if (remembered.young.size() >= kMostRememberedTexts) remembered.old = std::exchange(remembered.young, {});
+  std::string key = fmt::format("{} {} {} {} {} {} {}", static_cast<int>(style.face), style.size, style.align,
+                                style.capitals, width, language, richText);
+  if (const auto young = remembered.young.find(key); young != remembered.young.end()) return young->second;
+  std::shared_ptr<const TextBlock> block;
+  if (const auto old = remembered.old.find(key); old != remembered.old.end()) {
+    block = std::move(old->second);
+    remembered.old.erase(old);
+  } else {
     // The game's texts have no-break spaces between all their words, so those have to be places to break.
     const MarkedText marked =
         TagReader(style).Read(WithBreaksBeforeQuotations(ReplaceAll(richText, kNoBreakSpace, " ")));
     block = std::make_shared<TextBlock>(Shaper::Instance().Shape(marked, style, width, language));
   }
+  remembered.young.emplace(std::move(key), block);
   return block;
 }
 
