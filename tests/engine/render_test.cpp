@@ -513,6 +513,33 @@ TEST_F(RenderTest, DrawingsReadAheadNeedNoFileWhenFirstShown) {
   }
 }
 
+// A long run comes to draw most drawings that are not read ahead; those drawn longest ago are parsed again,
+// from their file, if they are rasterised again.
+TEST_F(RenderTest, DrawingsDrawnLongAgoAreParsedAgainAndThoseReadAheadOrDrawnLatelyAreKept) {
+  const auto tile = [](std::string_view color) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <rect width="4" height="4" fill="{}"/></svg>)",
+                       color);
+  };
+  constexpr int kTiles = 100;
+  const auto path = [](int i) { return fmt::format("Drawn/Tile{}", i); };
+  AddAsset("art/Ahead/Tile.svg", tile("#FF0000"));
+  Picture::ReadAhead(AssetPath("art/Ahead/Tile.svg"));
+  for (int i = 0; i < kTiles; ++i) AddAsset(fmt::format("art/{}.svg", path(i)), tile("#FF0000"));
+  for (int i = 0; i < kTiles; ++i) {
+    (void)Picture::Load(path(i)).Rasterise({4, 4}, Picture::Look::Plain);
+    (void)Picture::Load("Ahead/Tile").Rasterise({4, 4}, Picture::Look::Plain);
+  }
+  for (int i = 0; i < kTiles; ++i) AddAsset(fmt::format("art/{}.svg", path(i)), tile("#00FF00"));
+  AddAsset("art/Ahead/Tile.svg", tile("#00FF00"));
+  const auto shown = [](const std::string& path) {
+    return Picture::Load(path).Rasterise({4, 4}, Picture::Look::Plain).pixels[5];
+  };
+  EXPECT_EQ(shown(path(kTiles - 1)), 0xFFFF0000u);
+  EXPECT_EQ(shown("Ahead/Tile"), 0xFFFF0000u);
+  EXPECT_EQ(shown(path(0)), 0xFF00FF00u);
+}
+
 // A picture taken in each frame is read back, in bands, into the memory of the last one, which a new size
 // replaces.
 TEST_F(RenderTest, PicturesOfTheScreenReuseTheirMemoryWhileTheSizeStays) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <list>
 #include <map>
 #include <set>
 
@@ -16,9 +17,15 @@
 namespace velkaro {
 namespace {
 
+// Of the drawings that were parsed because they were drawn, rather than read ahead, so many are kept parsed.
+// One is parsed anew only when it is rasterised again, which is seldom, since the atlas keeps the pixels.
+constexpr size_t kMostDrawnSheetsKeptParsed = 32;
+
 struct Pictures {
   std::map<std::string, const Picture*, std::less<>> byPath;
   std::map<std::string, std::unique_ptr<Picture>> byFileAndPart;
+  // The files of the sheets parsed in drawing, the one drawn last first.
+  std::list<std::string> lastDrawn;
 };
 
 // What glows is found by drawing what shines white and all else black, so that whatever covers it hides it.
@@ -51,7 +58,7 @@ uint32_t Greyed(uint32_t pixel) {
 // One SVG file.
 class Picture::Sheet {
  public:
-  explicit Sheet(const std::filesystem::path& file) : _file(file) {
+  explicit Sheet(const std::filesystem::path& file) : _file(file), _key(file.lexically_normal().string()) {
     const XmlElement root = ReadXml(file);
     const Attributes& attributes = root.attributes;
     if (!attributes.Read("width", size.x) || !attributes.Read("height", size.y) || size.x <= 0 ||
@@ -73,8 +80,12 @@ class Picture::Sheet {
     _borrowed.clear();
   }
 
-  // Parses the file now for the looks that it may be drawn in by day.
-  void Parse() { Handle(kAsDrawn); }
+  // Parses the file now for the looks that it may be drawn in by day, and keeps it so.
+  void Parse() {
+    auto& handle = _handles[kAsDrawn];
+    if (!handle) handle = NewHandle(kAsDrawn);
+    _readAhead = true;
+  }
 
   // With `apart`, on a handle made for this drawing alone, which another thread may do while this one
   // draws with the kept handles.
@@ -152,7 +163,26 @@ class Picture::Sheet {
   RsvgHandle* Handle(Dress dress) {
     auto& handle = _handles[dress];
     if (!handle) handle = NewHandle(dress);
+    if (dress != kAsDrawn || !_readAhead) KeepAsDrawnLast();
     return handle.get();
+  }
+
+  // A long run draws more and more of the drawings that are not read ahead, and what each parsed one holds
+  // would stay to the end; so the one drawn longest ago lets go of what drawing parsed.
+  void KeepAsDrawnLast() {
+    auto& lastDrawn = Service<Pictures>().lastDrawn;
+    std::erase(lastDrawn, _key);
+    lastDrawn.push_front(_key);
+    if (lastDrawn.size() <= kMostDrawnSheetsKeptParsed) return;
+    const auto oldest = Service<Pictures>().byFileAndPart.find(lastDrawn.back());
+    lastDrawn.pop_back();
+    if (oldest != Service<Pictures>().byFileAndPart.end()) oldest->second->_sheet->ForgetWhatDrawingParsed();
+  }
+
+  void ForgetWhatDrawingParsed() {
+    for (int dress = 0; dress < kDressCount; ++dress) {
+      if (dress != kAsDrawn || !_readAhead) _handles[static_cast<size_t>(dress)].reset();
+    }
   }
 
   HandlePointer NewHandle(Dress dress) const {
@@ -178,6 +208,9 @@ class Picture::Sheet {
   }
 
   std::filesystem::path _file;
+  // As `Pictures` knows it.
+  std::string _key;
+  bool _readAhead = false;
   // While surveying: what each id that holds nothing lit draws from elsewhere.
   std::map<std::string, std::vector<std::string>> _borrowed;
   std::array<HandlePointer, kDressCount> _handles;
