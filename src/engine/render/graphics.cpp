@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/numbers.h"
@@ -85,6 +86,8 @@ class Graphics::Ahead {
     // Empty when rasterising failed.
     std::optional<Bitmap> bitmap;
     bool solid = false;
+    // Where the bitmap's top left lay before its transparent rim was dropped.
+    glm::ivec2 corner{0};
   };
 
   void Ask(const Key& key, const Picture& picture, glm::ivec2 size, Picture::Look look, const Insets& leftOut,
@@ -102,7 +105,7 @@ class Graphics::Ahead {
     const auto later = look == Picture::Look::Glow
                            ? _queue.end()
                            : std::ranges::find(_queue, Picture::Look::Glow, &Job::look);
-    _queue.insert(later, {key, picture, size, look, leftOut});
+    _queue.insert(later, {key, picture, size, look, leftOut, !picture.IsSliced()});
     if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     _wake.notify_one();
   }
@@ -154,9 +157,12 @@ class Graphics::Ahead {
     glm::ivec2 size;
     Picture::Look look;
     Insets leftOut;
+    // Drop the transparent rim, as a frame does for all but sliced pictures.
+    bool trims;
   };
   struct Asked {
     int frame;
+    // Those it will hold, or holds once done and cropped.
     int64_t pixels;
   };
   using AskedMap = std::unordered_map<Key, Asked, KeyHash>;
@@ -179,11 +185,18 @@ class Graphics::Ahead {
       try {
         done.bitmap = job.picture.RasteriseApart(job.size, job.look, job.leftOut);
         done.solid = IsOpaque(*done.bitmap);
+        if (job.trims) done.corner = done.bitmap->Trim();
       } catch (...) {
       }
       lock.lock();
       _busy = false;
-      if (_asked.contains(job.key)) _done.insert_or_assign(job.key, std::move(done));
+      if (const auto asked = _asked.find(job.key); asked != _asked.end()) {
+        // Only what is held counts against the bound from now on.
+        const int64_t held =
+            done.bitmap ? static_cast<int64_t>(done.bitmap->size.x) * done.bitmap->size.y : 0;
+        _pixels += held - std::exchange(asked->second.pixels, held);
+        _done.insert_or_assign(job.key, std::move(done));
+      }
     }
   }
 
@@ -286,11 +299,12 @@ Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look
       ahead->bitmap = picture.Rasterise(size, look, leftOut);
       ahead->solid = IsOpaque(*ahead->bitmap);
       _rasterisedPixels += static_cast<int64_t>(ahead->bitmap->size.x) * ahead->bitmap->size.y;
+      if (!picture.IsSliced()) ahead->corner = ahead->bitmap->Trim();
     }
     solid = ahead->solid;
     Bitmap& bitmap = *ahead->bitmap;
     const glm::ivec2 before(key.leftOut);
-    const Vec2 corner = before + (picture.IsSliced() ? glm::ivec2(0) : bitmap.Trim());
+    const Vec2 corner = before + ahead->corner;
     const Vec2 topLeft = corner / Vec2(size);
     const Vec2 bottomRight = (corner + Vec2(bitmap.size)) / Vec2(size);
     extent = {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}};
