@@ -54,7 +54,11 @@ void StartGamePanel::OnEnable() {
   UpdateTip();
   _nextTip.Repeat(kTipSeconds, kTipSeconds, {this, &StartGamePanel::UpdateTip});
   SetLabel("Start/Text", GameManager::HasGameData() ? kResume : kBegin);
-  if (OpensOnTheStory()) Canvas().RasteriseBackdropAhead(kFirstRunStory);
+  if (OpensOnTheStory()) {
+    Canvas().RasteriseBackdropAhead(kFirstRunStory);
+  } else {
+    ZiMuModal::RasteriseAhead();
+  }
 }
 
 // As `StartRun` will find, unless the run is loaded in between.

@@ -1,7 +1,10 @@
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "config/tables.h"
+#include "driver/prepared_runs.h"
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
@@ -117,6 +120,28 @@ TEST_F(FirstRunTest, TheCardsTheLessonsAndTheStoryAreRasterisedBeforeTheyShow) {
   EXPECT_LT(pixelsShowing("DifficultChooseModal/Content/OkBtn", "SelRoleTipPanel", kZoomFrames), vignette);
   for (const char* button : {"SelRoleTipPanel/OkBtn", "FaZheConfigModal/OkBtn"}) TapWhenReady(button);
   EXPECT_LT(pixelsShowing("StartGamePanel/Start", "GameTipPanel"), Screen().Size().x * Screen().Size().y / 2);
+}
+
+// A run continued from the title opens on the news, whose backdrop is rasterised while the run's own title is
+// up.
+TEST_F(FirstRunTest, TheNewsThatAContinuedRunOpensOnIsRasterisedBeforeItShows) {
+  BootToTitle();
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  StartLateRun();
+  SaveAndLeaveRun();
+  BootToTitle();
+  Tap("EnterPanel/Screen/ContinueGame");
+  Tap("Dialog/Content/OkBtn");
+  WaitUntil([this] { return IsReady("StartGamePanel/Start"); }, 60, "the run's title");
+  (void)Camera::Screenshot();
+  WaitForPicturesAhead();
+
+  const Graphics& graphics = Service<Graphics>();
+  const int64_t before = graphics.RasterisedPixels();
+  Tap("StartGamePanel/Start");
+  EXPECT_TRUE(IsShown("ZiMuModal"));
+  (void)Camera::Screenshot();
+  EXPECT_LT(graphics.RasterisedPixels() - before, Screen().Size().x * Screen().Size().y / 2);
 }
 
 TEST_F(FirstRunTest, ThreeDaysABreakALossARetryAndTheScore) {

@@ -22,6 +22,8 @@ namespace velkaro {
 namespace {
 
 constexpr AudioId kConfirmSound{"511"};
+// What the template shows behind the news.
+constexpr std::string_view kBackdrop = "Story/Morning";
 constexpr std::string_view kRows = "List/Viewport/Content";
 constexpr int kLastDayOfSkipTip = 3;
 constexpr int kDeathBlinks = 2;
@@ -54,6 +56,8 @@ void BeginDay() {
 }
 
 }  // namespace
+
+void ZiMuModal::RasteriseAhead() { Canvas().RasteriseBackdropAhead(kBackdrop); }
 
 ZiMuModal& ZiMuModal::SetFromStart() {
   _isFromStart = true;

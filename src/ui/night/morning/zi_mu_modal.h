@@ -11,6 +11,8 @@ struct ReportInst;
 // the day.
 class ZiMuModal : public BaseUi {
  public:
+  // Has its backdrop rasterised ahead, which is most of what its first frame costs.
+  static void RasteriseAhead();
   // The run has just been started or resumed, so there is no night to fade out of.
   ZiMuModal& SetFromStart();
   // Leaves the panel beneath it open.
