@@ -64,21 +64,31 @@ void SurvivorPanel::ShowSurvivor() {
   if (IsRunning()) OfferInfectionHint();
 }
 
+void SurvivorPanel::RasteriseAhead() {
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (!IsDead(survivor))
+      Canvas().RasteriseAhead(kItemTemplate, std::bind_front(ShowItem, std::cref(*survivor)));
+  }
+}
+
 void SurvivorPanel::BindItem(const SurvivorPtr& survivor, Object& item) {
   item.SetName(survivor->Id());
-  SetLabel(item.Child("Name"), survivor->NickNameLocalization());
-  SetSkin(item.Get<Skeleton>("Mask/Icon"), *survivor);
-  item.Child("IsNew").SetActive(survivor->isNew);
-  item.Child("Warning").SetActive(survivor->IsBinSi());
-  item.Child("Health").SetActive(false);
-  item.Child("GanRan").SetActive(true);
-  item.Get<Image>("GanRan/Progress").SetFill(survivor->ganRanDu);
-  item.Child("GanRan/Full").SetActive(MyHelper::IsGe(survivor->ganRanDu, 1));
-  for (const auto& [state, badge] : kErrandBadges) item.Child(badge).SetActive(survivor->WorkState == state);
-
+  ShowItem(*survivor, item);
   AddEventListener(item).PlaySound(kPortraitSound).OnClick(this, [this, survivor](Object& tapped) {
     OnItemClick(survivor, tapped);
   });
+}
+
+void SurvivorPanel::ShowItem(const SurvivorInst& survivor, Object& item) {
+  SetLabel(item.Child("Name"), survivor.NickNameLocalization());
+  SetSkin(item.Get<Skeleton>("Mask/Icon"), survivor);
+  item.Child("IsNew").SetActive(survivor.isNew);
+  item.Child("Warning").SetActive(survivor.IsBinSi());
+  item.Child("Health").SetActive(false);
+  item.Child("GanRan").SetActive(true);
+  item.Get<Image>("GanRan/Progress").SetFill(survivor.ganRanDu);
+  item.Child("GanRan/Full").SetActive(MyHelper::IsGe(survivor.ganRanDu, 1));
+  for (const auto& [state, badge] : kErrandBadges) item.Child(badge).SetActive(survivor.WorkState == state);
 }
 
 void SurvivorPanel::OnItemClick(const SurvivorPtr& survivor, Object& item) {

@@ -12,6 +12,8 @@ class SurvivorInst;
 // keeps them from home.
 class SurvivorPanel : public BaseUi {
  public:
+  // Has the portraits of those alive now rasterised ahead, as the strip would show them.
+  static void RasteriseAhead();
   void ShowSurvivor();
 
  private:
@@ -19,6 +21,7 @@ class SurvivorPanel : public BaseUi {
   void OnEnable() override;
 
   void BindItem(const std::shared_ptr<SurvivorInst>& survivor, Object& item);
+  static void ShowItem(const SurvivorInst& survivor, Object& item);
   void OnItemClick(const std::shared_ptr<SurvivorInst>& survivor, Object& item);
   void FitWidth();
   void OfferInfectionHint();

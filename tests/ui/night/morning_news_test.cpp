@@ -1,8 +1,13 @@
 #include "app/persistent_data.h"
 #include "config/tables.h"
 #include "engine/anim/skeleton.h"
+#include "engine/app/screen.h"
+#include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "support/field_test.h"
+#include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/morning/zi_mu_fen_pei_modal.h"
 #include "ui/night/morning/zi_mu_modal.h"
@@ -240,6 +245,33 @@ TEST_F(MorningNewsTest, ANewPlayerIsShownRoundBeforeTheRations) {
   Tap(kFinish);
   WaitFor("ZiMuFenPeiModal");
   EXPECT_TRUE(PersistentData::GetBool(kDayGuideDoneKey));
+}
+
+// A late run comes back through the news to the rations over the day screen. The rations' portraits and
+// picture, and the portraits of the strip beneath, are rasterised while the news is read: the frame that
+// opens them only uploads them.
+TEST_F(MorningNewsTest, WhatTheRationsOpenOnIsRasterisedWhileTheNewsIsRead) {
+  StartLateRun();
+  EnterCamp();
+  // The camp, as drawn before the news, which only hides it.
+  (void)Camera::Screenshot();
+  // As the title has, for the day screen.
+  DayPanel::RasteriseAhead();
+  Open({{kOrdinaryNight, {}}}).SetFromStart();
+  // Read at a player's pace, which leaves the worker time for what the news asks first and then for the rest.
+  for (const float seconds : {0.25f, 0.5f}) {
+    Wait(seconds);
+    WaitForPicturesAhead();
+  }
+  SkipAndConfirm();
+  WaitFor("ZiMuFenPeiModal");
+
+  const Graphics& graphics = Service<Graphics>();
+  const int64_t before = graphics.RasterisedPixels();
+  (void)Camera::Screenshot();
+  // Less than the rations' picture alone, let alone a portrait.
+  const float scale = Screen().CanvasScale();
+  EXPECT_LT(graphics.RasterisedPixels() - before, static_cast<int64_t>(344 * 344 * scale * scale));
 }
 
 TEST_F(MorningNewsTest, TheRationsOpenEvenOverAnEnding) {

@@ -23,6 +23,8 @@
 namespace velkaro {
 namespace {
 
+constexpr std::string_view kTemplate = "Prefabs/Game/UIPanel/ZiMuFenPeiModal";
+
 constexpr TextId kShortOfFood{"2492"};
 constexpr TextId kShortOfWater{"2493"};
 constexpr TextId kShortOfBoth{"2494"};
@@ -121,27 +123,34 @@ void ZiMuFenPeiModal::OnCreate() {
   AddEventListener("Content/OkBtn").PlaySound(kConfirmSound).OnClick(this, &ZiMuFenPeiModal::Confirm);
 }
 
+void ZiMuFenPeiModal::RasteriseAhead() {
+  Canvas().RasteriseAhead(kTemplate, [](Object& modal) {
+    ZiMuFenPeiModal& rations = modal.Get<ZiMuFenPeiModal>();
+    (void)rations.Propose();
+    rations.Refresh();
+  });
+}
+
 void ZiMuFenPeiModal::OnStart() {
   OfferHint(Child("Content/Guide"), SK_GuideFenPei);
   if (!PersistentData::GetBool(SK_GuideFenPeiOk))
     _confirmHint.Start(GlobalSeconds(kRationsHintDelay), {this, &ZiMuFenPeiModal::GuideOK});
 
+  const std::optional<TextId> shortage = Propose();
+  Refresh();
+  if (shortage) Canvas().ShowTip2(*shortage);
+}
+
+std::optional<TextId> ZiMuFenPeiModal::Propose() {
   SetLabelArgs("Content/Day", {Camp().Day()});
   SetLabelArgs("Content/Food", {WrapColor(std::to_string(_food.Stock()), kStockColor)});
   SetLabelArgs("Content/Water", {WrapColor(std::to_string(_water.Stock()), kStockColor)});
-  ProposePortions();
-  Refresh();
-}
-
-void ZiMuFenPeiModal::ProposePortions() {
   const SurvivorList survivors = FenPeiSurvivors();
   const bool enoughFood = _food.ServeAll(survivors);
   const bool enoughWater = _water.ServeAll(survivors);
-  if (!enoughFood) {
-    Canvas().ShowTip2(enoughWater ? kShortOfFood : kShortOfBoth);
-  } else if (!enoughWater) {
-    Canvas().ShowTip2(kShortOfWater);
-  }
+  if (!enoughFood) return enoughWater ? kShortOfFood : kShortOfBoth;
+  if (!enoughWater) return kShortOfWater;
+  return std::nullopt;
 }
 
 void ZiMuFenPeiModal::Refresh() {

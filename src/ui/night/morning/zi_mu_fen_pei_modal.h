@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "camp/survivors/survivor_inst.h"
@@ -11,6 +12,9 @@ namespace velkaro {
 // The morning's rations (FenPei): none, one or two portions of food and of water for everybody in the camp.
 class ZiMuFenPeiModal : public BaseUi {
  public:
+  // Has what its first frame shows rasterised ahead, the survivors' portraits and its picture, as it would be
+  // opened now.
+  static void RasteriseAhead();
   // Those who are at the table, the highest level first.
   static SurvivorList FenPeiSurvivors();
   int FenPeiFoodNum() const { return _food.Total(); }
@@ -35,7 +39,8 @@ class ZiMuFenPeiModal : public BaseUi {
 
   void OnCreate() override;
   void OnStart() override;
-  void ProposePortions();
+  // The stock, and one portion each for as long as it lasts. What ran short, if anything.
+  std::optional<TextId> Propose();
   void Refresh();
   void BindRow(const SurvivorPtr& survivor, Object& row, bool isNew);
   void SwitchNum(const SurvivorInst& survivor, Portions& portions);

@@ -10,6 +10,7 @@
 #include "engine/ui/widget.h"
 #include "ui/day/change_panel.h"
 #include "ui/day/guide/guide_panel.h"
+#include "ui/day/survivor_panel.h"
 #include "ui/framework/blink_warning_view.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/effects/anim_helper.h"
@@ -30,6 +31,10 @@ constexpr int kDeathBlinks = 2;
 constexpr float kBackgroundSeconds = 1;
 constexpr float kCardSeconds = 0.5f;
 constexpr float kButtonSeconds = 0.1f;
+// After the frame that opens the news, which has enough to do; the day screen's strip once the rations' own
+// portraits are done and cropped, so that it finds room among what is held ahead.
+constexpr float kRationsAheadAfter = 0.05f;
+constexpr float kStripAheadAfter = 0.5f;
 
 std::vector<ReportInst> SortedReports() {
   std::vector<ReportInst> reports = Camp().Reports;
@@ -85,6 +90,9 @@ void ZiMuModal::OnStart() {
     if (hasRight) QueueCard(reports[left + 1], row, "Right");
   });
   _reveal.Append(AnimHelper::MyFadeIn(Child("EnterBtn"), kButtonSeconds));
+  // The rations come next, over the day screen: what they show first is rasterised while the news is read.
+  Tween(Self(), kRationsAheadAfter).OnComplete(this, ZiMuFenPeiModal::RasteriseAhead);
+  Tween(Self(), kStripAheadAfter).OnComplete(this, SurvivorPanel::RasteriseAhead);
 }
 
 void ZiMuModal::QueueCard(const ReportInst& report, Object& row, std::string_view half) {
