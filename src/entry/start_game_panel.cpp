@@ -30,6 +30,8 @@ constexpr AudioId kMorningSound{"295"};
 constexpr std::string_view kTipsModule = "5";
 
 constexpr float kLoadSeconds = 1;
+// The news that a run goes on with is asked for after the scene's first frames, whose pictures come first.
+constexpr float kNewsAheadAfter = 0.25f;
 constexpr float kPulseSeconds = 1.5f;
 constexpr float kTipSeconds = 5;
 constexpr float kTipRiseSeconds = 1;
@@ -57,7 +59,7 @@ void StartGamePanel::OnEnable() {
   if (OpensOnTheStory()) {
     Canvas().RasteriseBackdropAhead(kFirstRunStory);
   } else {
-    ZiMuModal::RasteriseAhead();
+    _newsAhead.Start(kNewsAheadAfter, {this, ZiMuModal::RasteriseAhead});
   }
 }
 
@@ -69,6 +71,7 @@ bool StartGamePanel::OpensOnTheStory() {
 void StartGamePanel::OnDisable() {
   _pulse.Kill();
   _nextTip.Cancel();
+  _newsAhead.Cancel();
 }
 
 void StartGamePanel::LoadScene(std::string_view sceneName) {

@@ -32,6 +32,7 @@ class StartGamePanel : public BaseUi {
   Tween _pulse;
   Timer _loading;
   Timer _nextTip;
+  Timer _newsAhead;
 };
 
 }  // namespace velkaro
