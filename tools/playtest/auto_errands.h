@@ -74,7 +74,8 @@ class AutoErrands {
 
   // --- The power room, the lab and the workshop (auto_works.cpp) ---
   // The power room once the goal's building and the turret stand, the lab once the camp has all else; the
-  // three works' upgrades come after the others.
+  // three works' upgrades come after the others, the lab's and the workshop's only once a mutation or a
+  // feature has grown as tall as its building.
   void BuildTheWorks();
   void UpgradeTheWorks();
   void SpendElectricity();

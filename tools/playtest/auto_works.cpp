@@ -3,6 +3,8 @@
 #include "camp/camp_manager.h"
 #include "camp/items/inventory_item.h"
 #include "camp/items/item_slot.h"
+#include "config/global.h"
+#include "config/global_keys.h"
 #include "config/tables.h"
 #include "playtest/auto_errands.h"
 #include "rules/ids.h"
@@ -31,6 +33,31 @@ bool IsIdle(const BuildInst& building) {
 bool IsAtWork(const BuildInst& building) {
   return building.status == BuildStatus::Normal && building.extFunData.isBuild &&
          building.extFunData.remainDay > 0;
+}
+
+// The weapons carried by those at home or kept in the warehouse.
+std::vector<ItemPtr> WeaponsAtHome() {
+  std::vector<ItemPtr> weapons;
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (!survivor->IsGoOut() && survivor->HasWeapon()) weapons.push_back(survivor->Weapon());
+  }
+  for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
+    if (slot->Item()->Type == ItemType::Weapon) weapons.push_back(slot->Item());
+  }
+  return weapons;
+}
+
+// A level of the lab or the workshop only lets a mutation or a feature grow one further: it is worth its
+// coins once one has reached the building's level.
+bool IsHeldBack(const BuildInst& building) {
+  if (building.Kind() == kMutationLab) {
+    return std::ranges::any_of(Camp().Survivors(), [&](const SurvivorPtr& survivor) {
+      return survivor->HasShengHua() && survivor->ShengHua().level >= building.level;
+    });
+  }
+  return std::ranges::any_of(WeaponsAtHome(), [&](const ItemPtr& weapon) {
+    return weapon->HasFeature() && weapon->FeatureInst.level >= building.level;
+  });
 }
 
 int Held(std::string_view material) { return Camp().Warehouse().Num(ItemType::CaiLiao, material); }
@@ -70,7 +97,11 @@ void AutoErrands::BuildTheWorks() {
 }
 
 void AutoErrands::UpgradeTheWorks() {
-  for (const BuildId& kind : {kPowerRoom, kWeaponWorkshop, kMutationLab}) TryToUpgrade(kind);
+  TryToUpgrade(kPowerRoom);
+  for (const BuildId& kind : {kWeaponWorkshop, kMutationLab}) {
+    if (const BuildPtr building = Camp().FindBuild(kind); building && IsHeldBack(*building))
+      TryToUpgrade(kind);
+  }
 }
 
 // Electricity cuts the days of work under way. A building under repair sits out the night, and so do a
@@ -188,6 +219,10 @@ void AutoErrands::Mutate() {
   } else {
     return;
   }
+  // The subject sits out each night that the job lasts: it starts only when the electricity at hand brings
+  // them back to fight tonight.
+  const int days = Global(subject->HasShengHua() ? kMutationLevelUpDays : kMutationGiveDays);
+  if (Camp().Electric() < static_cast<float>(days)) return;
   const auto index = static_cast<size_t>(std::ranges::find(atHome, subject) - atHome.begin());
   if (!_hands.OpenSheet(*lab) || !_hands.TapIfReady(kSheet + "ShengHua/StartBtn")) return;
   const std::vector<Ref<Object>> rows = ShownRows(_hands.Driver().At(kLab + "SurvivorList/Viewport/Content"));
@@ -255,6 +290,13 @@ void AutoErrands::RemakeAWeapon() {
       }
     }
     if (!grows && !feature) continue;
+    // A carried weapon leaves its carrier with a spare for each night of the job: with none to take up, the
+    // job waits until the electricity at hand brings the weapon back today.
+    const int days = Global(grows ? kFeatureLevelUpDays : kFeatureGiveDays);
+    const bool hasSpare = std::ranges::any_of(Camp().Warehouse().ItemSlots(), [&](const SlotPtr& slot) {
+      return slot->Item()->Type == ItemType::Weapon && !(*slot->Item() == *weapon);
+    });
+    if (isCarried(weapon) && !hasSpare && Camp().Electric() < static_cast<float>(days)) continue;
     const auto index = static_cast<size_t>(
         std::ranges::find_if(listed, [&](const ItemPtr& w) { return *w == *weapon; }) - listed.begin());
     if (!_hands.OpenSheet(*workshop) || !_hands.TapIfReady(kSheet + "Weapon/StartBtn")) return;
