@@ -59,8 +59,9 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          with its step, the clock's rate and what was under the pointer
   kill [--kills N]       plays runs (auto, in a process of their own, on mixed difficulties, goals and
                          policies) and kills them with SIGKILL at N moments chosen by --seed (default: 100):
-                         any moment, while the preferences are being written, or as the end of the run is
-                         booked. After each it boots the game on what was left and checks that the stored
+                         any moment, while the preferences are being written, as the end of the run is
+                         booked, or on the last screen of its ending, where the run must be booked already.
+                         After each it boots the game on what was left and checks that the stored
                          file is whole, that the run is not behind a day it had saved, that a run booked as
                          over is not offered to continue, and that it goes on through a day and a night. A
                          line of JSON for each kill; fails if any did not hold.
