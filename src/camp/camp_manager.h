@@ -270,8 +270,7 @@ class CampManager {
   std::vector<std::string> _adLookedBuildIds;
   bool _isAdLookedBaoHuaJiBuild = false;
   bool _isAdLookedKangTiBuild = false;
-  // What a newer version stored of the run that this one does not know, written back as it came.
-  Json::Object _newerFields;
+  NewerFields _newerFields;
 };
 
 // The run that is being played. There is none on the title screen, where `Camp` throws.

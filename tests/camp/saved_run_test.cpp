@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "app/persistent_data.h"
 #include "camp/items/inventory_item.h"
@@ -124,6 +125,81 @@ TEST_F(SavedRunTest, FieldsOfANewerVersionAreWrittenBackAsTheyCame) {
   EXPECT_EQ(stored.At("fromANewerVersion").Dump(), later.Dump());
   EXPECT_EQ(stored.At("alsoNewer").AsInt(), 7);
   EXPECT_EQ(Keys(stored).find("_coinsManager"), 0u);
+}
+
+// Gives every record of a stored run, after its own fields, one that only a newer version knows: where it is.
+void AddNewerFields(Json& value, const std::string& path) {
+  if (value.IsArray()) {
+    for (size_t i = 0; i < value.AsArray().size(); ++i) {
+      AddNewerFields(value.AsArray()[i], fmt::format("{}/{}", path, i));
+    }
+  } else if (value.IsObject()) {
+    for (auto& [key, field] : value.AsObject()) AddNewerFields(field, path + "/" + key);
+    value.AsObject().emplace_back("fromANewerVersion", Json::Object{{"at", path}});
+  }
+}
+
+void CollectNewerFields(const Json& value, std::vector<std::string>& places) {
+  if (value.IsArray()) {
+    for (const Json& item : value.AsArray()) CollectNewerFields(item, places);
+  } else if (value.IsObject()) {
+    for (const auto& [key, field] : value.AsObject()) {
+      if (key == "fromANewerVersion") places.push_back(field.At("at").AsString());
+      CollectNewerFields(field, places);
+    }
+  }
+}
+
+std::vector<std::string> NewerFieldsIn(const Json& run) {
+  std::vector<std::string> places;
+  CollectNewerFields(run, places);
+  return places;
+}
+
+// Not only the run's own fields: those of each survivor, building, weapon, prop, trip... come back too.
+TEST_F(SavedRunTest, FieldsOfANewerVersionInEveryRecordAreWrittenBackAsTheyCame) {
+  StartLateRun();
+  Json run = Json::Parse(StoredText());
+  AddNewerFields(run, "");
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  ReloadRun();
+  Game().SaveCampManagerData();
+  const Json stored = Json::Parse(StoredText());
+  EXPECT_THAT(NewerFieldsIn(stored), testing::ContainerEq(NewerFieldsIn(run)));
+  EXPECT_TRUE(stored == run) << "the stored run differs from the one that was read";
+}
+
+// A survivor's fields of a newer version are its own: they leave with it and pass to no one else.
+TEST_F(SavedRunTest, FieldsOfANewerVersionGoWithTheirSurvivor) {
+  StartLateRun();
+  Json run = Json::Parse(StoredText());
+  std::set<std::string> tagged;
+  for (Json& survivor : run["_survivors"].AsArray()) {
+    const std::string id = survivor.At("_id").AsString();
+    survivor["newerTag"] = id;
+    tagged.insert(id);
+  }
+  PersistentData::SetString(kSavedRunKey, run.Dump());
+  CampManager& camp = ReloadRun();
+  const SurvivorPtr expelled = camp.Survivors().at(0);
+  camp.QuZhuSurvivor(expelled);
+  camp.MoveSurvivorToDead(camp.Survivors().at(0));
+  const SurvivorPtr joined = camp.GenSurvivor(1);
+  camp.AddSurvivor(joined);
+  Game().SaveCampManagerData();
+
+  const Json stored = Json::Parse(StoredText());
+  std::vector<std::string> ids;
+  for (const char* list : {"_survivors", "_deadSurvivors"}) {
+    for (const Json& survivor : stored.At(list).AsArray()) {
+      const std::string id = survivor.At("_id").AsString();
+      ids.push_back(id);
+      const Json* tag = survivor.Find("newerTag");
+      EXPECT_EQ(tag ? tag->AsString() : "", tagged.contains(id) ? id : "") << list;
+    }
+  }
+  EXPECT_THAT(ids, testing::Contains(joined->Id()));
+  EXPECT_THAT(ids, testing::Not(testing::Contains(expelled->Id())));
 }
 
 TEST_F(SavedRunTest, AnUnreadableRunCountsAsNoneAndIsKeptAside) {

@@ -164,6 +164,7 @@ void BuildInst::Serialize(JsonArchive& archive) {
   archive.Field("defense", defense);
   archive.Field("num", num);
   archive.Field("extFunData", extFunData);
+  archive.KeepUnknown(newerFields);
 }
 
 void BuildInst::Validate() const {

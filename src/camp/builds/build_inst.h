@@ -9,6 +9,7 @@
 #include "config/rows_fwd.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/io/newer_fields.h"
 #include "rules/ids.h"
 
 namespace velkaro {
@@ -104,6 +105,7 @@ class BuildInst {
   int defense = 0;
   int num = 0;  // the farm's coming harvest; a count of levels in the lab and the workshop
   ExtFunData extFunData;
+  NewerFields newerFields;
 
  private:
   FormatArgs ParamsShowAt(int atLevel) const;

@@ -35,6 +35,7 @@ void ExtFunData::Serialize(JsonArchive& archive) {
   archive.Field("isStartRemainDay", isStartRemainDay);
   archive.Field("isSuccess", isSuccess);
   archive.Field("successRate", successRate);
+  archive.KeepUnknown(newerFields);
 }
 
 void ExtFunData::Validate(BuildId building) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "camp/items/inventory_item.h"
+#include "engine/io/newer_fields.h"
 #include "rules/ids.h"
 
 namespace velkaro {
@@ -36,6 +37,7 @@ struct ExtFunData {
   bool isStartRemainDay = false;
   bool isSuccess = false;
   float successRate = 0;
+  NewerFields newerFields;
 };
 
 }  // namespace velkaro

@@ -249,6 +249,7 @@ void InventoryItem::Serialize(JsonArchive& archive) {
   archive.Field("Level", Level);
   archive.Field("FeatureInst", FeatureInst);
   archive.Field("CreateTime", CreateTime);
+  archive.KeepUnknown(newerFields);
 }
 
 void InventoryItem::Validate() const {

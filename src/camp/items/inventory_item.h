@@ -10,6 +10,7 @@
 #include "camp/traits/weapon_feature_inst.h"
 #include "config/rows_fwd.h"
 #include "engine/core/strings.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -101,6 +102,7 @@ class InventoryItem {
   int Level = 0;  // weapons only
   WeaponFeatureInst FeatureInst;
   int64_t CreateTime = 0;  // Unix seconds
+  NewerFields newerFields;
 };
 
 // False for no item, which is null until it is saved and comes back as a blank record.

@@ -59,6 +59,7 @@ void ItemSlot::Serialize(JsonArchive& archive) {
   archive.Field("_minCreateTime", _minCreateTime);
   archive.Field("_hasNew", _hasNew);
   archive.Field("electrics", _electrics);
+  archive.KeepUnknown(_newerFields);
 }
 
 void ItemSlot::Validate() const {

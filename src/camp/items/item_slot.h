@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "camp/items/inventory_item.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -49,6 +50,7 @@ class ItemSlot {
   int64_t _minCreateTime = 0;
   bool _hasNew = false;
   std::vector<float> _electrics;
+  NewerFields _newerFields;
 };
 
 }  // namespace velkaro

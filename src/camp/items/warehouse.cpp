@@ -126,6 +126,7 @@ void Warehouse::Serialize(JsonArchive& archive) {
   archive.Field("_maxSlots", _maxSlots);
   archive.Field("_maxCapacityPerSlot", _maxCapacityPerSlot);
   archive.Field("_itemSlots", _itemSlots);
+  archive.KeepUnknown(_newerFields);
 }
 
 void Warehouse::Validate() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "camp/items/item_slot.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -49,6 +50,7 @@ class Warehouse {
   int _maxSlots = 0;
   int _maxCapacityPerSlot = 0;
   std::vector<SlotPtr> _itemSlots;
+  NewerFields _newerFields;
 };
 
 }  // namespace velkaro

@@ -67,6 +67,7 @@ void LaJiInst::Serialize(JsonArchive& archive) {
   archive.Field("IsFinish", IsFinish);
   archive.Field("RewardType", RewardType);
   archive.Field("RewardItems", RewardItems);
+  archive.KeepUnknown(newerFields);
 }
 
 void LaJiInst::Validate() const {

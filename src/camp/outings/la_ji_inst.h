@@ -4,6 +4,7 @@
 
 #include "camp/rewards/reward_item.h"
 #include "config/rows_fwd.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -43,6 +44,7 @@ struct LaJiInst {
   bool IsFinish = false;
   LaJiRewardTypeEnum RewardType = LaJiRewardTypeEnum::Coin;
   std::vector<RewardItem> RewardItems;  // empty when the reward is an effect
+  NewerFields newerFields;
 };
 
 }  // namespace velkaro

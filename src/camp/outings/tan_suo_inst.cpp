@@ -48,6 +48,7 @@ void TanSuoPlace::Serialize(JsonArchive& archive) {
   archive.Field("IsVisit", IsVisit);
   archive.Field("RemainDay", RemainDay);
   archive.Field("Rewards", Rewards);
+  archive.KeepUnknown(newerFields);
 }
 
 void TanSuoInst::InitPlaces() {
@@ -89,6 +90,7 @@ void TanSuoInst::Serialize(JsonArchive& archive) {
   archive.Field("IsDeadRateAdFinish", IsDeadRateAdFinish);
   archive.Field("DeadSurvivorIds", DeadSurvivorIds);
   archive.Field("E", E);
+  archive.KeepUnknown(newerFields);
 }
 
 void TanSuoInst::Validate() const {

@@ -6,6 +6,7 @@
 
 #include "camp/rewards/reward_item.h"
 #include "config/rows_fwd.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -24,6 +25,7 @@ struct TanSuoPlace {
   bool IsVisit = false;
   int RemainDay = 0;                // the length of the trip that is being planned
   std::vector<RewardItem> Rewards;  // empty again once the party has set out
+  NewerFields newerFields;
 };
 
 // The run's expedition (TanSuo) map: twelve places in three rings.
@@ -52,6 +54,7 @@ class TanSuoInst {
   bool IsDeadRateAdFinish = false;  // a video has made the next trip safe
   std::vector<std::string> DeadSurvivorIds;
   int E = 0;  // draws in a row that found nothing
+  NewerFields newerFields;
   // The party picked in the open dialog. Not saved.
   std::vector<std::string> TanSuoPrepareSurvivorIds;
 };

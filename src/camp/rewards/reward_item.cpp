@@ -18,6 +18,7 @@ void RewardItem::Serialize(JsonArchive& archive) {
   archive.Field("inventoryItem", inventoryItem);
   archive.Field("num", num);
   archive.Field("survivor", survivor);
+  archive.KeepUnknown(newerFields);
 }
 
 void RewardItem::Validate() const {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/io/newer_fields.h"
+
 namespace velkaro {
 
 class InventoryItem;
@@ -25,6 +27,7 @@ struct RewardItem {
   std::shared_ptr<InventoryItem> inventoryItem;
   int num = 0;
   std::shared_ptr<SurvivorInst> survivor;  // part of the saved form, but never given
+  NewerFields newerFields;
 };
 
 }  // namespace velkaro

@@ -23,6 +23,7 @@ void CampDayStateManager::SetDayState(CampDayStateEnum state) {
 void CampDayStateManager::Serialize(JsonArchive& archive) {
   archive.Field("_currentDayStateEnum", _currentDayStateEnum);
   archive.Field("_day", _day);
+  archive.KeepUnknown(_newerFields);
 }
 
 void CampDayStateManager::Validate() const {

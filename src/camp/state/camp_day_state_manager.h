@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/newer_fields.h"
+
 namespace velkaro {
 
 class JsonArchive;
@@ -25,6 +27,7 @@ class CampDayStateManager {
  private:
   CampDayStateEnum _currentDayStateEnum = CampDayStateEnum::Day;
   int _day = 0;
+  NewerFields _newerFields;
 };
 
 }  // namespace velkaro

@@ -20,6 +20,9 @@ bool CoinsManager::UseCoins(int amount) {
   return true;
 }
 
-void CoinsManager::Serialize(JsonArchive& archive) { archive.Field("_coins", _coins); }
+void CoinsManager::Serialize(JsonArchive& archive) {
+  archive.Field("_coins", _coins);
+  archive.KeepUnknown(_newerFields);
+}
 
 }  // namespace velkaro

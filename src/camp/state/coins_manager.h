@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/newer_fields.h"
+
 namespace velkaro {
 
 class JsonArchive;
@@ -18,6 +20,7 @@ class CoinsManager {
 
  private:
   int _coins = 0;
+  NewerFields _newerFields;
 };
 
 }  // namespace velkaro

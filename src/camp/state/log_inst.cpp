@@ -11,6 +11,7 @@ void LogInst::Serialize(JsonArchive& archive) {
   archive.Field("day", day);
   archive.Field("survivorName", survivorName);
   archive.Field("zombieId", zombieId);
+  archive.KeepUnknown(newerFields);
 }
 
 void LogInst::Validate() const {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/io/newer_fields.h"
+
 namespace velkaro {
 
 class JsonArchive;
@@ -37,6 +39,7 @@ struct LogInst {
   int day = 0;
   std::string survivorName;  // in the language of that day
   std::string zombieId;
+  NewerFields newerFields;
 };
 
 }  // namespace velkaro

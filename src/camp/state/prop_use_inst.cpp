@@ -42,6 +42,7 @@ void PropUseInst::Param::Serialize(JsonArchive& archive) {
   archive.Field("fushangSurvivorIds", fushangSurvivorIds);
   archive.Field("item", item);
   archive.Field("items", items);
+  archive.KeepUnknown(newerFields);
 }
 
 void PropUseInst::Serialize(JsonArchive& archive) {
@@ -49,7 +50,10 @@ void PropUseInst::Serialize(JsonArchive& archive) {
   archive.Field("RemainDay", RemainDay);
   archive.Field("IsClearZero", IsClearZero);
   archive.Field("ParamVal", ParamVal);
+  archive.KeepUnknown(newerFields);
 }
+
+void KongTouInst::Serialize(JsonArchive& archive) { archive.KeepUnknown(newerFields); }
 
 void PropUseInst::Validate() const {
   RequireAmounts("A number of a prop in use", {RemainDay, ParamVal.costEnergy, ParamVal.rewardExp});

@@ -6,6 +6,7 @@
 
 #include "camp/items/inventory_item.h"
 #include "camp/rewards/reward_item.h"
+#include "engine/io/newer_fields.h"
 #include "rules/ids.h"
 
 namespace velkaro {
@@ -45,6 +46,7 @@ struct PropUseInst {
     // What the swap parcel takes and gives
     ItemPtr item;
     std::vector<ItemPtr> items;
+    NewerFields newerFields;
   };
 
   bool Is(PropId prop) const { return prop == DataId; }
@@ -57,13 +59,16 @@ struct PropUseInst {
   int RemainDay = 0;
   bool IsClearZero = false;  // goes by itself when it is over, without waiting for its dialog
   Param ParamVal;
+  NewerFields newerFields;
 };
 
 using PropUsePtr = std::shared_ptr<PropUseInst>;
 
 // An air-drop (KongTou) that waits to be opened. What it holds depends only on how many came before.
 struct KongTouInst {
-  void Serialize(JsonArchive&) {}
+  void Serialize(JsonArchive& archive);
+
+  NewerFields newerFields;
 };
 
 }  // namespace velkaro

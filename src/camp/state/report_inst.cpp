@@ -10,6 +10,7 @@ const cfg::Report& ReportInst::Data() const { return Tables().TbReport[DataId]; 
 void ReportInst::Serialize(JsonArchive& archive) {
   archive.Field("DataId", DataId);
   archive.Field("TargetDataId", TargetDataId);
+  archive.KeepUnknown(newerFields);
 }
 
 void ReportInst::Validate() const {

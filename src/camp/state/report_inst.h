@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/rows_fwd.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -43,6 +44,7 @@ struct ReportInst {
 
   ReportId DataId{};
   std::string TargetDataId;
+  NewerFields newerFields;
 };
 
 }  // namespace velkaro

@@ -27,6 +27,7 @@ void SupplierEffect::Serialize(JsonArchive& archive) {
   archive.Field("_remainNum", _remainNum);
   archive.Field("_overlayId", _overlayId);
   archive.Field("_overlayVal", _overlayVal);
+  archive.KeepUnknown(_newerFields);
 }
 
 void SupplierEffect::Validate() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/rows_fwd.h"
+#include "engine/io/newer_fields.h"
 #include "rules/ids.h"
 
 namespace velkaro {
@@ -37,6 +38,7 @@ class SupplierEffect {
   // Part of the saved form, but no rule reads them
   std::string _overlayId;
   std::string _overlayVal;
+  NewerFields _newerFields;
 };
 
 using SupplierEffectPtr = std::shared_ptr<SupplierEffect>;

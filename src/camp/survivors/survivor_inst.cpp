@@ -252,6 +252,7 @@ void SurvivorInst::Serialize(JsonArchive& archive) {
   archive.Field("zhiliaoCaiLiaoNum", zhiliaoCaiLiaoNum);
   archive.Field("zhiliaoRemainDay", zhiliaoRemainDay);
   archive.Field("zhanShuIds", _zhanShuIds);
+  archive.KeepUnknown(_newerFields);
 }
 
 void SurvivorInst::Validate() const {

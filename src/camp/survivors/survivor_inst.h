@@ -11,6 +11,7 @@
 #include "camp/survivors/survivor_look.h"
 #include "camp/traits/sheng_hua_inst.h"
 #include "camp/traits/talent.h"
+#include "engine/io/newer_fields.h"
 #include "rules/healther.h"
 #include "rules/ids.h"
 
@@ -235,6 +236,7 @@ class SurvivorInst : public Healther, public HealtherSurvivorProtocol {
   ShengHuaInst _shengHua;
   std::vector<SupplierEffectPtr> _supplierEffects;
   std::vector<int> _zhanShuIds;
+  NewerFields _newerFields;
 };
 
 }  // namespace velkaro

@@ -69,12 +69,14 @@ void TradeItem::Serialize(JsonArchive& archive) {
   archive.Field("num", num);
   archive.Field("price", price);
   archive.Field("isBuy", isBuy);
+  archive.KeepUnknown(newerFields);
 }
 
 void TradePrice::Serialize(JsonArchive& archive) {
   archive.Field("type", type);
   archive.Field("id", id);
   archive.Field("price", price);
+  archive.KeepUnknown(newerFields);
 }
 
 void TradeEvent::Calc() {
@@ -175,6 +177,7 @@ void TradeEvent::Serialize(JsonArchive& archive) {
   archive.Field("IsTalnetTrigger", IsTalnetTrigger);
   archive.Field("isTradeTriggered", isTradeTriggered);
   archive.Field("probT", probT);
+  archive.KeepUnknown(newerFields);
 }
 
 void TradeEvent::Validate() const {

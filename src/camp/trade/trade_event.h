@@ -7,6 +7,7 @@
 
 #include "camp/items/inventory_item.h"
 #include "engine/core/random.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -23,6 +24,7 @@ struct TradeItem {
   int num = 0;
   int price = 0;  // of all its units
   bool isBuy = false;
+  NewerFields newerFields;
 };
 
 // What one unit of an item is worth for the length of a visit.
@@ -32,6 +34,7 @@ struct TradePrice {
   ItemType type = ItemType::Food;
   std::string id;
   int price = 0;
+  NewerFields newerFields;
 };
 
 // The trader: whether one is in the camp today, and with which goods and prices.
@@ -60,6 +63,7 @@ class TradeEvent {
   bool IsTalnetTrigger = false;   // a trader has met a haggler in this run
   bool isTradeTriggered = false;  // a trader has come in this run
   int probT = 0;                  // failed rolls since the last visit
+  NewerFields newerFields;
 
  private:
   bool RollForTrader() const;

@@ -38,6 +38,7 @@ int ShengHuaInst::LevelUpCost() const { return Global(kMutationLevelUpCost, leve
 void ShengHuaInst::Serialize(JsonArchive& archive) {
   archive.Field("id", id);
   archive.Field("level", level);
+  archive.KeepUnknown(newerFields);
 }
 
 void ShengHuaInst::Validate() const { ValidateTrait(*this); }

@@ -2,6 +2,7 @@
 
 #include "config/rows_fwd.h"
 #include "engine/core/strings.h"
+#include "engine/io/newer_fields.h"
 #include "rules/ids.h"
 
 namespace velkaro {
@@ -33,6 +34,7 @@ struct ShengHuaInst {
 
   int id = 0;
   int level = 0;
+  NewerFields newerFields;
 };
 
 }  // namespace velkaro

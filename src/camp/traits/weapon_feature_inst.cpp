@@ -23,6 +23,7 @@ int WeaponFeatureInst::RemakeCostJinBi() {
 void WeaponFeatureInst::Serialize(JsonArchive& archive) {
   archive.Field("id", id);
   archive.Field("level", level);
+  archive.KeepUnknown(newerFields);
 }
 
 void WeaponFeatureInst::Validate() const { ValidateTrait(*this); }

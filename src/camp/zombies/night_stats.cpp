@@ -10,6 +10,7 @@ void ZombieStat::Serialize(JsonArchive& archive) {
   archive.Field("firstDay", firstDay);
   archive.Field("total", total);
   archive.Field("damage", damage);
+  archive.KeepUnknown(newerFields);
 }
 
 void ZombieStat::Validate() const { Tables().TbZombie.Get(dataId); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/ordered_map.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -17,6 +18,7 @@ struct ZombieStat {
   int firstDay = 0;
   int total = 0;  // spawned
   int damage = 0;
+  NewerFields newerFields;
 };
 
 struct SurvivorStat {

@@ -72,6 +72,7 @@ void ZombieEvent::ClearType() {
 void ZombieBossInfo::Serialize(JsonArchive& archive) {
   archive.Field("dataId", dataId);
   archive.Field("time", time);
+  archive.KeepUnknown(newerFields);
 }
 
 void ZombieEvent::Serialize(JsonArchive& archive) {
@@ -84,6 +85,7 @@ void ZombieEvent::Serialize(JsonArchive& archive) {
   archive.Field("isZombieTideTriggered", isZombieTideTriggered);
   archive.Field("isZombieBigTriggered", isZombieBigTriggered);
   archive.Field("isZombieEventTriggered", isZombieEventTriggered);
+  archive.KeepUnknown(newerFields);
 }
 
 void ZombieEvent::Validate() const {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/newer_fields.h"
+
 namespace velkaro {
 
 class JsonArchive;
@@ -21,6 +23,7 @@ struct ZombieBossInfo {
 
   std::string dataId;
   int time = 0;  // seconds into the night
+  NewerFields newerFields;
 };
 
 // Whether the coming night is a special one, and what it brings.
@@ -49,6 +52,7 @@ class ZombieEvent {
   bool isZombieTideTriggered = false;
   bool isZombieBigTriggered = false;
   bool isZombieEventTriggered = false;
+  NewerFields newerFields;
 
  private:
   bool Roll() const;

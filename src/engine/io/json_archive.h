@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/math.h"
 #include "engine/io/json.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -30,7 +31,8 @@ concept Serializable = requires(T& record, JsonArchive& archive) {
 // Writes or reads the fields of one record. A field is a bool, int, int64_t, float, string, enumeration (as
 // its number), point, record, or a vector or shared pointer of those. Null is never written: an empty pointer
 // is written as a default record. On reading, a missing or null field keeps its value, an unknown key is
-// ignored, and a value of the wrong kind throws an error that names its path.
+// ignored unless the record keeps it (`KeepUnknown`), and a value of the wrong kind throws an error that
+// names its path.
 class JsonArchive {
  public:
   bool IsReading() const { return _source != nullptr; }
@@ -39,7 +41,9 @@ class JsonArchive {
   void Field(std::string_view key, T& value) {
     if (!IsReading()) return void(_written.emplace_back(key, Write(value)));
     _known.push_back(key);
-    if (const Json* json = _source->Find(key); json && !json->IsNull()) {
+    if (const Json* json = _source->Find(key)) {
+      ++_found;
+      if (json->IsNull()) return;
       try {
         Read(*json, value);
       } catch (const Error& error) {
@@ -48,20 +52,23 @@ class JsonArchive {
     }
   }
 
-  // Last in a `Serialize`: the fields of a record stored by a newer version that this one does not know. They
-  // are kept as they were read and written back after the known ones, so that opening and saving it here
-  // loses none of them.
-  void KeepUnknown(Json::Object& unknown) {
+  // Last in a `Serialize`: keeps the fields of a record stored by a newer version that this one does not
+  // know, and writes them back after the known ones.
+  void KeepUnknown(NewerFields& unknown) {
     if (!IsReading()) {
-      for (const auto& field : unknown) {
+      for (const auto& field : unknown._fields) {
         const auto known = [&](const auto& written) { return written.first == field.first; };
         if (std::ranges::none_of(_written, known)) _written.push_back(field);
       }
       return;
     }
-    unknown.clear();
+    unknown._fields.clear();
+    // A record that this version wrote has nothing else, and is not searched.
+    if (_found == _source->AsObject().size()) return;
     for (const auto& field : _source->AsObject()) {
-      if (std::ranges::find(_known, std::string_view(field.first)) == _known.end()) unknown.push_back(field);
+      if (std::ranges::find(_known, std::string_view(field.first)) == _known.end()) {
+        unknown._fields.push_back(field);
+      }
     }
   }
 
@@ -121,9 +128,10 @@ class JsonArchive {
 
  private:
   const Json* _source = nullptr;
-  // The keys asked for while reading, for `KeepUnknown`: those of a record that keeps its unknown fields are
-  // spelled out in its `Serialize`.
+  // The keys asked for while reading, and how many of them the record holds, for `KeepUnknown`: those of a
+  // record that keeps its unknown fields are spelled out in its `Serialize`.
   std::vector<std::string_view> _known;
+  size_t _found = 0;
   Json::Object _written;
 };
 
