@@ -165,21 +165,21 @@ void EnterPanel::OnStart() {
   TellWhatWasKeptAside();
 }
 
-// A damaged save and a damaged record are told one after the other.
+// A damaged save and a damaged record are told one after the other. Each is taken as it shows, so that one
+// whose turn the player leaves the title before is told the next time the title is up.
 void EnterPanel::TellWhatWasKeptAside() {
-  std::vector<UiText> notices;
-  if (const auto kept = GameManager::TakeUnreadableSave())
-    notices.push_back(kept->empty() ? UiText(kSaveNotKept) : UiText(kSaveKeptAside, {*kept}));
-  if (const auto kept = StatData::TakeUnreadableRecord())
-    notices.push_back(kept->empty() ? UiText(kRecordNotKept) : UiText(kRecordKeptAside, {*kept}));
-  for (size_t i = 0; i < notices.size(); ++i) {
-    const auto show = [notice = notices[i]] {
-      Canvas().ShowTip(UITipParam(notice).SetIcon(UITipIcon::Red), kKeptAsideSeconds);
-    };
-    if (i == 0)
-      show();
-    else
-      After(kKeptAsideSeconds * static_cast<float>(i), show);
+  const auto show = [](const UiText& notice) {
+    Canvas().ShowTip(UITipParam(notice).SetIcon(UITipIcon::Red), kKeptAsideSeconds);
+  };
+  const auto tellRecord = [show] {
+    if (const auto kept = StatData::TakeUnreadableRecord())
+      show(kept->empty() ? UiText(kRecordNotKept) : UiText(kRecordKeptAside, {*kept}));
+  };
+  if (const auto kept = GameManager::TakeUnreadableSave()) {
+    show(kept->empty() ? UiText(kSaveNotKept) : UiText(kSaveKeptAside, {*kept}));
+    After(kKeptAsideSeconds, tellRecord);
+  } else {
+    tellRecord();
   }
 }
 

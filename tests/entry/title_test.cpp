@@ -326,6 +326,40 @@ TEST_F(TitleTest, AnUnreadableRecordIsToldAndKeptAside) {
   EXPECT_EQ(Notice(), fmt::format("Your records could not be read. They have been kept aside as {}.", kept));
 }
 
+// The second notice waits for its turn on the title: one that the player leaves the title before is told the
+// next time it is up, and each is told once.
+TEST_F(TitleTest, ANoticeThatTheTitleWasLeftBeforeIsToldWhenItIsNextUp) {
+  const std::string damaged = R"({"maxDay": )";
+  const std::string kept = fmt::format("stat_data.unreadable-{}.json", Sha1Hex(damaged).substr(0, 8));
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  PersistentData::SetString(kSavedRunKey, R"({"difficultId": )");
+  PersistentData::SetString(kLifetimeRecordKey, damaged);
+  PersistentData::Save();
+  BootToTitle();
+  TakeErrors();
+  EXPECT_THAT(Notice(), StartsWith("Your save could not be read."));
+  ChooseDifficulty("2");
+  Wait(2);
+  SetOut();
+  Tap("StartGamePanel/Start");
+  WaitFor("ZiMuModal/EnterBtn");
+  Wait(2);
+  Tap("ZiMuModal/EnterBtn");
+  WaitFor("ZiMuFenPeiModal/Content/OkBtn");
+  Wait(1);
+  Tap("ZiMuFenPeiModal/Content/OkBtn");
+  WaitUntil([] { return !velkaro::Canvas().HasModal(); }, 30, "the day");
+  Tap("DayPanel/ExitBtn");
+  Tap("ExitMobileModal/Content/ExitBtn");
+  Tap("Dialog2/Content/OkBtn");
+  WaitForScene("Enter");
+  Wait(1);
+  EXPECT_EQ(Notice(), fmt::format("Your records could not be read. They have been kept aside as {}.", kept));
+
+  // Taken as it was told.
+  EXPECT_EQ(StatData::TakeUnreadableRecord(), std::nullopt);
+}
+
 // A disk that refuses the copy does not hide the loss, nor a copy that an earlier start has kept.
 TEST_F(TitleTest, AnUnreadableRunIsToldWhetherOrNotItsCopyCanBeWrittenNow) {
   const std::string damaged = R"({"difficultId": )";
