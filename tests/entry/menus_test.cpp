@@ -315,6 +315,24 @@ TEST_F(GiftCodeTest, NegativeAndHugeGrantsCannotTakeAwayOrOverflow) {
   EXPECT_THAT(Stats().UsedGiftCodes, ElementsAre("CAMPFIRE", "EMBERS"));
 }
 
+// Near the largest count, the toast tells what the record took of the grant, and when it took nothing, why.
+TEST_F(GiftCodeTest, TheToastTellsWhatWasReallyGiven) {
+  BootWithService();
+  Stats().SkipAdCount = kLargestStoredAmount - 3;
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"content_obj": [{"number": 10}]})", "Redeemed: ad-skip tickets x3"},
+      {R"({"content_obj": [{"number": 5}]})", "Redeemed, but you already hold the most ad-skip tickets"},
+      {R"({"content_obj": []})", "Redeemed: ad-skip tickets x0"},
+  };
+  for (const auto& [reply, toast] : cases) {
+    Reply(reply);
+    Redeem("CAMPFIRE");
+    AwaitReply();
+    EXPECT_EQ(Toast(), toast) << reply;
+  }
+  EXPECT_EQ(Stats().SkipAdCount, kLargestStoredAmount);
+}
+
 TEST_F(GiftCodeTest, TheServicesWordsAreShownAsTheyStand) {
   BootWithService();
   Settings().clientId = "someone-else";

@@ -21,6 +21,7 @@ namespace {
 
 constexpr TextId kRequestFailed{"gift.failed"};
 constexpr TextId kRedeemed{"gift.redeemed"};
+constexpr TextId kTicketsFull{"gift.full"};
 constexpr std::string_view kSubmitPath = "/api/v1.0/cdk/game/submit-simple";
 constexpr std::string_view kTicketColor = "#EAC73C";
 
@@ -86,11 +87,14 @@ class GiftCodeDesk : public Tracked {
     if (!grant) return Canvas().ShowTip2(kRequestFailed);
     StatData& stats = Stats();
     // Past the largest count that the lifetime record keeps, the whole record would be set aside at the next
-    // start.
+    // start. The player is told what was really added.
+    const int before = stats.SkipAdCount;
     AddToTally(stats.SkipAdCount, *grant);
+    const int given = stats.SkipAdCount - before;
     stats.UsedGiftCodes.push_back(code);
     stats.Save();
-    Canvas().ShowTip2({kRedeemed, {WrapColor(std::to_string(*grant), kTicketColor)}});
+    if (given == 0 && *grant > 0) return Canvas().ShowTip2(kTicketsFull);
+    Canvas().ShowTip2({kRedeemed, {WrapColor(std::to_string(given), kTicketColor)}});
   }
 };
 

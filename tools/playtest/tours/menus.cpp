@@ -67,6 +67,9 @@ const GalleryTour kTitlePages("menus-pages", [](Tour& tour) {
   tour.Tap("EnterPanel/LiBaoBtn");
   tour.At("LiBaoModal/Content/Input").Get<TextField>().SetText("CAMPFIRE-2026");
   tour.Show("menus-gift-code");
+  // What a code tells when the tickets are already at the most that the record keeps.
+  Canvas().ShowTip2(TextId{"gift.full"});
+  tour.Show("menus-gift-full");
   tour.Tap("LiBaoModal/Content/Close");
   Instantiate("Prefabs/Enter/AgreenmentPanel", tour.Canvas());
   tour.Show("menus-agreement", nullptr, 1);
