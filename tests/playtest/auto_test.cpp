@@ -1,5 +1,7 @@
 // The automatic player, run as a program.
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/io/json.h"
 #include "playtest/playtest_fixture.h"
@@ -67,6 +69,17 @@ TEST_F(AutoTest, SeveralRulesAreChosenTogether) {
   ASSERT_EQ(other.size(), 1u);
   for (const char* field : {"outcome", "day", "game_seconds", "score"})
     EXPECT_EQ(one[0].At(field), other[0].At(field)) << field;
+}
+
+// A survivor put into the lab is back for the night: its job starts only on the electricity that the repairs
+// and the jobs served before it leave. On this seed the workshop's job, served first, once took a unit that
+// the lab's subject needed, and left them out of the night of day 27.
+TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
+  const std::vector<Json> runs = Runs("--seed 205 auto --difficulty 1");
+  ASSERT_EQ(runs.size(), 1u);
+  const Json::Object& uses = runs[0].At("uses").AsObject();
+  EXPECT_TRUE(std::ranges::any_of(uses, [](const auto& use) { return use.first.starts_with("mutation:"); }));
+  EXPECT_FALSE(std::ranges::any_of(uses, [](const auto& use) { return use.first == "away:mutation"; }));
 }
 
 TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {

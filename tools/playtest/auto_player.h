@@ -43,7 +43,8 @@ struct AutoRun {
   // Of the last saved run, in hexadecimal.
   std::string stateHash;
   // What the good player did how often: "build:ID", "equip:ID", "prop:ID", "pile:ID", "power:KIND",
-  // "mutation:ID", "feature:ID" and the like.
+  // "mutation:ID", "feature:ID" and the like, and "away:mutation", the nights that a survivor it put into the
+  // lab spent there.
   std::map<std::string, int> uses;
 
   std::string ToJson() const;

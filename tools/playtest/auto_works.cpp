@@ -60,6 +60,26 @@ bool IsHeldBack(const BuildInst& building) {
   });
 }
 
+// Electricity goes first to the repairs under way, then to the lab's job, then to the workshop's: what a job
+// started now can count on is what those ahead of it leave.
+int Rank(const BuildInst& building) {
+  if (building.status == BuildStatus::Repairing) return 0;
+  return building.Kind() == kMutationLab ? 1 : 2;
+}
+
+float ElectricityLeftFor(BuildId work) {
+  const int rank = work == kMutationLab ? 1 : 2;
+  float left = Camp().Electric();
+  for (const BuildPtr& building : Camp().Builds()) {
+    if (building->status == BuildStatus::Repairing) {
+      left -= static_cast<float>(building->repairRemainDay);
+    } else if (IsAtWork(*building) && building->Kind() != work && Rank(*building) < rank) {
+      left -= static_cast<float>(building->extFunData.remainDay);
+    }
+  }
+  return left;
+}
+
 int Held(std::string_view material) { return Camp().Warehouse().Num(ItemType::CaiLiao, material); }
 
 // The recipe's material and one more of its kind, which the picker offers.
@@ -105,11 +125,13 @@ void AutoErrands::UpgradeTheWorks() {
 }
 
 // Electricity cuts the days of work under way. A building under repair sits out the night, and so do a
-// survivor in the lab and a weapon in the workshop, so these come first, and a few units stay for the next.
-// Then the main house and the goal's building: an upgrade hurried to its end leaves room for the next one on
-// the same day. The rest goes to the other work, the farm last.
+// survivor in the lab and a weapon in the workshop, so these come first and in that order, and a few units
+// stay for the next. Then the main house and the goal's building: an upgrade hurried to its end leaves room
+// for the next one on the same day. The rest goes to the other work, the farm last.
 void AutoErrands::SpendElectricity() {
-  for (const BuildPtr& building : std::vector<BuildPtr>(Camp().Builds())) {
+  std::vector<BuildPtr> first(Camp().Builds());
+  std::ranges::stable_sort(first, {}, [](const BuildPtr& b) { return Rank(*b); });
+  for (const BuildPtr& building : first) {
     const BuildInst& b = *building;
     if (Camp().Electric() < 1) break;
     if (b.status == BuildStatus::Repairing && b.repairRemainDay > 0) {
@@ -120,6 +142,8 @@ void AutoErrands::SpendElectricity() {
       SpendElectricityOn(b, "Weapon", "feature", Camp().Electric());
     }
   }
+  // A subject still in the lab misses the night's fight, which its job was to start only if it would not.
+  if (const BuildPtr lab = Camp().ShengHuaBuild(); lab && IsAtWork(*lab)) ++uses["away:mutation"];
   const auto spare = [] { return Camp().Electric() - kElectricityKeptBack; };
   const BuildId goal = BuildOrder().front();
   for (bool hurried = true; hurried;) {
@@ -222,7 +246,7 @@ void AutoErrands::Mutate() {
   // The subject sits out each night that the job lasts: it starts only when the electricity at hand brings
   // them back to fight tonight.
   const int days = Global(subject->HasShengHua() ? kMutationLevelUpDays : kMutationGiveDays);
-  if (Camp().Electric() < static_cast<float>(days)) return;
+  if (ElectricityLeftFor(kMutationLab) < static_cast<float>(days)) return;
   const auto index = static_cast<size_t>(std::ranges::find(atHome, subject) - atHome.begin());
   if (!_hands.OpenSheet(*lab) || !_hands.TapIfReady(kSheet + "ShengHua/StartBtn")) return;
   const std::vector<Ref<Object>> rows = ShownRows(_hands.Driver().At(kLab + "SurvivorList/Viewport/Content"));
@@ -296,7 +320,8 @@ void AutoErrands::RemakeAWeapon() {
     const bool hasSpare = std::ranges::any_of(Camp().Warehouse().ItemSlots(), [&](const SlotPtr& slot) {
       return slot->Item()->Type == ItemType::Weapon && !(*slot->Item() == *weapon);
     });
-    if (isCarried(weapon) && !hasSpare && Camp().Electric() < static_cast<float>(days)) continue;
+    if (isCarried(weapon) && !hasSpare && ElectricityLeftFor(kWeaponWorkshop) < static_cast<float>(days))
+      continue;
     const auto index = static_cast<size_t>(
         std::ranges::find_if(listed, [&](const ItemPtr& w) { return *w == *weapon; }) - listed.begin());
     if (!_hands.OpenSheet(*workshop) || !_hands.TapIfReady(kSheet + "Weapon/StartBtn")) return;
