@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/json.h"
 #include "playtest/playtest_fixture.h"
+#include "rules/ids.h"
 
 namespace velkaro {
 namespace {
@@ -80,6 +81,20 @@ TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
   const Json::Object& uses = runs[0].At("uses").AsObject();
   EXPECT_TRUE(std::ranges::any_of(uses, [](const auto& use) { return use.first.starts_with("mutation:"); }));
   EXPECT_FALSE(std::ranges::any_of(uses, [](const auto& use) { return use.first == "away:mutation"; }));
+}
+
+// A taller lab only lets a mutation grow, and the lab gives a first mutation to whoever at home has none
+// before it raises any: it is raised only for a mutation that it then raises. This seed once raised it while
+// some at home still had none, and never raised a mutation.
+TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
+  const std::vector<Json> runs = Runs("--seed 303 auto --difficulty 1");
+  ASSERT_EQ(runs.size(), 1u);
+  const Json::Object& uses = runs[0].At("uses").AsObject();
+  const auto counted = [&](std::string_view what) {
+    return std::ranges::any_of(uses, [&](const auto& use) { return use.first.starts_with(what); });
+  };
+  EXPECT_TRUE(counted("mutation:"));
+  EXPECT_TRUE(!counted(fmt::format("upgrade:{}", kMutationLab.Key())) || counted("mutation-level:"));
 }
 
 TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {

@@ -48,12 +48,15 @@ std::vector<ItemPtr> WeaponsAtHome() {
 }
 
 // A level of the lab or the workshop only lets a mutation or a feature grow one further: it is worth its
-// coins once one has reached the building's level.
+// coins once one has reached the building's level, and in the lab once nobody at home is left without a
+// mutation, since the lab gives those a first one before it raises any.
 bool IsHeldBack(const BuildInst& building) {
   if (building.Kind() == kMutationLab) {
-    return std::ranges::any_of(Camp().Survivors(), [&](const SurvivorPtr& survivor) {
-      return survivor->HasShengHua() && survivor->ShengHua().level >= building.level;
-    });
+    const SurvivorList atHome = Camp().InHouseSurvivorsDefSort();
+    return std::ranges::all_of(atHome, &SurvivorInst::HasShengHua) &&
+           std::ranges::any_of(atHome, [&](const SurvivorPtr& survivor) {
+             return survivor->ShengHua().level >= building.level;
+           });
   }
   return std::ranges::any_of(WeaponsAtHome(), [&](const ItemPtr& weapon) {
     return weapon->HasFeature() && weapon->FeatureInst.level >= building.level;
