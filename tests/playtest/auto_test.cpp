@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/strings.h"
 #include "engine/io/json.h"
 #include "playtest/playtest_fixture.h"
 #include "rules/ids.h"
@@ -10,22 +9,10 @@
 namespace velkaro {
 namespace {
 
-class AutoTest : public PlaytestTest {
- protected:
-  // The lines of JSON that a run of the program printed.
-  std::vector<Json> Runs(std::string_view arguments) const {
-    const Outcome run = Playtest(arguments);
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    std::vector<Json> lines;
-    for (const std::string& line : Split(run.out, '\n')) {
-      if (!line.empty()) lines.push_back(Json::Parse(line));
-    }
-    return lines;
-  }
-};
+using AutoTest = PlaytestTest;
 
 TEST_F(AutoTest, AnIdleRunIsLostByItsDaysAloneAndItsSeedGivesTheSameRunTwice) {
-  const std::vector<Json> first = Runs("--seed 5 auto --runs 2 --policy idle");
+  const std::vector<Json> first = JsonLines("--seed 5 auto --runs 2 --policy idle");
   ASSERT_EQ(first.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     const Json& run = first[i];
@@ -41,7 +28,7 @@ TEST_F(AutoTest, AnIdleRunIsLostByItsDaysAloneAndItsSeedGivesTheSameRunTwice) {
   }
   EXPECT_NE(first[0].At("state_hash"), first[1].At("state_hash"));
 
-  const std::vector<Json> again = Runs("--seed 6 auto --policy idle");
+  const std::vector<Json> again = JsonLines("--seed 6 auto --policy idle");
   ASSERT_EQ(again.size(), 1u);
   for (const char* field : {"outcome", "day", "score", "state_hash"})
     EXPECT_EQ(again[0].At(field), first[1].At(field)) << field;
@@ -49,8 +36,8 @@ TEST_F(AutoTest, AnIdleRunIsLostByItsDaysAloneAndItsSeedGivesTheSameRunTwice) {
 
 // The two rules that only raise the score, by 5% and 10%, leave the run as it was.
 TEST_F(AutoTest, TheScoreRulesChangeTheScoreAlone) {
-  const std::vector<Json> small = Runs("--seed 6 auto --policy idle --rule 14");
-  const std::vector<Json> large = Runs("--seed 6 auto --policy idle --rule 15");
+  const std::vector<Json> small = JsonLines("--seed 6 auto --policy idle --rule 14");
+  const std::vector<Json> large = JsonLines("--seed 6 auto --policy idle --rule 15");
   ASSERT_EQ(small.size(), 1u);
   ASSERT_EQ(large.size(), 1u);
   for (const char* field : {"outcome", "day", "game_seconds"})
@@ -64,8 +51,8 @@ TEST_F(AutoTest, TheScoreRulesChangeTheScoreAlone) {
 // Rules given together are all chosen, in whatever order they are given: were one of them left out, the two
 // runs would differ in score.
 TEST_F(AutoTest, SeveralRulesAreChosenTogether) {
-  const std::vector<Json> one = Runs("--seed 6 auto --policy idle --rule 14 --rule 15");
-  const std::vector<Json> other = Runs("--seed 6 auto --policy idle --rule 15 --rule 14");
+  const std::vector<Json> one = JsonLines("--seed 6 auto --policy idle --rule 14 --rule 15");
+  const std::vector<Json> other = JsonLines("--seed 6 auto --policy idle --rule 15 --rule 14");
   ASSERT_EQ(one.size(), 1u);
   ASSERT_EQ(other.size(), 1u);
   for (const char* field : {"outcome", "day", "game_seconds", "score"})
@@ -76,7 +63,7 @@ TEST_F(AutoTest, SeveralRulesAreChosenTogether) {
 // and the jobs served before it leave. On this seed the workshop's job, served first, once took a unit that
 // the lab's subject needed, and left them out of the night of day 27.
 TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
-  const std::vector<Json> runs = Runs("--seed 205 auto --difficulty 1");
+  const std::vector<Json> runs = JsonLines("--seed 205 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
   const Json::Object& uses = runs[0].At("uses").AsObject();
   EXPECT_TRUE(std::ranges::any_of(uses, [](const auto& use) { return use.first.starts_with("mutation:"); }));
@@ -87,7 +74,7 @@ TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
 // before it raises any: it is raised only for a mutation that it then raises. This seed once raised it while
 // some at home still had none, and never raised a mutation.
 TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
-  const std::vector<Json> runs = Runs("--seed 303 auto --difficulty 1");
+  const std::vector<Json> runs = JsonLines("--seed 303 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
   const Json::Object& uses = runs[0].At("uses").AsObject();
   const auto counted = [&](std::string_view what) {

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "driver/prepared_runs.h"
-#include "engine/core/strings.h"
 #include "engine/io/json.h"
 #include "engine/render/camera.h"
 #include "playtest/playtest_fixture.h"
@@ -49,27 +48,17 @@ TEST_F(DrawingTest, DrawingEveryFrameIntoAPictureKeepsMemoryLevel) {
   EXPECT_LT(HeldMegabytes() - before, 50) << "megabytes, from " << before;
 }
 
-class DrawnRunTest : public PlaytestTest {
- protected:
-  std::vector<Json> Lines(std::string_view arguments) const {
-    const Outcome run = Playtest(arguments);
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    std::vector<Json> lines;
-    for (const std::string& line : Split(run.out, '\n')) {
-      if (!line.empty()) lines.push_back(Json::Parse(line));
-    }
-    return lines;
-  }
-};
+using DrawnRunTest = PlaytestTest;
 
 TEST_F(DrawnRunTest, ADrawnRunIsTheSameRunAndNotesItsMemoryOnItsFirstDay) {
-  const std::vector<Json> drawn = Lines("--seed 5 --size 1280x720 auto --policy idle --draw 600 --memory");
+  const std::vector<Json> drawn =
+      JsonLines("--seed 5 --size 1280x720 auto --policy idle --draw 600 --memory");
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].At("seed").AsInt(), 5);
   EXPECT_EQ(drawn[0].At("day").AsInt(), 1);
   EXPECT_GT(drawn[0].At("resident_mb").AsDouble(), 10);
 
-  const std::vector<Json> plain = Lines("--seed 5 --size 1280x720 auto --policy idle");
+  const std::vector<Json> plain = JsonLines("--seed 5 --size 1280x720 auto --policy idle");
   ASSERT_EQ(plain.size(), 1u);
   for (const char* field : {"outcome", "day", "score", "state_hash"})
     EXPECT_EQ(drawn[1].At(field), plain[0].At(field)) << field;

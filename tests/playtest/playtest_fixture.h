@@ -10,7 +10,9 @@
 #include <span>
 #include <utility>
 
+#include "engine/core/strings.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "support/fresh_test.h"
 
 namespace velkaro {
@@ -47,6 +49,17 @@ class PlaytestTest : public FreshTest {
     return {exitCode, ReadFile(Scratch("out")), ReadFile(Scratch("errors"))};
   }
   fs::path Scratch(std::string_view name) const { return _scratch.Path() / name; }
+
+  // The lines of JSON that a run of the program printed, one a run; the run must succeed.
+  std::vector<Json> JsonLines(std::string_view arguments) const {
+    const Outcome run = Playtest(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<Json> lines;
+    for (const std::string& line : Split(run.out, '\n')) {
+      if (!line.empty()) lines.push_back(Json::Parse(line));
+    }
+    return lines;
+  }
 
   // Each set of arguments fails, saying why in words that hold the reason given beside it.
   void ExpectRefused(std::span<const std::pair<std::string, std::string>> cases) const {
