@@ -73,7 +73,7 @@ class AutoErrands {
   bool TapADayProp(PropId prop);
 
   // --- The power room, the lab and the workshop (auto_works.cpp) ---
-  // The power room once the goal's building and the turret stand, the lab once the camp has all else; the
+  // The power room once all but the workshop stands, the lab once the camp has all else; the
   // three works' upgrades come after the others, the lab's and the workshop's only once a mutation or a
   // feature has grown as tall as its building.
   void BuildTheWorks();

@@ -109,14 +109,18 @@ std::vector<const Row*> Named(const std::vector<Row>& rows) {
 
 }  // namespace
 
-// The power room as soon as the goal's building and the turret stand, for its electricity brings a fallen
-// building back in time for the night; the lab once the camp has all else that it builds.
+// The power room once what defends, feeds and rests the camp stands, for its electricity brings a fallen
+// building back in time for the night: put up sooner, it took a plot and the coins that the water tower, the
+// farm or the dormitory wanted in the first weeks. The lab comes once the camp has all else that it builds.
 void AutoErrands::BuildTheWorks() {
   const auto stands = [this](BuildId kind) {
     return Camp().FindBuild(kind) || kind.Key() == _options.without;
   };
-  if (stands(BuildOrder().front()) && stands(kTurret) && !stands(kPowerRoom)) TryToBuild(kPowerRoom);
-  if (std::ranges::all_of(BuildOrder(), stands) && !stands(kMutationLab)) TryToBuild(kMutationLab);
+  const std::vector<BuildId> order = BuildOrder();
+  const bool housed =
+      std::ranges::all_of(order, [&](BuildId kind) { return kind == kWeaponWorkshop || stands(kind); });
+  if (housed && !stands(kPowerRoom)) TryToBuild(kPowerRoom);
+  if (std::ranges::all_of(order, stands) && !stands(kMutationLab)) TryToBuild(kMutationLab);
 }
 
 void AutoErrands::UpgradeTheWorks() {
