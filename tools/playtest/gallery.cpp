@@ -3,6 +3,10 @@
 #include <map>
 #include <ranges>
 
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
+#include "camp/camp_manager.h"
+#include "driver/prepared_runs.h"
 #include "driver/temp_folder.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/screen.h"
@@ -34,6 +38,30 @@ void Tour::BootEngineOnly() {
   SetDataFolder(dataFolder);
   Screen().SetActualSize(_options.size);
   RegisterEngineBehaviours();
+}
+
+void Tour::ContinueToRations(int ground) {
+  if (!LiveCamp()) StartNewRun();
+  // A run that was saved has been through the walkthrough, which comes before its first rations.
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  SaveAndLeaveRun();
+  BootToTitle(_options);
+  Tap("EnterPanel/Screen/ContinueGame");
+  Tap("Dialog/Content/OkBtn");
+  WaitForScene("Game");
+  Object& start = WaitFor("StartGamePanel/Start");
+  PersistentData::SetInt(kBattleGroundKey, ground);
+  Tap(start);
+  Tap(WaitFor("ZiMuModal/EnterBtn"));
+  WaitFor("ZiMuFenPeiModal/Content/OkBtn");
+}
+
+void Tour::ContinueToDay(int ground) {
+  ContinueToRations(ground);
+  Tap("ZiMuFenPeiModal/Content/OkBtn");
+  WaitFor("DayPanel/EndButton");
+  // What the rations said is over.
+  if (const Ref<CanvasUi> ui = FindCanvas()) ui->DropToasts();
 }
 
 void Tour::Show(const std::string& name, const Object* front, float settleSeconds) {

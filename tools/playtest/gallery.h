@@ -18,6 +18,11 @@ class Tour : public BattleDriver {
   // An empty scene and no game.
   void BootEngineOnly();
   const GameOptions& Options() const { return _options; }
+  // Saves the live run and comes back to it by the way a player has: the title, Continue, and the morning's
+  // news, on the battleground `ground`. The rations are left open; the second goes on to the day screen
+  // once they are served. Look survivors and buildings up afresh.
+  void ContinueToRations(int ground = 1);
+  void ContinueToDay(int ground = 1);
   // Lets animations settle, writes "<name>.png" and logs each flaw as an error. The controls that are checked
   // are those of `front`, or else of the topmost child of the canvas that has any. A tour that only walks
   // just lets them settle.

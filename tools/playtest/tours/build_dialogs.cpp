@@ -16,7 +16,7 @@ namespace {
 void EnterLateDay(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 void ShowSheet(Tour& tour, BuildId kind, const std::string& name) {
@@ -58,7 +58,7 @@ const GalleryTour kPlacing("build-placing", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartNewRun();
   Camp().Coins().ModifyCoins(500);
-  tour.EnterDay();
+  tour.ContinueToDay();
   Canvas().ShowModal<BuildListModal>();
   tour.Show("build-list", &tour.At("BuildListModal"));
   tour.Tap("BuildListModal/Content/List/Viewport/Content/2/BuildBtn");

@@ -15,7 +15,7 @@ namespace {
 void EnterLateDay(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 // Long enough for a blinking progress line to be back in full.

@@ -22,7 +22,7 @@ void EnterPropDay(Tour& tour) {
                             kMaterialConverter, kCropDuster, kFlashFreezer}) {
     Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(prop.Key()), 2);
   }
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 std::vector<Ref<Object>> Live(Tour& tour, std::string_view list) {

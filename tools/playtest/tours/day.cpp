@@ -1,6 +1,5 @@
 #include "app/event_center.h"
 #include "app/persistent_data.h"
-#include "app/preference_keys.h"
 #include "camp/game_manager.h"
 #include "config/global_keys.h"
 #include "playtest/gallery.h"
@@ -45,23 +44,14 @@ const GalleryTour kArrival("day-arrival", [](Tour& tour) {
 const GalleryTour kContinued("day-continued", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   SkipHints();
-  PersistentData::SetBool(kDayGuideDoneKey, true);
   StartLateRun();
-  SaveAndLeaveRun();
-  tour.BootToTitle(tour.Options());
-  tour.Tap("EnterPanel/Screen/ContinueGame");
-  tour.Tap("Dialog/Content/OkBtn");
-  tour.WaitForScene("Game");
-  tour.Tap(tour.WaitFor("StartGamePanel/Start"));
-  tour.Tap(tour.WaitFor("ZiMuModal/EnterBtn"));
-  tour.Tap(tour.WaitFor("ZiMuFenPeiModal/Content/OkBtn"));
-  tour.WaitFor("DayPanel/EndButton");
+  tour.ContinueToDay();
   tour.Show("day-continued");
 });
 
 const GalleryTour kFirstDays("day-first", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterDay();
+  tour.ContinueToDay();
   tour.Show("day-first", nullptr, GlobalSeconds(kEndDayHintDelay) + 9);
   tour.Tap("DayPanel/Top/Info4");
   tour.Show("day-info-box");
@@ -81,7 +71,7 @@ const GalleryTour kHints("day-hints", [](Tour& tour) {
   const SurvivorPtr newcomer = Recruit(kDoctorRole);
   newcomer->ganRanDu = 0.6f;
   newcomer->isNew = true;
-  tour.EnterDay(2);
+  tour.ContinueToDay(2);
   tour.Show("day-hints");
 });
 
@@ -94,7 +84,7 @@ const GalleryTour kLateDay("day-late", [](Tour& tour) {
   camp.TradeEvent().hasTrader = true;
   camp.PropUseInsts().at(1)->RemainDay = 0;
   camp.Survivors().at(1)->ganRanDu = 1;
-  tour.EnterDay();
+  tour.ContinueToDay();
   Camp().farmerAddFood = 4;
   Camp().xiaoTouAddJinBi = 35;
   Events().ReportClose.Raise();
@@ -122,7 +112,7 @@ const GalleryTour kEndOfDay("day-end", [](Tour& tour) {
   for (const SurvivorPtr& survivor : atHome) survivor->SetEnergy(std::exchange(energy, energy - 16));
   atHome.at(1)->SetWeapon(nullptr);
   atHome.at(2)->isLockRest = true;
-  tour.EnterDay();
+  tour.ContinueToDay();
   tour.Tap("DayPanel/EndButton");
   tour.Show("day-end");
   tour.Tap("FightConfirmModal/Content/AutoRest");

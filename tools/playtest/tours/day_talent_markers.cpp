@@ -13,7 +13,7 @@ const GalleryTour kTalentMarkers("day-talent-markers", [](Tour& tour) {
   for (const auto hint : {SK_GuideBuild, SK_GuideZombie, SK_GuideNewSurvivor, SK_GuideGanRan, SK_GuideLaJi})
     PersistentData::SetBool(hint, true);
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
   Camp().farmerAddFood = 6;
   Camp().xiaoTouAddJinBi = 35;
   Events().ReportClose.Raise();

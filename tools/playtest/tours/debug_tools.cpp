@@ -22,7 +22,7 @@ const GalleryTour kTableEditor("debug-tables", [](Tour& tour) {
 const GalleryTour kCheats("debug-cheats", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartNewRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
   Canvas().ShowModal(GMToolModal::kTemplate);
   tour.At("GMToolModal/Content/Id").Get<TextField>().SetText("7");
   tour.Show("debug-cheats");

@@ -120,7 +120,7 @@ const GalleryTour kSaveNotices("entry-save-notices", [](Tour& tour) {
   tour.Show("entry-record-kept-aside");
 
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
   // A hint put away is saved at once: here the disk refuses it.
   std::filesystem::create_directories(DataFolder() / "preferences.json.new" / "in-the-way");
   PersistentData::SetBool(SK_GuideBuild, true);

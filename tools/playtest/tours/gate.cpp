@@ -21,7 +21,7 @@ namespace {
 void EnterLateDay(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 void ShowTop(Tour& tour, const std::string& name) { tour.Show(name, &*Canvas().ActiveModal()); }
@@ -58,7 +58,7 @@ const GalleryTour kTable("gate-table", [](Tour& tour) {
 
   tour.BootToTitle(tour.Options());
   StartNewRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
   Canvas().ShowModal<SurvivorListModal>();
   ShowTop(tour, "gate-table-1");
 });

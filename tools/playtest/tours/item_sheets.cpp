@@ -11,7 +11,7 @@ namespace {
 void EnterLateDay(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 void ShowAndClose(Tour& tour, const std::string& name) {

@@ -107,7 +107,7 @@ const GalleryTour kRulesInRun("menus-rules-run", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartNewRun(
       {.difficultId = 3, .rules = {RuleId::kStartCoins, RuleId::kAlwaysSpecialNights, RuleId::kNoOrders}});
-  tour.EnterDay();
+  tour.ContinueToDay();
   ExitModal::Show();
   tour.Tap("ExitMobileModal/Content/LookFaZheBtn");
   tour.Show("menus-rules-run");

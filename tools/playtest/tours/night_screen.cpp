@@ -119,7 +119,7 @@ const GalleryTour kSummary("night-summary", [](Tour& tour) {
 // As a player comes to it: the camouflage net spread by day.
 const GalleryTour kSkipped("night-skipped", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterDay();
+  tour.ContinueToDay();
   Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kCamouflageNet.Key()), 1);
   tour.Tap("DayPanel/Right/PropBtn");
   tour.Frames();

@@ -11,7 +11,6 @@
 #include "ui/features/zombies/zombie_capture_modals.h"
 #include "ui/features/zombies/zombie_info_modal.h"
 #include "ui/framework/canvas_ui.h"
-#include "ui/night/morning/zi_mu_fen_pei_modal.h"
 
 namespace velkaro {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 void EnterLateDay(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 std::shared_ptr<LaJiInst> PileOf(LaJiRewardTypeEnum type, int kind, int size) {
@@ -73,11 +72,7 @@ const GalleryTour kAirDrops("outings-air-drop", [](Tour& tour) {
 const GalleryTour kExpeditions("outings-expedition", [](Tour& tour) {
   EnterLateDay(tour);
   for (int place : {1, 2, 5}) Camp().TanSuo().Place(place)->IsVisit = true;
-  // Each day opens on the rations, as the day comes in, and the map is reached once they are handed out.
-  Canvas().ShowModal<ZiMuFenPeiModal>();
-  tour.Tap("ZiMuFenPeiModal/Content/OkBtn");
   tour.Tap("DayPanel/Right/TanSuoBtn");
-  // Once the rations' notice has gone.
   tour.Show("outings-expedition-help", nullptr, 3);
   tour.Tap("TanSuoTipModal/Content/OkBtn");
   tour.Show("outings-expedition-map");

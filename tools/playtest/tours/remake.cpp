@@ -22,7 +22,7 @@ void EnterIdleCamp(Tour& tour) {
   }
   Camp().ShengHuaBuild()->extFunData = {};
   Camp().WuQiBuild()->extFunData = {};
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 // The panel of choices lies over the list and blocks it, so then only its own controls are checked.

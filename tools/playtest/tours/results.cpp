@@ -3,7 +3,6 @@
 #include "config/global_keys.h"
 #include "playtest/gallery.h"
 #include "ui/framework/canvas_ui.h"
-#include "ui/night/morning/zi_mu_fen_pei_modal.h"
 #include "ui/night/morning/zi_mu_modal.h"
 #include "ui/night/results/fail_end_modal.h"
 #include "ui/night/results/fail_modal.h"
@@ -49,13 +48,14 @@ const GalleryTour kNews("results-news", [](Tour& tour) {
 
 const GalleryTour kRations("results-rations", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterDay();
-  tour.Show("results-rations-first", &Canvas().ShowModal<ZiMuFenPeiModal>().Self(), 6);
+  tour.ContinueToRations();
+  tour.Show("results-rations-first", &tour.At("ZiMuFenPeiModal"), 6);
   tour.Tap("ZiMuFenPeiModal/Content/OkBtn");
 
-  EnterLateCamp(tour);
-  const Object& rations = Canvas().ShowModal<ZiMuFenPeiModal>().Self();
-  tour.Frames(2);
+  tour.BootToTitle(tour.Options());
+  StartLateRun();
+  tour.ContinueToRations();
+  const Object& rations = tour.At("ZiMuFenPeiModal");
   for (const char* button : {"#0/Food", "#1/Food", "#1/Food", "#2/Water", "#3/Water", "#3/Water"})
     tour.Tap(std::string("ZiMuFenPeiModal/Content/List/Viewport/Content/") + button);
   tour.Show("results-rations", &rations);

@@ -12,7 +12,7 @@ namespace {
 void EnterLateDay(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 // The busiest of the late run's survivors: a mutation, a weapon with a feature, supplies at work.
@@ -82,7 +82,7 @@ const GalleryTour kTalents("survivor-talents", [](Tour& tour) {
 const GalleryTour kCounts("survivor-counts", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartNewRun();
-  tour.EnterDay();
+  tour.ContinueToDay();
   tour.Show("survivor-counts-one");
   tour.Tap("DayPanel/Bottom/SurvivorPanel/SurvivorList/Viewport/Content/#0");
   tour.Show("survivor-counts-one-sheet", &tour.At("SurvivorDetModal"));

@@ -39,7 +39,7 @@ void EnterTradingDay(Tour& tour) {
                       Offer(InventoryItem::GetNewPropItem(kPiggyBank.Key()), 1, 120),
                       Offer(InventoryItem::GetNewWeaponItem(kPistol.Key(), 6), 1, 300),
                       Offer(InventoryItem::GetNewCaiLiaoItem(InventoryItem::CaiLiaoList()[0]->Id), 1, 35)};
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 const GalleryTour kBuying("trade-buy", [](Tour& tour) {

@@ -29,7 +29,7 @@ void EnterDay(Tour& tour, int survivors) {
     camp.Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(supply), 3);
   for (const char* kind : {"1", "3", "4", "6"})
     camp.Warehouse().AddItem(InventoryItem::GetNewWeaponItem(kind, 4), 1);
-  tour.EnterDay();
+  tour.ContinueToDay();
 }
 
 SlotPtr FirstSlot(ItemType type) {
