@@ -4,6 +4,7 @@
 #include "camp/builds/build_handler_factory.h"
 #include "camp/camp_manager.h"
 #include "config/build_rows.h"
+#include "config/tables.h"
 #include "engine/anim/tweens.h"
 #include "engine/ui/widget.h"
 #include "rules/my_helper.h"
@@ -25,6 +26,8 @@ constexpr Vec2 kTipOffset{30, 0};
 
 bool HasElectricity() { return MyHelper::IsGe(Camp().Electric(), 1); }
 
+std::string IconOf(const std::string& build) { return "BuildIcon/" + build; }
+
 }  // namespace
 
 void DayBuildItem::Set(BuildPtr build, Action rebuildList) {
@@ -33,10 +36,16 @@ void DayBuildItem::Set(BuildPtr build, Action rebuildList) {
   Self().SetName(_build->id);
   SetLabel("Name", TextId{_build->buildData().Name});
   SetLabel("Text", fmt::format("Lv.{}", _build->level));
-  SetImage("Icon/Image", "BuildIcon/" + _build->id);
+  SetImage(kIconPlace, IconOf(_build->id));
   ShowAdministrator();
   ShowWork();
   ShowJob();
+}
+
+std::vector<std::string> DayBuildItem::Icons() {
+  std::vector<std::string> icons;
+  for (const cfg::Build& kind : Tables().TbBuild.DataList()) icons.push_back(IconOf(kind.Id));
+  return icons;
 }
 
 void DayBuildItem::OnCreate() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/framework/base_ui.h"
 
@@ -14,6 +17,9 @@ class DayBuildItem : public BaseUi {
  public:
   // `rebuildList` runs when the news of a repair has gone, and other marks may take its place.
   void Set(std::shared_ptr<BuildInst> build, Action rebuildList);
+  // Where `Set` puts the building's picture, which the template leaves out, and every picture it may put.
+  static constexpr std::string_view kIconPlace = "Icon/Image";
+  static std::vector<std::string> Icons();
 
  private:
   void OnCreate() override;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <ranges>
 
 #include "app/audio_manager.h"
 #include "app/event_center.h"
@@ -18,17 +16,23 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "engine/render/painter.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "night/survivors/survivor_skin.h"
 #include "rules/table_helper.h"
 #include "ui/day/change_panel.h"
+#include "ui/day/day_build_item.h"
 #include "ui/day/dust_clouds.h"
 #include "ui/day/exit_modal.h"
 #include "ui/day/fight_confirm_modal.h"
+#include "ui/day/prop_use_item.h"
 #include "ui/features/expedition/tan_suo_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/gamepad_cursor.h"
+#include "ui/framework/lists/list_context.h"
 #include "ui/widgets/hints.h"
 
 namespace velkaro {
@@ -42,28 +46,41 @@ constexpr float kMusicFadeSeconds = 0.5f;
 constexpr float kLevelUpDelay = 0.2f;
 constexpr Vec2 kPileHintOffset{310, 90};
 
-// The icons of the screen by the length of their side in its template, and those of every building and prop.
-constexpr std::array<std::pair<float, std::string_view>, 14> kIcons{{
-    {24, "Icon/hourglass"},
-    {28, "Icon/infection"},
-    {30, "Icon/seed Icon/upgrade Icon/flask"},
-    {34, "Camp/manager Camp/manager-missing"},
-    {44, "Icon/danger Icon/good Icon/repair Icon/build"},
-    {48, "Icon/new Icon/skull"},
-    {50, "Icon/list"},
-    {52, "Icon/night Icon/plus"},
-    {54, "Icon/settings"},
-    {60, "Icon/coin Icon/electricity Icon/food Icon/water Icon/mutation"},
-    {64, "Icon/talent Icon/zombie Icon/map"},
-    {68, "Icon/epidemic"},
-    {72,
-     "Icon/map Icon/visitor Icon/trader InventoryIcon/cl InventoryIcon/prop InventoryIcon/weapon "
-     "InventoryIcon/wuzhi"},
-    {84, "Icon/horde Icon/boss Icon/horde-boss"},
-}};
-constexpr int kBuildKinds = 10;
-constexpr float kBuildSide = 100;
-constexpr float kPropSide = 64;
+constexpr std::string_view kTemplate = "Prefabs/Game/UIPanel/DayPanel";
+// Nothing of a template is laid out on the screen yet, so any place may be on it.
+constexpr Rect kAnywhere{Vec2(-1e6f), Vec2(1e6f)};
+
+// Draws nothing, but has what `images` may show rasterised ahead as the canvas shows them at rest, whether
+// they are shown yet or not. `worldToScreen` takes what they are in onto the canvas.
+void RasteriseImagesAhead(const std::vector<Ref<Image>>& images, const Affine& worldToScreen) {
+  const LightMap daylight;
+  const float scale = Screen().CanvasScale();
+  const Painter::State atRest{.worldToScreen = worldToScreen,
+                              .restScale = scale,
+                              .clip = kAnywhere,
+                              .tint = kWhite,
+                              .snapsToPixels = true,
+                              .ahead = true};
+  Painter painter(Service<Graphics>(), daylight, atRest);
+  for (const Ref<Image>& image : images) {
+    painter.state = atRest;
+    image->Draw(painter);
+  }
+}
+
+// A row of a list with each of `icons` in turn at `place`, where its code puts them.
+void RasteriseRowIconsAhead(const ListContext& list, std::string_view place,
+                            const std::vector<std::string>& icons) {
+  Object& row = list.RowTemplate().Instantiate(Canvas().Self());
+  auto& image = row.Get<Image>(place);
+  for (const std::string& icon : icons) {
+    if (!Picture::Exists(icon)) continue;
+    image.SetPicture(icon);
+    RasteriseImagesAhead({Ref<Image>(image)}, Affine{});
+  }
+  // At once: made as a scene comes in, a row only doomed would still be drawn by the frame.
+  row.DestroyNow();
+}
 
 void BeginNight() {
   Camp().DayState().SetDayState(CampDayStateEnum::Night);
@@ -80,27 +97,16 @@ void ShowPendingLevelUps() {
 
 }  // namespace
 
-std::vector<std::pair<std::string, float>> DayPanel::IconsShownFirst() {
-  std::vector<std::pair<std::string, float>> icons;
-  for (const auto& [side, paths] : kIcons) {
-    for (const auto path : std::views::split(paths, ' '))
-      icons.emplace_back(std::string(path.begin(), path.end()), side);
-  }
-  for (int kind = 1; kind <= kBuildKinds; ++kind)
-    icons.emplace_back("BuildIcon/" + std::to_string(kind), kBuildSide);
-  for (const auto& prop : Tables().TbProp.DataList())
-    icons.emplace_back(TableHelper::InventoryIcon(prop.Icon), kPropSide);
-  return icons;
-}
-
 void DayPanel::RasteriseAhead() {
-  Graphics& graphics = Service<Graphics>();
-  for (const auto& [path, side] : IconsShownFirst()) {
-    if (!Picture::Exists(path)) continue;
-    // As the screen's canvas shows them at rest.
-    const glm::ivec2 size(glm::max(1.0f, std::round(side * Screen().CanvasScale())));
-    graphics.RasteriseAhead(Picture::Load(path), size, Picture::Look::Plain);
-  }
+  const Object& screen = Template::Load(kTemplate).Prototype();
+  const Affine toCanvas = Affine::From(Vec2(0), 0, Vec2(Screen().CanvasScale()));
+  RasteriseImagesAhead(screen.AllInChildren<Image>(), toCanvas);
+  for (const Ref<ListContext>& list : screen.AllInChildren<ListContext>())
+    RasteriseImagesAhead(list->RowTemplate().Prototype().AllInChildren<Image>(), toCanvas);
+  RasteriseImagesAhead(Template::Load(kAddBuildTemplate).Prototype().AllInChildren<Image>(), toCanvas);
+  RasteriseRowIconsAhead(screen.Get<ListContext>(kBuildRows), DayBuildItem::kIconPlace,
+                         DayBuildItem::Icons());
+  RasteriseRowIconsAhead(screen.Get<ListContext>(kPropRows), PropUseItem::kIconPlace, PropUseItem::Icons());
 }
 
 void DayPanel::OnCreate() {

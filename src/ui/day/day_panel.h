@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "ui/framework/base_ui.h"
 
@@ -16,11 +13,9 @@ enum class ZombieEventTypeEnum;
 // brought, and the button that ends it. It follows the camp's events even while it is hidden.
 class DayPanel : public BaseUi {
  public:
-  // Has the icons that the screen shows as it opens rasterised, at the size that the screen gives them, on a
-  // thread of their own, so that its first frame finds them ready.
+  // Has every picture that the screen and the rows of its lists may show as it opens rasterised, at the size
+  // that the screen gives them, on a thread of their own, so that its first frame finds them ready.
   static void RasteriseAhead();
-  // Those icons, with the length of their side on the canvas.
-  static std::vector<std::pair<std::string, float>> IconsShownFirst();
 
   // The hint for the first pile, which lies at that screen point.
   void ShowPileHint(Vec2 screenPoint);
@@ -36,6 +31,11 @@ class DayPanel : public BaseUi {
   void CloseTheDay(Action onBlack);
 
  private:
+  // Its lists, and the row that adds a building to the first.
+  static constexpr std::string_view kBuildRows = "BuildList/Viewport/Content";
+  static constexpr std::string_view kPropRows = "PropList/Viewport/Content";
+  static constexpr std::string_view kAddBuildTemplate = "Prefabs/Game/Day/BuildAddBtn";
+
   // day_panel.cpp: the screen's life, and the way into the night
   void OnCreate() override;
   void OnEnable() override;

@@ -123,14 +123,14 @@ void DayPanel::ShowTalentBonus(std::string_view marker, int bonus) {
 // The lists
 
 void DayPanel::UpdateBuildList() {
-  auto& list = Get<ListContext>("BuildList/Viewport/Content");
+  auto& list = Get<ListContext>(kBuildRows);
   const std::vector<BuildPtr> builds = SortedBuilds();
   list.Refresh(builds, [this](const BuildPtr& build, Object& row) {
     row.Get<DayBuildItem>().Set(build, {this, &DayPanel::UpdateBuildList});
   });
   if (builds.size() == Tables().TbBuild.Size()) return;
 
-  Object& add = Instantiate("Prefabs/Game/Day/BuildAddBtn", list.Self());
+  Object& add = Instantiate(kAddBuildTemplate, list.Self());
   add.SetSiblingIndex(0);
   AddEventListener(add).PlaySound(kAddBuildSound).OnClick(this, &DayPanel::OnAddBuild);
 }
@@ -144,7 +144,7 @@ void DayPanel::OnAddBuild() {
 void DayPanel::UpdatePropList() {
   const std::vector<PropUsePtr>& uses = Camp().PropUseInsts();
   SetShown("PropList", !uses.empty());
-  Get<ListContext>("PropList/Viewport/Content").Refresh(uses, [this](const PropUsePtr& use, Object& cell) {
+  Get<ListContext>(kPropRows).Refresh(uses, [this](const PropUsePtr& use, Object& cell) {
     cell.Get<PropUseItem>().Set(use);
     AddEventListener(cell).OnClick(this, [use] { OpenOutingUse(use); });
   });

@@ -14,7 +14,15 @@ namespace {
 // The others have an icon of their own in the template.
 constexpr std::array kShownByTableIcon{kNightSchoolCourse, kSeedFund, kSwapParcel, kMaterialConverter};
 
+std::string IconOf(PropId prop) { return TableHelper::InventoryIcon(Tables().TbProp[prop.Key()].Icon); }
+
 }  // namespace
+
+std::vector<std::string> PropUseItem::Icons() {
+  std::vector<std::string> icons;
+  for (const PropId prop : kShownByTableIcon) icons.push_back(IconOf(prop));
+  return icons;
+}
 
 void PropUseItem::Set(const PropUsePtr& use) {
   AddEventListener(Self()).OnClick(this, [use] { OpenPropUse(use); });
@@ -27,8 +35,8 @@ void PropUseItem::Set(const PropUsePtr& use) {
 
 void PropUseItem::ShowIcon(const PropUseInst& use) {
   if (std::ranges::count(kShownByTableIcon, PropId{use.DataId}) > 0) {
-    SetShown("Icon", true);
-    SetImage("Icon", TableHelper::InventoryIcon(Tables().TbProp[use.DataId].Icon));
+    SetShown(kIconPlace, true);
+    SetImage(kIconPlace, IconOf(PropId{use.DataId}));
   } else if (const Ref<Object> icon = Find(use.Is(kExpeditionUse) ? "IconTanSuo" : "Icon" + use.DataId)) {
     icon->SetActive(true);
   }

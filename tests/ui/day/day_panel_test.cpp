@@ -1,8 +1,10 @@
 #include "ui/day/day_panel.h"
 #include "app/event_center.h"
 #include "day_fixture.h"
+#include "engine/core/service.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
@@ -10,6 +12,7 @@
 #include "night/piles/la_jis.h"
 #include "support/sounds.h"
 #include "ui/day/change_panel.h"
+#include "ui/day/survivor_panel.h"
 #include "ui/framework/states/disable_view.h"
 
 namespace velkaro {
@@ -43,30 +46,36 @@ TEST_F(DayPanelTest, TheTopBarFollowsTheCampAndExplainsItself) {
   EXPECT_FALSE(IsShown("InfoTip/Content"));
 }
 
-// So that the screen's first frame only uploads them, its icons are rasterised while the title is up, at the
-// size at which it shows them.
-TEST_F(DayPanelTest, TheIconsShownAsTheScreenOpensAreRasterisedAhead) {
-  EnterDay();
-  const auto ahead = DayPanel::IconsShownFirst();
-  int icons = 0;
-  for (const Ref<Image>& image : At("DayPanel").AllInChildren<Image>()) {
-    const Picture* picture = image->GetPicture();
-    if (!image->Self().IsActive() || !picture || picture->IsSliced()) continue;
-    const std::string& name = picture->Name();
-    if (!std::ranges::any_of(std::array{"Icon/", "InventoryIcon/", "BuildIcon/", "Camp/"},
-                             [&](const char* folder) { return name.starts_with(folder); }))
-      continue;
-    ++icons;
-    const Vec2 box = image->Self().AsWidget()->LocalRect().Size() / picture->Size();
-    // A scaled picture is rasterised at the next half octave up from where a twelfth more would blur it.
-    const float scale = image->Self().ToWorld().MaxScale() / At("DayPanel").ToWorld().MaxScale();
-    const float side =
-        picture->Size().x * std::min(box.x, box.y) * std::exp2(std::ceil(2 * std::log2(scale / 1.12f)) / 2);
-    EXPECT_TRUE(std::ranges::any_of(
-        ahead, [&](const auto& icon) { return icon.first == name && std::abs(icon.second - side) < 0.5f; }))
-        << name << " at " << side;
+// So that the screen's first frame only uploads them, all that it shows as it opens is rasterised ahead, at
+// the size at which it shows it: on a first day, and on a late one with work at every building and props in
+// use. Only the field, drawn before, and the portraits, which the news asks for, are left to others.
+TEST_F(DayPanelTest, WhatTheScreenShowsAsItOpensIsRasterisedAhead) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "a late day" : "a first day");
+    BootToTitle();
+    CampManager& camp = late ? StartLateRun() : StartNewRun();
+    if (late) {
+      camp.HouseBuild()->isGlyTip = true;
+      camp.DiantaiBuild()->status = BuildStatus::Repairing;
+      camp.DiantaiBuild()->repairRemainDay = 2;
+      camp.FarmerBuild()->extFunData.remainDay = 2;
+      camp.WaterBuild()->levelUpRemainDay = 3;
+      camp.SuSheBuild()->level = 1;
+      camp.PropUseInsts().at(0)->RemainDay = 0;
+    }
+    EnterCamp();
+    (void)Camera::Screenshot();
+    DayPanel::RasteriseAhead();
+    SurvivorPanel::RasteriseAhead();
+    WaitForPicturesAhead();
+    Game().FinishNight();
+    Frames(2);
+
+    const Graphics& graphics = Service<Graphics>();
+    const int64_t before = graphics.RasterisedPixels();
+    (void)Camera::Screenshot();
+    EXPECT_EQ(graphics.RasterisedPixels() - before, 0);
   }
-  EXPECT_GT(icons, 15);
 }
 
 TEST_F(DayPanelTest, NewItemsMarkTheirOwnButton) {

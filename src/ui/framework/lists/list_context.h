@@ -80,6 +80,8 @@ class ListContext : public BaseUi {
     ClearRowsExcept(keys);
   }
 
+  // What each row is made from.
+  const Template& RowTemplate() const { return *_itemTemplate; }
   // From now on, the part "Content" of each new row slides in after the one before. For a horizontal list.
   ListContext& SetEnterAnim();
 
