@@ -64,6 +64,12 @@ void Tour::ContinueToDay(int ground) {
   if (const Ref<CanvasUi> ui = FindCanvas()) ui->DropToasts();
 }
 
+void Tour::GoIntoTheNight() {
+  Tap("DayPanel/EndButton");
+  Tap(WaitFor("FightConfirmModal/Content/OkBtn"));
+  WaitFor("NightPanel");
+}
+
 void Tour::Show(const std::string& name, const Object* front, float settleSeconds) {
   const Ref<const Object> checked = front;
   Wait(settleSeconds);

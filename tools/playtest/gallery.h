@@ -23,6 +23,8 @@ class Tour : public BattleDriver {
   // once they are served. Look survivors and buildings up afresh.
   void ContinueToRations(int ground = 1);
   void ContinueToDay(int ground = 1);
+  // From the day screen into the night by the one way a player has: the day's end, then nightfall.
+  void GoIntoTheNight();
   // Lets animations settle, writes "<name>.png" and logs each flaw as an error. The controls that are checked
   // are those of `front`, or else of the topmost child of the canvas that has any. A tour that only walks
   // just lets them settle.

@@ -26,9 +26,9 @@ void BeginLateNight(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun().ZombieEvent().type = ZombieEventTypeEnum::TIDE;
   Recruit(kTeacherRole, 8);
-  tour.EnterCamp(2);
   PersistentData::SetBool(kNightGuideDoneKey, true);
-  tour.BeginNightOnScreen();
+  tour.ContinueToDay(2);
+  tour.GoIntoTheNight();
 }
 
 void ShowTroubles() {
@@ -46,10 +46,10 @@ void ShowTroubles() {
 
 const GalleryTour kFirstNight("night-first", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
+  tour.ContinueToDay();
   SetGlobal(kTacticHintDelay, "1");
   SetGlobal(kNightLength, "8");
-  tour.EnterCamp();
-  tour.BeginNightOnScreen();
+  tour.GoIntoTheNight();
   for (int step = 1; velkaro::Canvas().HasModal(); ++step) {
     tour.Show("night-first-guide-" + std::to_string(step), nullptr, 4.5f);
     tour.Tap("GuidePanel/ShowPanel/NextButton");
@@ -95,9 +95,9 @@ const GalleryTour kNoOrders("night-no-orders", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartNewRun().OpenFaZheIds.push_back(static_cast<int>(RuleId::kNoOrders));
   PassNight();
-  tour.EnterCamp(3);
   PersistentData::SetBool(kNightGuideDoneKey, true);
-  tour.BeginNightOnScreen();
+  tour.ContinueToDay(3);
+  tour.GoIntoTheNight();
   tour.Wait(6);
   tour.Tap("NightPanel/SurvivorList/Viewport/Content/Wrap/#0");
   tour.Show("night-no-orders", &tour.At("NightPanel/ZhanShu"));

@@ -16,10 +16,10 @@ constexpr int kSturdyHealth = 5000;
 void BeginSiege(Tour& tour) {
   tour.BootToTitle(tour.Options());
   StartLateRun();
-  SetGlobal(kNightCountdown, "0");
   PersistentData::SetBool(kNightGuideDoneKey, true);
-  tour.EnterCamp(2);
-  tour.BeginNightOnScreen();
+  tour.ContinueToDay(2);
+  SetGlobal(kNightCountdown, "0");
+  tour.GoIntoTheNight();
   tour.Wait(4.5f);
   for (const Vec2 position : {Vec2(-6, 1), Vec2(-5.5f, -1.5f), Vec2(4, 1), Vec2(6, -1), Vec2(5.5f, 2.5f)}) {
     const auto zombie = tour.SpawnZombie(kPlainZombie.Key(), position);

@@ -32,8 +32,8 @@ const GalleryTour kDay("walkthrough-day", [](Tour& tour) {
 
 const GalleryTour kNight("walkthrough-night", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterCamp();
-  tour.BeginNightOnScreen();
+  tour.ContinueToDay();
+  tour.GoIntoTheNight();
   tour.Show("walkthrough-night-countdown", nullptr, 1);
   ShowSteps(tour, "walkthrough-night", NightGuideSteps().size());
 });
