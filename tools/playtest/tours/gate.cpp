@@ -49,9 +49,11 @@ const GalleryTour kTable("gate-table", [](Tour& tour) {
   ShowTop(tour, "gate-table-basic");
   Canvas().CloseModal();
 
+  // A camp grows by days, and so is come back to.
+  tour.BootToTitle(tour.Options());
+  StartLateRun();
   while (Camp().Survivors().size() < 20) Recruit(kDoctorRole, 3);
-  // A frame of its own, so that `dialog-times` does not count the recruiting as part of the opening.
-  tour.Frames();
+  tour.ContinueToDay();
   Canvas().ShowModal<SurvivorListModal>();
   ShowTop(tour, "gate-table-20");
   Canvas().CloseModal();
