@@ -416,6 +416,39 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
     EXPECT_LE(LargestDifference(showRound(round, sizeOf(round)), shot), 2) << round;
 }
 
+// A screen that shows more than a page holds at once adds a page, which goes once the screen has gone,
+// though other pictures are drawn all along and newcomers keep coming.
+TEST_F(RenderTest, APageAddedToAFullOneIsGivenBackOnceItFallsIdle) {
+  Graphics& graphics = Service<Graphics>();
+  const Picture& hut = Picture::Load("Hut");
+  const auto size = [](int i) { return glm::ivec2(100 + i, 240); };
+  const auto draw = [&](int from, int to) {
+    for (int i = from; i < to; ++i) (void)graphics.RasterOf(hut, size(i), Picture::Look::Plain);
+  };
+  constexpr int kCrowd = 300;
+  constexpr int kStaying = 20;
+  graphics.BeginFrame({16, 16}, kClear);
+  draw(0, kCrowd);
+  graphics.EndFrame();
+  ASSERT_EQ(graphics.PageCount(), 2);
+  // Long after, with those that stay and one newcomer every few seconds drawn in every frame.
+  int newcomers = 0;
+  for (int frame = 1; frame <= 6000; ++frame) {
+    if (frame % 300 == 0) ++newcomers;
+    graphics.BeginFrame({16, 16}, kClear);
+    draw(0, kStaying);
+    draw(kCrowd, kCrowd + newcomers);
+    graphics.EndFrame();
+  }
+  EXPECT_EQ(graphics.PageCount(), 1);
+  const int64_t before = graphics.RasterisedPixels();
+  graphics.BeginFrame({16, 16}, kClear);
+  draw(0, kStaying);
+  draw(kCrowd, kCrowd + newcomers);
+  graphics.EndFrame();
+  EXPECT_EQ(graphics.RasterisedPixels(), before);
+}
+
 TEST_F(RenderTest, TallGlyphsThatFindThePageFullGetTexturesOfTheirOwnRatherThanAnotherPage) {
   Screen().SetActualSize({1920, 1080});
   std::string text;

@@ -245,6 +245,7 @@ void Graphics::EndFrame() {
     DropLargeUnusedFor(1);
   } else if (_frame % kLargeLifeInFrames == 0) {
     DropLargeUnusedFor(kLargeLifeInFrames);
+    GiveBackIdlePages();
     if (_ahead) _ahead->ForgetAskedBefore(_frame - kAheadLifeInFrames);
   }
 }
@@ -443,13 +444,30 @@ int Graphics::ShelfFor(glm::ivec2 size, bool mayAddAPage) {
     return size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
   };
   const int shelves = static_cast<int>(_shelves.size());
+  const int height = (size.y + 7) / 8 * 8;
+  // While a page has been added to a full one, newcomers go to the first page wherever it can make room,
+  // so that the added page falls idle and is given back.
+  if (_pages.size() > 1) {
+    SDL_Texture* const first = _pages.front();
+    int oldest = -1;
+    for (int i = 0; i < shelves; ++i) {
+      const Shelf& shelf = _shelves[static_cast<size_t>(i)];
+      if (shelf.page != first || !suits(shelf)) continue;
+      if (shelf.next.x + size.x <= kPageSize) return i;
+      if (oldest < 0 || shelf.lastFrame < _shelves[static_cast<size_t>(oldest)].lastFrame) oldest = i;
+    }
+    if (oldest >= 0 && _frame - _shelves[static_cast<size_t>(oldest)].lastFrame >= kShelfBusyFrames) {
+      EmptyShelf(oldest);
+      return oldest;
+    }
+    if (const int joined = JoinIdleShelves(height, kShelfBusyFrames, first); joined >= 0) return joined;
+  }
   for (int i = 0; i < shelves; ++i) {
     const Shelf& shelf = _shelves[static_cast<size_t>(i)];
     if (suits(shelf) && shelf.next.x + size.x <= kPageSize) return i;
   }
   // The row that has gone longest without being drawn from makes room once that has been long, or for a
   // while when the page is full, so that the atlas grows no further than what the screens show at once.
-  const int height = (size.y + 7) / 8 * 8;
   const bool pageFull = !_pages.empty() && _usedHeight + height > kPageSize;
   int oldest = -1;
   for (int i = 0; i < shelves; ++i) {
@@ -486,8 +504,8 @@ int Graphics::ShelfFor(glm::ivec2 size, bool mayAddAPage) {
 
 // Rows of any heights that lie one under the other and have gone `idleFor` frames without being drawn from
 // make one of `height`, and what is left over becomes the next, so that a full page takes newcomers of any
-// height before another page is made. -1 if no such rows lie together.
-int Graphics::JoinIdleShelves(int height, int idleFor) {
+// height before another page is made; only on `page`, unless that is null. -1 if no such rows lie together.
+int Graphics::JoinIdleShelves(int height, int idleFor, const SDL_Texture* page) {
   std::vector<int> order(_shelves.size());
   std::iota(order.begin(), order.end(), 0);
   const auto top = [this](int i) { return _shelves[static_cast<size_t>(i)].next.y; };
@@ -505,6 +523,7 @@ int Graphics::JoinIdleShelves(int height, int idleFor) {
   size_t bestTo = 0;
   int bestHeight = 0;
   for (size_t from = 0; from < order.size(); ++from) {
+    if (page && _shelves[static_cast<size_t>(order[from])].page != page) continue;
     int total = 0;
     for (size_t to = from; to < order.size() && idle(order[to]); ++to) {
       const Shelf& shelf = _shelves[static_cast<size_t>(order[to])];
@@ -539,6 +558,40 @@ int Graphics::JoinIdleShelves(int height, int idleFor) {
     }
   }
   return joined;
+}
+
+void Graphics::GiveBackIdlePages() {
+  for (size_t p = 0; p < _pages.size() && _pages.size() > 1;) {
+    SDL_Texture* const page = _pages[p];
+    if (!std::ranges::all_of(_shelves, [&](const Shelf& shelf) {
+          return shelf.page != page || _frame - shelf.lastFrame >= kShelfLifeInFrames;
+        })) {
+      ++p;
+      continue;
+    }
+    // The rows of the other pages keep their order, and what lies on them follows its row.
+    std::vector<int> moved(_shelves.size(), -1);
+    std::vector<Shelf> kept;
+    for (size_t i = 0; i < _shelves.size(); ++i) {
+      if (_shelves[i].page == page) continue;
+      moved[i] = static_cast<int>(kept.size());
+      kept.push_back(_shelves[i]);
+    }
+    std::erase_if(_entries, [&](const auto& keyed) {
+      return keyed.second.shelf >= 0 && moved[static_cast<size_t>(keyed.second.shelf)] < 0;
+    });
+    for (auto& [key, entry] : _entries) {
+      if (entry.shelf >= 0) entry.shelf = moved[static_cast<size_t>(entry.shelf)];
+    }
+    _shelves = std::move(kept);
+    SDL_DestroyTexture(page);
+    _pages.erase(_pages.begin() + static_cast<ptrdiff_t>(p));
+    // New rows go under the last of those on the page that is now last.
+    _usedHeight = 0;
+    for (const Shelf& shelf : _shelves) {
+      if (shelf.page == _pages.back()) _usedHeight = std::max(_usedHeight, shelf.next.y + shelf.height);
+    }
+  }
 }
 
 void Graphics::EmptyShelf(int shelf) {

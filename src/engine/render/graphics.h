@@ -134,7 +134,10 @@ class Graphics {
   Raster Pack(const Bitmap& bitmap, int shelf);
   // -1 when it would have to add a page and may not.
   int ShelfFor(glm::ivec2 size, bool mayAddAPage);
-  int JoinIdleShelves(int height, int idleFor);
+  int JoinIdleShelves(int height, int idleFor, const SDL_Texture* page = nullptr);
+  // While there is more than one page, one none of whose rows has been drawn from for long goes, with all
+  // that lies on it.
+  void GiveBackIdlePages();
   void EmptyShelf(int shelf);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
   void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
