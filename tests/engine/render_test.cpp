@@ -417,8 +417,8 @@ TEST_F(RenderTest, GlyphsUndrawnForLongGiveTheirPlaceInTheAtlasToNewOnes) {
 }
 
 // A screen that shows more than a page holds at once adds a page, which goes once the screen has gone,
-// though other pictures are drawn all along and newcomers keep coming.
-TEST_F(RenderTest, APageAddedToAFullOneIsGivenBackOnceItFallsIdle) {
+// though pictures from both pages are still drawn all along and newcomers keep coming.
+TEST_F(RenderTest, APageAddedToAFullOneIsGivenBackOnceTheFirstCanTakeWhatItStillShows) {
   Graphics& graphics = Service<Graphics>();
   const Picture& hut = Picture::Load("Hut");
   const auto size = [](int i) { return glm::ivec2(100 + i, 240); };
@@ -426,7 +426,11 @@ TEST_F(RenderTest, APageAddedToAFullOneIsGivenBackOnceItFallsIdle) {
     for (int i = from; i < to; ++i) (void)graphics.RasterOf(hut, size(i), Picture::Look::Plain);
   };
   constexpr int kCrowd = 300;
-  constexpr int kStaying = 20;
+  // Some from the first page and some from the added one.
+  const auto drawStaying = [&] {
+    draw(0, 20);
+    draw(kCrowd - 10, kCrowd);
+  };
   graphics.BeginFrame({16, 16}, kClear);
   draw(0, kCrowd);
   graphics.EndFrame();
@@ -436,14 +440,14 @@ TEST_F(RenderTest, APageAddedToAFullOneIsGivenBackOnceItFallsIdle) {
   for (int frame = 1; frame <= 6000; ++frame) {
     if (frame % 300 == 0) ++newcomers;
     graphics.BeginFrame({16, 16}, kClear);
-    draw(0, kStaying);
+    drawStaying();
     draw(kCrowd, kCrowd + newcomers);
     graphics.EndFrame();
   }
   EXPECT_EQ(graphics.PageCount(), 1);
   const int64_t before = graphics.RasterisedPixels();
   graphics.BeginFrame({16, 16}, kClear);
-  draw(0, kStaying);
+  drawStaying();
   draw(kCrowd, kCrowd + newcomers);
   graphics.EndFrame();
   EXPECT_EQ(graphics.RasterisedPixels(), before);

@@ -311,7 +311,11 @@ Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look
     extent = {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}};
     return std::move(bitmap);
   });
-  if (made && solid) _entries.at(key).solid = true;
+  if (made) {
+    Entry& entry = _entries.at(key);
+    entry.solid = solid;
+    entry.picture = &picture;
+  }
   return raster;
 }
 
@@ -561,36 +565,67 @@ int Graphics::JoinIdleShelves(int height, int idleFor, const SDL_Texture* page) 
 }
 
 void Graphics::GiveBackIdlePages() {
+  const auto idle = [this](const Shelf& shelf) { return _frame - shelf.lastFrame >= kLargeLifeInFrames; };
   for (size_t p = 0; p < _pages.size() && _pages.size() > 1;) {
     SDL_Texture* const page = _pages[p];
-    if (!std::ranges::all_of(_shelves, [&](const Shelf& shelf) {
-          return shelf.page != page || _frame - shelf.lastFrame >= kShelfLifeInFrames;
-        })) {
+    if (std::ranges::all_of(_shelves,
+                            [&](const Shelf& shelf) { return shelf.page != page || idle(shelf); })) {
+      DropPage(p);
+    } else {
       ++p;
+    }
+  }
+  if (_pages.size() < 2) {
+    _pageGoing = nullptr;
+    return;
+  }
+  // The page added last also goes when the rows of the first that have gone as long undrawn could take what
+  // is still drawn from it. Its pictures are rasterised ahead first, so that no frame waits for them when
+  // they come back.
+  if (_pageGoing == _pages.back()) return DropPage(_pages.size() - 1);
+  int drawnFrom = 0;
+  int spare = 0;
+  for (const Shelf& shelf : _shelves) {
+    if (shelf.page == _pages.back() && !idle(shelf)) drawnFrom += shelf.height;
+    if (shelf.page == _pages.front() && idle(shelf)) spare += shelf.height;
+  }
+  if (drawnFrom > spare) return;
+  _pageGoing = _pages.back();
+  for (const auto& [key, entry] : _entries) {
+    if (!entry.picture || entry.shelf < 0 || _shelves[static_cast<size_t>(entry.shelf)].page != _pageGoing ||
+        _frame - entry.lastFrame >= kLargeLifeInFrames)
       continue;
-    }
-    // The rows of the other pages keep their order, and what lies on them follows its row.
-    std::vector<int> moved(_shelves.size(), -1);
-    std::vector<Shelf> kept;
-    for (size_t i = 0; i < _shelves.size(); ++i) {
-      if (_shelves[i].page == page) continue;
-      moved[i] = static_cast<int>(kept.size());
-      kept.push_back(_shelves[i]);
-    }
-    std::erase_if(_entries, [&](const auto& keyed) {
-      return keyed.second.shelf >= 0 && moved[static_cast<size_t>(keyed.second.shelf)] < 0;
-    });
-    for (auto& [key, entry] : _entries) {
-      if (entry.shelf >= 0) entry.shelf = moved[static_cast<size_t>(entry.shelf)];
-    }
-    _shelves = std::move(kept);
-    SDL_DestroyTexture(page);
-    _pages.erase(_pages.begin() + static_cast<ptrdiff_t>(p));
-    // New rows go under the last of those on the page that is now last.
-    _usedHeight = 0;
-    for (const Shelf& shelf : _shelves) {
-      if (shelf.page == _pages.back()) _usedHeight = std::max(_usedHeight, shelf.next.y + shelf.height);
-    }
+    if (!_ahead) _ahead = std::make_unique<Ahead>();
+    const Insets leftOut{static_cast<float>(key.leftOut.y), static_cast<float>(key.leftOut.z),
+                         static_cast<float>(key.leftOut.w), static_cast<float>(key.leftOut.x)};
+    _ahead->Ask(key, *entry.picture, {key.a, key.b}, static_cast<Picture::Look>(key.c), leftOut, _frame);
+  }
+}
+
+void Graphics::DropPage(size_t index) {
+  SDL_Texture* const page = _pages[index];
+  // The rows of the other pages keep their order, and what lies on them follows its row.
+  std::vector<int> moved(_shelves.size(), -1);
+  std::vector<Shelf> kept;
+  for (size_t i = 0; i < _shelves.size(); ++i) {
+    if (_shelves[i].page == page) continue;
+    moved[i] = static_cast<int>(kept.size());
+    kept.push_back(_shelves[i]);
+  }
+  std::erase_if(_entries, [&](const auto& keyed) {
+    return keyed.second.shelf >= 0 && moved[static_cast<size_t>(keyed.second.shelf)] < 0;
+  });
+  for (auto& [key, entry] : _entries) {
+    if (entry.shelf >= 0) entry.shelf = moved[static_cast<size_t>(entry.shelf)];
+  }
+  _shelves = std::move(kept);
+  if (page == _pageGoing) _pageGoing = nullptr;
+  SDL_DestroyTexture(page);
+  _pages.erase(_pages.begin() + static_cast<ptrdiff_t>(index));
+  // New rows go under the last of those on the page that is now last.
+  _usedHeight = 0;
+  for (const Shelf& shelf : _shelves) {
+    if (shelf.page == _pages.back()) _usedHeight = std::max(_usedHeight, shelf.next.y + shelf.height);
   }
 }
 
@@ -634,6 +669,7 @@ void Graphics::EmptyAtlas() {
     if (entry.large) SDL_DestroyTexture(entry.raster.texture);
   }
   for (SDL_Texture* page : std::exchange(_pages, {})) SDL_DestroyTexture(page);
+  _pageGoing = nullptr;
   _shelves.clear();
 }
 

@@ -110,6 +110,8 @@ class Graphics {
     int shelf = -1;
     // Every pixel of it is opaque.
     bool solid = false;
+    // What it was rasterised from, so that it can be rasterised ahead again; null for a glyph.
+    const Picture* picture = nullptr;
   };
   // A row of a page, filled from the left. Once nothing on it has been drawn for a while, or the page is
   // full, it may be emptied for newcomers of its height.
@@ -135,9 +137,10 @@ class Graphics {
   // -1 when it would have to add a page and may not.
   int ShelfFor(glm::ivec2 size, bool mayAddAPage);
   int JoinIdleShelves(int height, int idleFor, const SDL_Texture* page = nullptr);
-  // While there is more than one page, one none of whose rows has been drawn from for long goes, with all
-  // that lies on it.
+  // While there is more than one page, one none of whose rows has been drawn from for a while goes, with all
+  // that lies on it, and so does the one added last once the first page can take in what it still shows.
   void GiveBackIdlePages();
+  void DropPage(size_t index);
   void EmptyShelf(int shelf);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
   void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
@@ -156,6 +159,8 @@ class Graphics {
   std::unordered_map<Key, Entry, KeyHash> _entries;
   std::vector<SDL_Texture*> _pages;
   std::vector<Shelf> _shelves;
+  // The page that goes at the next look, once what it still shows has been rasterised ahead.
+  SDL_Texture* _pageGoing = nullptr;
   int _usedHeight = 0;
   int _largeCount = 0;
   int64_t _rasterisedPixels = 0;
