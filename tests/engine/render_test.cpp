@@ -453,6 +453,31 @@ TEST_F(RenderTest, APageAddedToAFullOneIsGivenBackOnceTheFirstCanTakeWhatItStill
   EXPECT_EQ(graphics.RasterisedPixels(), before);
 }
 
+// The page added to a full one is not as tall as the first, and what is drawn from it looks the same.
+TEST_F(RenderTest, GlyphsOnAnAddedPageLookAsOnTheFirst) {
+  Screen().SetActualSize({1920, 1080});
+  Label& label = OnCanvas(R"(<Label font-size="40" size="1920 1080"/>)").Get<Label>();
+  label.SetText("Rations for the night: 12");
+  label.Self().SetActive(false);
+  Graphics& graphics = Service<Graphics>();
+  const Picture& hut = Picture::Load("Hut");
+  // Fills the first page in one frame, so that what comes next goes to another.
+  graphics.BeginFrame({16, 16}, kClear);
+  for (int i = 0; i < 300; ++i) (void)graphics.RasterOf(hut, {100 + i, 240}, Picture::Look::Plain);
+  graphics.EndFrame();
+  ASSERT_EQ(graphics.PageCount(), 2);
+  label.Self().SetActive(true);
+  const Bitmap added = Camera::Screenshot();
+  label.Self().SetActive(false);
+  for (int frame = 0; frame < 2000; ++frame) {
+    graphics.BeginFrame({16, 16}, kClear);
+    graphics.EndFrame();
+  }
+  ASSERT_EQ(graphics.PageCount(), 1);
+  label.Self().SetActive(true);
+  EXPECT_LE(LargestDifference(Camera::Screenshot(), added), 2);
+}
+
 TEST_F(RenderTest, TallGlyphsThatFindThePageFullGetTexturesOfTheirOwnRatherThanAnotherPage) {
   Screen().SetActualSize({1920, 1080});
   std::string text;

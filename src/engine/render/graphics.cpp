@@ -21,7 +21,11 @@ namespace velkaro {
 namespace {
 
 constexpr int kPageSize = 4096;
-constexpr size_t kMostPages = 4;
+// A page added to a full one is this tall, and as wide: what overflows the first is seldom more than a few
+// rows, which would leave most of a whole page unused.
+constexpr int kAddedPageHeight = 1024;
+// Past this, the atlas is emptied rather than grown.
+constexpr int64_t kMostPagePixels = int64_t{4} * kPageSize * kPageSize;
 constexpr int kLargeArea = 800 * 800;
 // Taller than this, a picture that finds no room on a full page of the atlas does not add another.
 constexpr int kTallestToAddAPage = 256;
@@ -438,8 +442,9 @@ Raster Graphics::Pack(const Bitmap& bitmap, int shelfIndex) {
   const glm::ivec2 at = shelf.next;
   shelf.next.x += rimmed.size.x;
   Upload(shelf.page, at, std::move(rimmed));
-  const Vec2 topLeft = Vec2(at + 1) / float{kPageSize};
-  const Vec2 bottomRight = Vec2(at + 1 + bitmap.size) / float{kPageSize};
+  const Vec2 pageSize = PageSize(shelf.page);
+  const Vec2 topLeft = Vec2(at + 1) / pageSize;
+  const Vec2 bottomRight = Vec2(at + 1 + bitmap.size) / pageSize;
   return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
@@ -472,7 +477,7 @@ int Graphics::ShelfFor(glm::ivec2 size, bool mayAddAPage) {
   }
   // The row that has gone longest without being drawn from makes room once that has been long, or for a
   // while when the page is full, so that the atlas grows no further than what the screens show at once.
-  const bool pageFull = !_pages.empty() && _usedHeight + height > kPageSize;
+  const bool pageFull = !_pages.empty() && _usedHeight + height > PageSize(_pages.back()).y;
   int oldest = -1;
   for (int i = 0; i < shelves; ++i) {
     const Shelf& shelf = _shelves[static_cast<size_t>(i)];
@@ -497,8 +502,11 @@ int Graphics::ShelfFor(glm::ivec2 size, bool mayAddAPage) {
   }
   if (_pages.empty() || pageFull) {
     if (!_pages.empty() && !mayAddAPage) return -1;
-    if (_pages.size() == kMostPages) EmptyAtlas();
-    _pages.push_back(NewTexture(glm::ivec2(kPageSize), SDL_TEXTUREACCESS_STATIC));
+    int64_t pixels = 0;
+    for (SDL_Texture* page : _pages) pixels += int64_t{PageSize(page).x} * PageSize(page).y;
+    if (pixels + int64_t{kPageSize} * kAddedPageHeight > kMostPagePixels) EmptyAtlas();
+    _pages.push_back(
+        NewTexture({kPageSize, _pages.empty() ? kPageSize : kAddedPageHeight}, SDL_TEXTUREACCESS_STATIC));
     _usedHeight = 0;
   }
   _usedHeight += height;
@@ -566,7 +574,8 @@ int Graphics::JoinIdleShelves(int height, int idleFor, const SDL_Texture* page) 
 
 void Graphics::GiveBackIdlePages() {
   const auto idle = [this](const Shelf& shelf) { return _frame - shelf.lastFrame >= kLargeLifeInFrames; };
-  for (size_t p = 0; p < _pages.size() && _pages.size() > 1;) {
+  // The first page stays.
+  for (size_t p = 1; p < _pages.size();) {
     SDL_Texture* const page = _pages[p];
     if (std::ranges::all_of(_shelves,
                             [&](const Shelf& shelf) { return shelf.page != page || idle(shelf); })) {
@@ -645,6 +654,12 @@ SDL_Texture* Graphics::NewTexture(glm::ivec2 size, int access) {
   _premultiplied = SDL_SetTextureBlendMode(texture, over) == 0;
   if (!_premultiplied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+glm::ivec2 Graphics::PageSize(SDL_Texture* page) {
+  glm::ivec2 size{0};
+  SDL_QueryTexture(page, nullptr, nullptr, &size.x, &size.y);
+  return size;
 }
 
 void Graphics::Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const {

@@ -137,12 +137,13 @@ class Graphics {
   // -1 when it would have to add a page and may not.
   int ShelfFor(glm::ivec2 size, bool mayAddAPage);
   int JoinIdleShelves(int height, int idleFor, const SDL_Texture* page = nullptr);
-  // While there is more than one page, one none of whose rows has been drawn from for a while goes, with all
-  // that lies on it, and so does the one added last once the first page can take in what it still shows.
+  // A page added to the first goes, with all that lies on it, once none of its rows has been drawn from for a
+  // while, and the one added last also once the first page can take in what it still shows.
   void GiveBackIdlePages();
   void DropPage(size_t index);
   void EmptyShelf(int shelf);
   SDL_Texture* NewTexture(glm::ivec2 size, int access);
+  static glm::ivec2 PageSize(SDL_Texture* page);
   void Upload(SDL_Texture* texture, glm::ivec2 at, Bitmap bitmap) const;
   void DropLargeUnusedFor(int frames);
   void EmptyAtlas();
