@@ -45,8 +45,9 @@ constexpr float kKeySteps = 256;
 constexpr int kReadBackBandBytes = 256 * 1024;
 // What is rasterised ahead waits this long to be shown, after it was last asked for.
 constexpr int kAheadLifeInFrames = 5 * 60 * 60;
-// It holds no more than this, which is some sixty pictures of a quarter of the screen.
-constexpr int64_t kMostAheadPixels = 8'000'000;
+// It holds no more than this (48 MB), which is some ninety pictures of a quarter of the screen: a late camp
+// hidden behind a loading screen, the morning news and what opens after it fit together.
+constexpr int64_t kMostAheadPixels = 12'000'000;
 
 // OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
 SDL_Renderer* HiddenRenderer() {
