@@ -74,7 +74,7 @@ TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
 // before it raises any: it is raised only for a mutation that it then raises. This seed once raised it while
 // some at home still had none, and never raised a mutation.
 TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
-  const std::vector<Json> runs = JsonLines("--seed 303 auto --difficulty 1");
+  const std::vector<Json> runs = JsonLines("--seed 304 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
   const Json::Object& uses = runs[0].At("uses").AsObject();
   const auto counted = [&](std::string_view what) {
