@@ -15,6 +15,10 @@ Color Bitmap::At(int x, int y) const {
   return Color::Rgb(pixel, static_cast<float>(pixel >> 24) / 255);
 }
 
+bool Bitmap::IsOpaque() const {
+  return !IsEmpty() && std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
 glm::ivec2 Bitmap::Trim() {
   // Rows are looked at from each end, and then columns from each side only as far as the rim reaches so far,
   // so that an opaque picture costs a glance at its edges rather than a pass over every pixel.

@@ -20,6 +20,8 @@ struct Bitmap {
   explicit Bitmap(glm::ivec2 size);
 
   bool IsEmpty() const { return pixels.empty(); }
+  // Not empty, and every pixel fully covered.
+  bool IsOpaque() const;
   Color At(int x, int y) const;
   // Drops the transparent rim, and gives the old place of the new top left corner.
   glm::ivec2 Trim();

@@ -3,17 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <numeric>
 #include <optional>
-#include <thread>
 #include <tuple>
 #include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/numbers.h"
+#include "engine/render/raster_ahead.h"
 #include "engine/render/text.h"
 #include "engine/scene/scene.h"
 
@@ -45,9 +42,6 @@ constexpr float kKeySteps = 256;
 constexpr int kReadBackBandBytes = 256 * 1024;
 // What is rasterised ahead waits this long to be shown, after it was last asked for.
 constexpr int kAheadLifeInFrames = 5 * 60 * 60;
-// It holds no more than this (48 MB), which is some ninety pictures of a quarter of the screen: a late camp
-// hidden behind a loading screen, the morning news and what opens after it fit together.
-constexpr int64_t kMostAheadPixels = 12'000'000;
 
 // OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
 SDL_Renderer* HiddenRenderer() {
@@ -75,154 +69,7 @@ uint32_t Unpremultiplied(uint32_t pixel) {
   return straight;
 }
 
-bool IsOpaque(const Bitmap& bitmap) {
-  return !bitmap.IsEmpty() &&
-         std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
-}
-
 }  // namespace
-
-// One thread that rasterises the pictures that frames will show, in the order they were asked for but with
-// what glows last. The frames take only what it has finished, and the lock is held only to hand work over,
-// never while rasterising.
-class Graphics::Ahead {
- public:
-  struct Done {
-    // Empty when rasterising failed.
-    std::optional<Bitmap> bitmap;
-    bool solid = false;
-    // Where the bitmap's top left lay before its transparent rim was dropped.
-    glm::ivec2 corner{0};
-  };
-
-  void Ask(const Key& key, const Picture& picture, glm::ivec2 size, Picture::Look look, const Insets& leftOut,
-           int frame) {
-    const std::scoped_lock lock(_mutex);
-    if (const auto asked = _asked.find(key); asked != _asked.end()) {
-      asked->second.frame = frame;
-      return;
-    }
-    const int64_t pixels = static_cast<int64_t>(size.x - leftOut.Total().x) * (size.y - leftOut.Total().y);
-    if (_pixels + pixels > kMostAheadPixels) return;
-    _pixels += pixels;
-    _asked.emplace(key, Asked{frame, pixels});
-    // What glows is shown only at night, so it waits behind the rest, which a tap by day may open at once.
-    const auto later = look == Picture::Look::Glow
-                           ? _queue.end()
-                           : std::ranges::find(_queue, Picture::Look::Glow, &Job::look);
-    _queue.insert(later, {key, picture, size, look, leftOut, !picture.IsSliced()});
-    if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-    _wake.notify_one();
-  }
-
-  // What was asked for under `key` and is done: empty if it is not, or failed. What is not done yet is no
-  // longer wanted.
-  std::optional<Done> Take(const Key& key) {
-    const std::scoped_lock lock(_mutex);
-    const auto asked = _asked.find(key);
-    if (asked == _asked.end()) return std::nullopt;
-    Forget(asked);
-    const auto done = _done.find(key);
-    if (done == _done.end()) return std::nullopt;
-    std::optional<Done> taken;
-    if (done->second.bitmap) taken = std::move(done->second);
-    _done.erase(done);
-    return taken;
-  }
-
-  // Whether what was asked for under `key` is done and paints every pixel.
-  bool IsDoneSolid(const Key& key) const {
-    const std::scoped_lock lock(_mutex);
-    const auto done = _done.find(key);
-    return done != _done.end() && done->second.solid;
-  }
-
-  void ForgetAskedBefore(int frame) {
-    const std::scoped_lock lock(_mutex);
-    for (auto asked = _asked.begin(); asked != _asked.end();) {
-      if (asked->second.frame < frame) {
-        _done.erase(asked->first);
-        asked = Forget(asked);
-      } else {
-        ++asked;
-      }
-    }
-  }
-
-  int Pending() const {
-    const std::scoped_lock lock(_mutex);
-    return static_cast<int>(_queue.size()) + (_busy ? 1 : 0);
-  }
-
- private:
-  struct Job {
-    Key key;
-    // A copy, which keeps the drawing for as long as the job needs it.
-    Picture picture;
-    glm::ivec2 size;
-    Picture::Look look;
-    Insets leftOut;
-    // Drop the transparent rim, as a frame does for all but sliced pictures.
-    bool trims;
-  };
-  struct Asked {
-    int frame;
-    // Those it will hold, or holds once done and cropped.
-    int64_t pixels;
-  };
-  using AskedMap = std::unordered_map<Key, Asked, KeyHash>;
-
-  AskedMap::iterator Forget(AskedMap::iterator asked) {
-    _pixels -= asked->second.pixels;
-    std::erase_if(_queue, [&](const Job& job) { return job.key == asked->first; });
-    return _asked.erase(asked);
-  }
-
-  void Run(const std::stop_token& stop) {
-    std::unique_lock lock(_mutex);
-    while (_wake.wait(lock, stop, [this] { return !_queue.empty(); })) {
-      Job job = std::move(_queue.front());
-      _queue.pop_front();
-      _busy = true;
-      lock.unlock();
-      // A drawing that fails is left to the frame, which reports it.
-      Done done;
-      try {
-        done.bitmap = job.picture.RasteriseApart(job.size, job.look, job.leftOut);
-        done.solid = IsOpaque(*done.bitmap);
-        if (job.trims) done.corner = done.bitmap->Trim();
-      } catch (...) {
-      }
-      lock.lock();
-      _busy = false;
-      if (const auto asked = _asked.find(job.key); asked != _asked.end()) {
-        // Only what is held counts against the bound from now on.
-        const int64_t held =
-            done.bitmap ? static_cast<int64_t>(done.bitmap->size.x) * done.bitmap->size.y : 0;
-        _pixels += held - std::exchange(asked->second.pixels, held);
-        _done.insert_or_assign(job.key, std::move(done));
-      }
-    }
-  }
-
-  mutable std::mutex _mutex;
-  std::condition_variable_any _wake;
-  // Asked for and not yet taken: queued, being rasterised or done.
-  AskedMap _asked;
-  int64_t _pixels = 0;
-  std::deque<Job> _queue;
-  bool _busy = false;
-  std::unordered_map<Key, Done, KeyHash> _done;
-  // Last, so that it stops before the rest goes.
-  std::jthread _thread;
-};
-
-size_t Graphics::KeyHash::operator()(const Key& key) const {
-  size_t hash = reinterpret_cast<size_t>(key.source);
-  for (const int part : {key.a, key.b, key.c, key.leftOut.x, key.leftOut.y, key.leftOut.z, key.leftOut.w})
-    hash = hash * 1000003 + static_cast<size_t>(part);
-  return hash;
-}
 
 Graphics::Graphics() = default;
 
@@ -299,11 +146,11 @@ Raster Graphics::RasterOf(const Picture& picture, glm::ivec2 size, Picture::Look
   bool solid = false;
   const Raster raster = Remembered(key, [&](Rect& extent) {
     made = true;
-    std::optional<Ahead::Done> ahead = _ahead ? _ahead->Take(key) : std::nullopt;
+    std::optional<RasterAhead::Done> ahead = _ahead ? _ahead->Take(key) : std::nullopt;
     if (!ahead) {
       ahead.emplace();
       ahead->bitmap = picture.Rasterise(size, look, leftOut);
-      ahead->solid = IsOpaque(*ahead->bitmap);
+      ahead->solid = ahead->bitmap->IsOpaque();
       _rasterisedPixels += static_cast<int64_t>(ahead->bitmap->size.x) * ahead->bitmap->size.y;
       if (!picture.IsSliced()) ahead->corner = ahead->bitmap->Trim();
     }
@@ -335,7 +182,7 @@ void Graphics::RasteriseAhead(const Picture& picture, glm::ivec2 size, Picture::
   Insets leftOut;
   const Key key = PictureKey(picture, size, look, part, leftOut);
   if (_entries.contains(key)) return;
-  if (!_ahead) _ahead = std::make_unique<Ahead>();
+  if (!_ahead) _ahead = std::make_unique<RasterAhead>();
   _ahead->Ask(key, picture, size, look, leftOut, _frame);
 }
 
@@ -605,7 +452,7 @@ void Graphics::GiveBackIdlePages() {
     if (!entry.picture || entry.shelf < 0 || _shelves[static_cast<size_t>(entry.shelf)].page != _pageGoing ||
         _frame - entry.lastFrame >= kLargeLifeInFrames)
       continue;
-    if (!_ahead) _ahead = std::make_unique<Ahead>();
+    if (!_ahead) _ahead = std::make_unique<RasterAhead>();
     const Insets leftOut{static_cast<float>(key.leftOut.y), static_cast<float>(key.leftOut.z),
                          static_cast<float>(key.leftOut.w), static_cast<float>(key.leftOut.x)};
     _ahead->Ask(key, *entry.picture, {key.a, key.b}, static_cast<Picture::Look>(key.c), leftOut, _frame);

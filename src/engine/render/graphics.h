@@ -11,6 +11,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/picture.h"
+#include "engine/render/raster_key.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,6 +20,7 @@ struct SDL_Vertex;
 namespace velkaro {
 
 struct Font;
+class RasterAhead;
 
 // A bitmap where the graphics card can draw it.
 struct Raster {
@@ -90,17 +92,7 @@ class Graphics {
   void AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex);
 
  private:
-  struct Key {
-    const void* source;
-    int a, b, c;
-    // The pixels left out at each edge.
-    glm::ivec4 leftOut{0};
-
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& key) const;
-  };
+  using Key = RasterKey;
   struct Entry {
     Raster raster;
     // It has a texture to itself, which goes when it has not been drawn for a while.
@@ -121,9 +113,6 @@ class Graphics {
     int height;
     int lastFrame;
   };
-
-  // Rasterises ahead; only the frames take what it has done.
-  class Ahead;
 
   // The key of `RasterOf`, and the pixels that it leaves out.
   static Key GlyphKey(const Font& font, uint32_t glyph, float scale, float stroke);
@@ -157,7 +146,7 @@ class Graphics {
   glm::ivec2 _targetSize{0};
   Bitmap _readBack;
   bool _premultiplied = true;
-  std::unordered_map<Key, Entry, KeyHash> _entries;
+  std::unordered_map<Key, Entry, RasterKeyHash> _entries;
   std::vector<SDL_Texture*> _pages;
   std::vector<Shelf> _shelves;
   // The page that goes at the next look, once what it still shows has been rasterised ahead.
@@ -165,7 +154,8 @@ class Graphics {
   int _usedHeight = 0;
   int _largeCount = 0;
   int64_t _rasterisedPixels = 0;
-  std::unique_ptr<Ahead> _ahead;
+  // Rasterises ahead; only the frames take what it has done.
+  std::unique_ptr<RasterAhead> _ahead;
 
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
