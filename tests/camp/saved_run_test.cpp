@@ -9,6 +9,7 @@
 #include "engine/io/json_archive.h"
 #include "support/camp_fixture.h"
 #include "support/damaged_json.h"
+#include "support/newer_fields.h"
 
 namespace velkaro {
 namespace {
@@ -127,40 +128,11 @@ TEST_F(SavedRunTest, FieldsOfANewerVersionAreWrittenBackAsTheyCame) {
   EXPECT_EQ(Keys(stored).find("_coinsManager"), 0u);
 }
 
-// Gives every record of a stored run, after its own fields, one that only a newer version knows: where it is.
-void AddNewerFields(Json& value, const std::string& path) {
-  if (value.IsArray()) {
-    for (size_t i = 0; i < value.AsArray().size(); ++i) {
-      AddNewerFields(value.AsArray()[i], fmt::format("{}/{}", path, i));
-    }
-  } else if (value.IsObject()) {
-    for (auto& [key, field] : value.AsObject()) AddNewerFields(field, path + "/" + key);
-    value.AsObject().emplace_back("fromANewerVersion", Json::Object{{"at", path}});
-  }
-}
-
-void CollectNewerFields(const Json& value, std::vector<std::string>& places) {
-  if (value.IsArray()) {
-    for (const Json& item : value.AsArray()) CollectNewerFields(item, places);
-  } else if (value.IsObject()) {
-    for (const auto& [key, field] : value.AsObject()) {
-      if (key == "fromANewerVersion") places.push_back(field.At("at").AsString());
-      CollectNewerFields(field, places);
-    }
-  }
-}
-
-std::vector<std::string> NewerFieldsIn(const Json& run) {
-  std::vector<std::string> places;
-  CollectNewerFields(run, places);
-  return places;
-}
-
 // Not only the run's own fields: those of each survivor, building, weapon, prop, trip... come back too.
 TEST_F(SavedRunTest, FieldsOfANewerVersionInEveryRecordAreWrittenBackAsTheyCame) {
   StartLateRun();
   Json run = Json::Parse(StoredText());
-  AddNewerFields(run, "");
+  AddNewerFields(run);
   PersistentData::SetString(kSavedRunKey, run.Dump());
   ReloadRun();
   Game().SaveCampManagerData();

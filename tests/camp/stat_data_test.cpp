@@ -13,6 +13,7 @@
 #include "rules/run_rules.h"
 #include "support/damaged_json.h"
 #include "support/fresh_test.h"
+#include "support/newer_fields.h"
 
 namespace velkaro {
 namespace {
@@ -67,6 +68,29 @@ TEST_F(StatDataTest, SurvivesARestartWithItsKeysInOrder) {
   EXPECT_EQ(Json::Parse(text).AsObject().size(), 37u);
   Restart();
   EXPECT_EQ(ToJson(Stats()), text);
+}
+
+// A record stored by a newer version keeps, through play and saves here, what this one does not know of
+// it: at its top, in each unlock and in each board row, a row that moves on its board included.
+TEST_F(StatDataTest, FieldsOfANewerVersionInEveryRecordAreWrittenBackAsTheyCame) {
+  Json record = Json::Parse(VeteransRecord());
+  AddNewerFields(record);
+  PersistentData::SetString(kLifetimeRecordKey, record.Dump());
+  PersistentData::Save();
+  Restart();
+  TablesUtil::Load();
+
+  Stats().ClearNew(Zombie, "7");
+  Stats().Pass(20, false);
+  Stats().AddUnlockItem(Supplier, "1");
+  Restart();
+  const Json stored = Json::Parse(PersistentData::GetString(kLifetimeRecordKey));
+  EXPECT_THAT(NewerFieldsIn(stored), testing::UnorderedElementsAreArray(NewerFieldsIn(record)));
+  EXPECT_THAT(Values(Stats().lbJiuYuans), ElementsAre(20, 31));
+  EXPECT_EQ(stored.At("lbJiuYuans").AsArray().at(1).At("fromANewerVersion").At("at").AsString(),
+            "/lbJiuYuans/0");
+  EXPECT_FALSE(Stats().IsNew(Zombie, "7"));
+  EXPECT_TRUE(Stats().IsNew(Supplier, "1"));
 }
 
 TEST_F(StatDataTest, TheRunInProgressHoldsOneRowUntilItEnds) {

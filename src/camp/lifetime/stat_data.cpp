@@ -97,6 +97,7 @@ void UnlockItem::Serialize(JsonArchive& archive) {
   archive.Field("Type", Type);
   archive.Field("ID", ID);
   archive.Field("IsNew", IsNew);
+  archive.KeepUnknown(newerFields);
 }
 
 LeaderboardData::LeaderboardData(int daysOrScore, bool finished)
@@ -107,6 +108,7 @@ void LeaderboardData::Serialize(JsonArchive& archive) {
   archive.Field("difficultId", difficultId);
   archive.Field("time", time);
   archive.Field("isFinish", isFinish);
+  archive.KeepUnknown(newerFields);
 }
 
 StatData& Stats() {
@@ -248,6 +250,7 @@ void StatData::Serialize(JsonArchive& archive) {
   archive.Field("UsedGiftCodes", UsedGiftCodes);
   archive.Field("SkipAdCount", SkipAdCount);
   for (const auto& [key, total] : kTotals) archive.Field(key, this->*total);
+  archive.KeepUnknown(_newerFields);
 }
 
 void StatData::Validate() const {

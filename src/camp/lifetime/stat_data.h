@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "camp/items/item_type.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -24,6 +25,7 @@ struct UnlockItem {
   TuJianItemType Type = TuJianItemType::Zombie;
   std::string ID;
   bool IsNew = false;
+  NewerFields newerFields;
 };
 
 // One run on a leaderboard.
@@ -39,6 +41,7 @@ struct LeaderboardData {
   int difficultId = 3;  // means something only on the score board
   int64_t time = 0;     // Unix seconds
   bool isFinish = false;
+  NewerFields newerFields;
 };
 
 using Leaderboard = std::vector<LeaderboardData>;
@@ -136,6 +139,7 @@ class StatData {
   int _passPerfectMinDay = 0;
   bool _isPassed = false;
   bool _isPassedPerfect = false;
+  NewerFields _newerFields;
 };
 
 // The player's record. It is read on first use, so an empty one can never be saved over the stored one.
