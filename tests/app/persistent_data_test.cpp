@@ -1,8 +1,11 @@
 #include "app/persistent_data.h"
 
+#include "app/resolution.h"
 #include "app/translation.h"
 #include "engine/core/error.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/io/sha1.h"
 #include "support/fresh_test.h"
 
 namespace velkaro {
@@ -62,6 +65,36 @@ TEST_F(PersistentDataTest, EachSaveThatFailsIsToldOnceAndTheFileStaysAsTheLastSa
   PersistentData::Save();
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(Preferences().GetInt(kBattleSpeedKey), 3);
+}
+
+// The options, flags and file of a newer version outlive the player's changes here: keys this version does
+// not know, what such a key holds, and what that version added to the file beside them.
+TEST_F(PersistentDataTest, WhatANewerVersionStoredOutlivesASaveHere) {
+  const Json values = Json::Parse(
+      R"({"i18NEnum":"English","music":0.5,"GuideBuild":"1","GuideNewer":"0","newerOption":{"steps":[1,2]}})");
+  const Json profiles = Json::Parse(R"({"pads":[{"name":"one","deadZone":0.2}]})");
+  WriteFileAtomically(DataFolder() / "preferences.json",
+                      Json(Json::Object{{"checksum", Sha1Hex(values.Dump())},
+                                        {"values", values},
+                                        {"layout", 2},
+                                        {"profiles", profiles}})
+                          .Dump(1));
+  Restart();
+  ASSERT_EQ(PersistentData::GetFloat(kMusicVolumeKey), 0.5f);
+
+  SaveResolution(1280, 720, false);
+  I18NTranslation::SetLanguage(I18NEnum::ChineseTw);
+  PersistentData::SetBool(SK_GuideBuild, true);
+  PersistentData::Save();
+  Restart();
+  const Json stored = Json::Parse(ReadFile(DataFolder() / "preferences.json"));
+  EXPECT_EQ(stored.At("layout"), Json(2));
+  EXPECT_EQ(stored.At("profiles"), profiles);
+  EXPECT_EQ(stored.At("values").At("newerOption"), values.At("newerOption"));
+  EXPECT_TRUE(PersistentData::GetBool("GuideNewer"));
+  EXPECT_TRUE(PersistentData::GetBool(SK_GuideBuild));
+  EXPECT_EQ(PersistentData::GetString(kLanguageKey), "ChineseTw");
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1280x720");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/io/sha1.h"
 #include "support/fresh_test.h"
 
 namespace velkaro {
@@ -74,6 +75,25 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousCopyUsed) {
   EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(DataFolder()),
                                   [&](const auto& kept) { return ReadFile(kept) == damaged; }));
   EXPECT_EQ(Preferences().GetInt("round"), 3);
+}
+
+// A file that holds no values, or none that its checksum vouches for, counts as damaged too, even when the
+// checksum is that of an empty store.
+TEST_F(PreferencesTest, AFileWithoutItsValuesIsSetAsideAndThePreviousCopyUsed) {
+  const fs::path file = DataFolder() / "preferences.json";
+  const std::string emptyStore = Sha1Hex("{}");
+  for (const std::string& text :
+       {std::string("[1]"), std::string(R"({"values":{}})"), std::string(R"({"checksum":5,"values":{}})"),
+        fmt::format(R"({{"checksum":"{}"}})", emptyStore),
+        fmt::format(R"({{"checksum":"{}","values":null}})", emptyStore),
+        fmt::format(R"({{"checksum":"{}","values":[]}})", Sha1Hex("[]"))}) {
+    Store(Prefs(), 1);
+    Store(Prefs(), 2);
+    std::ofstream(file) << text;
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("round"), 1) << text;
+    EXPECT_EQ(ReadFile(Prefs().SetAsideOnOpening()), text);
+  }
 }
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndSaysSo) {

@@ -29,10 +29,10 @@ concept Serializable = requires(T& record, JsonArchive& archive) {
 };
 
 // Writes or reads the fields of one record. A field is a bool, int, int64_t, float, string, enumeration (as
-// its number), point, record, or a vector or shared pointer of those. Null is never written: an empty pointer
-// is written as a default record. On reading, a missing or null field keeps its value, an unknown key is
-// ignored unless the record keeps it (`KeepUnknown`), and a value of the wrong kind throws an error that
-// names its path.
+// its number), point, record, or a vector or shared pointer of those, or a JSON value taken as it is. Null
+// is never written: an empty pointer is written as a default record. On reading, a missing or null field
+// keeps its value, an unknown key is ignored unless the record keeps it (`KeepUnknown`), and a value of the
+// wrong kind throws an error that names its path.
 class JsonArchive {
  public:
   bool IsReading() const { return _source != nullptr; }
@@ -101,6 +101,7 @@ class JsonArchive {
   static void Read(const Json& json, int64_t& value) { value = json.AsInt64(); }
   static void Read(const Json& json, float& value) { value = json.AsFloat(); }
   static void Read(const Json& json, std::string& value) { value = json.AsString(); }
+  static void Read(const Json& json, Json& value) { value = json; }
   static void Read(const Json& json, Vec2& point) {
     point = {json.At("x").AsFloat(), json.At("y").AsFloat()};
   }

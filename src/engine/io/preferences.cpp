@@ -5,6 +5,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/service.h"
 #include "engine/io/files.h"
+#include "engine/io/json_archive.h"
 #include "engine/io/sha1.h"
 
 namespace velkaro {
@@ -13,17 +14,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The checksum catches damage that leaves the file valid JSON.
-std::string Encode(const Json& values) {
-  return Json(Json::Object{{"checksum", Sha1Hex(values.Dump())}, {"values", values}}).Dump(1);
+// The file around the values. The checksum catches damage that leaves the file valid JSON.
+struct StoredFile {
+  void Serialize(JsonArchive& archive) {
+    archive.Field("checksum", checksum);
+    archive.Field("values", values);
+    archive.KeepUnknown(newerFields);
+  }
+
+  std::string checksum;
+  Json values;
+  NewerFields newerFields;
+};
+
+std::string Encode(const Json& values, const NewerFields& newerFields) {
+  return JsonArchive::Write(StoredFile{Sha1Hex(values.Dump()), values, newerFields}).Dump(1);
 }
 
-Json Decode(std::string_view text) {
-  const Json file = Json::Parse(text);
-  const Json& values = file.At("values");
-  if (!values.IsObject() || file.At("checksum") != Json(Sha1Hex(values.Dump())))
-    throw Error("wrong checksum");
-  return values;
+StoredFile Decode(std::string_view text) {
+  StoredFile file;
+  JsonArchive::Read(Json::Parse(text), file);
+  if (!file.values.IsObject() || file.checksum != Sha1Hex(file.values.Dump())) throw Error("wrong checksum");
+  return file;
 }
 
 }  // namespace
@@ -40,7 +52,9 @@ bool Preferences::Load(const fs::path& file) {
   if (!fs::exists(file, failure)) return false;
   try {
     std::string text = ReadFile(file);
-    _values = Decode(text);
+    StoredFile stored = Decode(text);
+    _values = std::move(stored.values);
+    _newerFileFields = std::move(stored.newerFields);
     _stored = std::move(text);
     return true;
   } catch (const Error& error) {
@@ -84,7 +98,7 @@ void Preferences::Delete(std::string_view key) {
 bool Preferences::Save() {
   try {
     if (_blocked) throw Error("an unreadable file is in the way");
-    std::string text = Encode(_values);
+    std::string text = Encode(_values, _newerFileFields);
     if (text == _stored && fs::exists(_file)) return true;
     if (!_stored.empty()) WriteFileAtomically(_fallback, _stored);
     WriteFileAtomically(_file, text);

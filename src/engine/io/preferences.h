@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/io/json.h"
+#include "engine/io/newer_fields.h"
 
 namespace velkaro {
 
@@ -47,6 +48,8 @@ class Preferences {
   std::filesystem::path _file;
   std::filesystem::path _fallback;
   Json _values = Json::Object();
+  // What a newer version wrote in the file beside the values.
+  NewerFields _newerFileFields;
   // The last good content on disk.
   std::string _stored;
   // An unreadable file could not be moved out of the way.
