@@ -56,6 +56,9 @@ void StartGamePanel::OnEnable() {
   UpdateTip();
   _nextTip.Repeat(kTipSeconds, kTipSeconds, {this, &StartGamePanel::UpdateTip});
   SetLabel("Start/Text", GameManager::HasGameData() ? kResume : kBegin);
+  // The run's ground from the first frame, so that its picture, as large as the screen, is made and taken in
+  // behind the loading screen rather than as the day comes up over it.
+  Ground::Instance().Show(PersistentData::GetInt(kBattleGroundKey));
   if (OpensOnTheStory()) {
     Canvas().RasteriseBackdropAhead(kFirstRunStory);
   } else {

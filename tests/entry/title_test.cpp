@@ -108,6 +108,8 @@ TEST_F(TitleTest, AVeteranSkipsBothTips) {
   EXPECT_EQ(At("FaZheConfigModal").Scale(), Vec2(0.4f));
   Wait(2);
   SetOut();
+  // Already behind the loading screen.
+  EXPECT_TRUE(StandsOn(3));
   Tap("StartGamePanel/Start");
   EXPECT_TRUE(IsPlaying(AudioId{"295"}));
   WaitFor("ZiMuModal");

@@ -1,5 +1,7 @@
 #include "night/field/ground.h"
 
+#include <utility>
+
 #include "engine/core/service.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite.h"
@@ -28,6 +30,7 @@ void Ground::OnAfterAnimation() {
 
 void Ground::Show(int number) {
   if (number < 1 || number > kCount) number = 1;
+  if (std::exchange(_shown, number) == number) return;
   Get<Sprite>().SetPicture(fmt::format("FightBg/{}", number));
   Child("Scenery").DestroyChildren();
   Instantiate(fmt::format("Prefabs/Game/Scenery/{}", number), Child("Scenery"));

@@ -13,7 +13,7 @@ class Ground : public Behaviour {
   static constexpr int kCount = 4;
 
   static Ground& Instance();
-  // A number that is no ground's gives the first.
+  // A number that is no ground's gives the first. The ground already shown stays as it is.
   void Show(int number);
 
  private:
@@ -22,6 +22,8 @@ class Ground : public Behaviour {
   void OnAfterAnimation() override;
 
   Ref<GlobalLight> _light;
+  // None until one is shown.
+  int _shown = 0;
 };
 
 }  // namespace velkaro
