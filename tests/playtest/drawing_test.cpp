@@ -64,10 +64,10 @@ TEST_F(DrawnRunTest, ADrawnRunIsTheSameRunAndNotesItsMemoryOnItsFirstDay) {
     EXPECT_EQ(drawn[1].At(field), plain[0].At(field)) << field;
 }
 
-TEST_F(DrawnRunTest, DialogTimesNamesTheWindowsThatATourOpens) {
+TEST_F(DrawnRunTest, DialogTimesNamesTheWindowsThatATourOpensAndTheTour) {
   const Outcome run = Playtest("--size 1280x720 dialog-times framework-dialogs");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_THAT(run.out, testing::HasSubstr("ms  Dialog2\n"));
+  EXPECT_THAT(run.out, testing::ContainsRegex("ms  Dialog2 +in framework-dialogs\n"));
   EXPECT_THAT(run.out, testing::HasSubstr("Repeated openings"));
 }
 

@@ -34,8 +34,12 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The slowest opening of each window, in milliseconds.
-using Slowest = std::map<std::string, double>;
+// The slowest opening of each window: its milliseconds and the tour in which it came.
+struct Opening {
+  double milliseconds = 0;
+  std::string tour;
+};
+using Slowest = std::map<std::string, Opening>;
 
 class OpeningClock {
  public:
@@ -46,8 +50,8 @@ class OpeningClock {
     const double spent = ThreadMilliseconds() - _since;
     if (top) {
       ++openings;
-      double& slowest = (_seen.insert(top->Name()).second ? first : repeated)[top->Name()];
-      slowest = std::max(slowest, spent);
+      Opening& slowest = (_seen.insert(top->Name()).second ? first : repeated)[top->Name()];
+      if (spent > slowest.milliseconds) slowest = {spent, TourUnderWay()};
     } else if (drawn) {
       frames.push_back(spent);
     }
@@ -98,13 +102,16 @@ class OpeningClock {
 };
 
 void List(std::string_view what, const Slowest& slowest, double limit, std::ostream& out) {
-  std::vector<std::pair<std::string, double>> sorted(slowest.begin(), slowest.end());
-  std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
-  const auto over = std::ranges::count_if(sorted, [&](const auto& window) { return window.second >= limit; });
+  std::vector<std::pair<std::string, Opening>> sorted(slowest.begin(), slowest.end());
+  std::ranges::sort(
+      sorted, [](const auto& a, const auto& b) { return a.second.milliseconds > b.second.milliseconds; });
+  const auto over =
+      std::ranges::count_if(sorted, [&](const auto& window) { return window.second.milliseconds >= limit; });
   out << fmt::format("{} openings of {} windows, {} at {} ms or more; the slowest:\n", what, sorted.size(),
                      over, limit);
   for (size_t i = 0; i < std::min(kListed, sorted.size()); ++i)
-    out << fmt::format("  {:8.2f} ms  {}\n", sorted[i].second, sorted[i].first);
+    out << fmt::format("  {:8.2f} ms  {:<28} in {}\n", sorted[i].second.milliseconds, sorted[i].first,
+                       sorted[i].second.tour);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 namespace velkaro {
 namespace {
 
+std::string underWay;
+
 auto& Tours() {
   static std::map<std::string, std::function<void(Tour&)>> tours;
   return tours;
@@ -40,19 +42,24 @@ void Tour::BootEngineOnly() {
   RegisterEngineBehaviours();
 }
 
-void Tour::ContinueToRations(int ground) {
+void Tour::ContinueToNews(int ground) {
   if (!LiveCamp()) StartNewRun();
-  // A run that was saved has been through the walkthrough, which comes before its first rations.
-  PersistentData::SetBool(kDayGuideDoneKey, true);
+  // Drawn when the run was set up, or after the last one was abandoned.
+  PersistentData::SetInt(kBattleGroundKey, ground);
   SaveAndLeaveRun();
   BootToTitle(_options);
   Tap("EnterPanel/Screen/ContinueGame");
   Tap("Dialog/Content/OkBtn");
   WaitForScene("Game");
-  Object& start = WaitFor("StartGamePanel/Start");
-  PersistentData::SetInt(kBattleGroundKey, ground);
-  Tap(start);
-  Tap(WaitFor("ZiMuModal/EnterBtn"));
+  Tap(WaitFor("StartGamePanel/Start"));
+  WaitFor("ZiMuModal/EnterBtn");
+}
+
+void Tour::ContinueToRations(int ground) {
+  // The walkthrough comes before a run's first rations.
+  PersistentData::SetBool(kDayGuideDoneKey, true);
+  ContinueToNews(ground);
+  Tap("ZiMuModal/EnterBtn");
   WaitFor("ZiMuFenPeiModal/Content/OkBtn");
 }
 
@@ -100,14 +107,18 @@ void WriteGallery(const std::filesystem::path& folder, const std::string& filter
     own.dataFolder = dataFolder.Path();
     SetDataFolder(dataFolder.Path());
     Tour tour(folder, own, checks);
+    underWay = name;
     try {
       walk(tour);
     } catch (const std::exception& error) {
       LogError("{}: {}", name, error.what());
     }
     ResetServices();
+    underWay.clear();
   }
   if (!any) throw Error("No tour has '{}' in its name", filter);
 }
+
+const std::string& TourUnderWay() { return underWay; }
 
 }  // namespace velkaro

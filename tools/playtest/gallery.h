@@ -19,8 +19,11 @@ class Tour : public BattleDriver {
   void BootEngineOnly();
   const GameOptions& Options() const { return _options; }
   // Saves the live run and comes back to it by the way a player has: the title, Continue, and the morning's
-  // news, on the battleground `ground`. The rations are left open; the second goes on to the day screen
-  // once they are served. Look survivors and buildings up afresh.
+  // news, on the battleground `ground`. The first leaves the news open with the reports that the run was
+  // saved with; the second goes on to the rations and leaves them open, as a run that has been through the
+  // walkthrough; the third goes on to the day screen once they are served. Look survivors and buildings up
+  // afresh.
+  void ContinueToNews(int ground = 1);
   void ContinueToRations(int ground = 1);
   void ContinueToDay(int ground = 1);
   // From the day screen into the night by the one way a player has: the day's end, then nightfall.
@@ -47,5 +50,7 @@ struct GalleryTour {
 // Walks the tours whose names contain `filter`. With no `checks`, they only walk.
 void WriteGallery(const std::filesystem::path& folder, const std::string& filter, const GameOptions& options,
                   bool checks = true);
+// The name of the tour being walked, or empty between tours.
+const std::string& TourUnderWay();
 
 }  // namespace velkaro

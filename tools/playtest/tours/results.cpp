@@ -3,7 +3,6 @@
 #include "config/global_keys.h"
 #include "playtest/gallery.h"
 #include "ui/framework/canvas_ui.h"
-#include "ui/night/morning/zi_mu_modal.h"
 #include "ui/night/results/fail_end_modal.h"
 #include "ui/night/results/fail_modal.h"
 
@@ -16,20 +15,20 @@ void EnterLateCamp(Tour& tour) {
   tour.EnterCamp();
 }
 
+// By the way a player comes to it: the run is saved with these reports and continued from the title.
 void ShowNews(Tour& tour, const std::string& name, std::vector<ReportInst> reports) {
   Camp().Reports = std::move(reports);
-  const Object& news = Canvas().ShowModal<ZiMuModal>().Self();
-  tour.Show(name, &news, 8);
-  Canvas().CloseModal();
+  tour.ContinueToNews();
+  tour.Show(name, &tour.At("ZiMuModal"), 8);
 }
 
 const GalleryTour kNews("results-news", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
   const std::vector<ReportInst> firstNews = StartNewRun().Reports;
-  tour.EnterCamp();
   ShowNews(tour, "results-news-first", firstNews);
 
-  EnterLateCamp(tour);
+  tour.BootToTitle(tour.Options());
+  StartLateRun();
   // The failed trial's report reads the subject's infection after the trial has raised it.
   Camp().Survivors().front()->ganRanDu += Global(kHumanTrialInfection);
   using enum ReportId;

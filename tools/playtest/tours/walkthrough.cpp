@@ -1,7 +1,5 @@
 #include "playtest/gallery.h"
 #include "ui/day/guide/guide_steps.h"
-#include "ui/framework/canvas_ui.h"
-#include "ui/night/morning/zi_mu_modal.h"
 
 namespace velkaro {
 namespace {
@@ -18,10 +16,9 @@ void ShowSteps(Tour& tour, std::string_view name, size_t count) {
 
 const GalleryTour kDay("walkthrough-day", [](Tour& tour) {
   tour.BootToTitle(tour.Options());
-  tour.EnterCamp();
-  Canvas().ShowModal<ZiMuModal>().SetFromStart();
-  tour.Frames();
-  tour.Tap(tour.WaitFor("ZiMuModal/EnterBtn"));
+  // A first run that was left before its walkthrough, and continued.
+  tour.ContinueToNews();
+  tour.Tap("ZiMuModal/EnterBtn");
   tour.WaitFor("GuidePanel/StartTipPanel/OkButton");
   tour.Show("walkthrough-day-start");
   tour.Tap("GuidePanel/StartTipPanel/OkButton");
