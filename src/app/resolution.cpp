@@ -43,4 +43,9 @@ void ApplySavedResolution() {
   Screen().SetResolution({RoundToInt(size.x), RoundToInt(size.y)}, false);
 }
 
+void SwitchSavedFullScreen(glm::ivec2 windowedSize, bool fullScreen) {
+  SaveResolution(windowedSize.x, windowedSize.y, fullScreen);
+  ApplySavedResolution();
+}
+
 }  // namespace velkaro

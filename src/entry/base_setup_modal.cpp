@@ -4,6 +4,7 @@
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
 #include "app/resolution.h"
+#include "engine/app/screen.h"
 #include "engine/ui/slider.h"
 #include "entry/resolution_modal.h"
 #include "rules/my_util.h"
@@ -23,6 +24,8 @@ void BaseSetupModal::OnCreate() {
 }
 
 void BaseSetupModal::OnStart() {
+  // The full-screen key may change it while the dialog is open.
+  Screen().OnResolutionAsked.Connect(this, [this](glm::ivec2, bool) { OnActiveModal(); });
   BindVolume("Content/Music", kMusicVolumeKey, [](float volume) { Audio().SetBgVolumn(volume); });
   BindVolume("Content/SoundEffect", kEffectVolumeKey, [](float volume) { Audio().SetEffectVolumn(volume); });
 }

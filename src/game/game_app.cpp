@@ -119,6 +119,8 @@ Routine GameApp::Start() {
   Template::LoadScene(kBridgeScene);
   Template::LoadScene(EnterScene().SceneName());
   ApplySavedResolution();
+  // Not before: until the preferences are read, a save would write over them.
+  Screen().OnFullScreenSwitchAsked.Connect(this, &SwitchSavedFullScreen);
   Audio().PlayBackground(kTitleMusic);
   co_await PlatformLogin();
 }

@@ -79,6 +79,21 @@ TEST_F(SettingsTest, TheChosenResolutionIsStoredAppliedAndShown) {
   EXPECT_TRUE(Screen().IsFullScreen());
 }
 
+// As the window does on F11 or Alt+Enter: the key is the player's choice as much as the dialog is, so the
+// settings show it and the next start keeps it.
+TEST_F(SettingsTest, TheFullScreenKeyIsStoredAndShownAsTheChoice) {
+  ApplyResolution("#1");
+  Screen().SwitchFullScreen({1280, 720});
+  EXPECT_TRUE(Screen().IsFullScreen());
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "0x0");
+  EXPECT_EQ(Text(Part("Resolution")), "Full screen");
+
+  Screen().SwitchFullScreen({1000, 700});
+  EXPECT_FALSE(Screen().IsFullScreen());
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1000x700");
+  EXPECT_EQ(Text(Part("Resolution")), "1000 × 700");
+}
+
 TEST_F(SettingsTest, OkWithNoChangeKeepsTheResolution) {
   for (const std::string stored : {"1600x900", "0x0", "1000x700"}) {
     PersistentData::SetString(SK_RESOLUTION, stored);

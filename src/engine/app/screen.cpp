@@ -10,6 +10,14 @@ void ScreenState::SetResolution(glm::ivec2 size, bool fullScreen) {
   OnResolutionAsked.Raise(size, fullScreen);
 }
 
+void ScreenState::SwitchFullScreen(glm::ivec2 windowedSize) {
+  if (OnFullScreenSwitchAsked.HasListeners()) {
+    OnFullScreenSwitchAsked.Raise(windowedSize, !_fullScreen);
+  } else {
+    SetResolution(windowedSize, !_fullScreen);
+  }
+}
+
 void ScreenState::Quit(int exitCode) {
   _quitting = true;
   _exitCode = exitCode;

@@ -25,6 +25,9 @@ class ScreenState {
 
   // Full screen uses the display's own size.
   void SetResolution(glm::ivec2 size, bool fullScreen);
+  // The player's key for full screen, from a window of the given size. Whoever keeps the player's choice of
+  // resolution answers it, so that the choice follows the key; with no one, the window just switches.
+  void SwitchFullScreen(glm::ivec2 windowedSize);
   // 0 leaves only the display's refresh rate.
   int FrameRateCap() const { return _frameRateCap; }
   void SetFrameRateCap(int framesPerSecond) { _frameRateCap = framesPerSecond; }
@@ -42,6 +45,8 @@ class ScreenState {
   Signal<> OnResized;
   // Raised for the window.
   Signal<glm::ivec2, bool> OnResolutionAsked;
+  // The size to go back to, and whether full screen is asked for.
+  Signal<glm::ivec2, bool> OnFullScreenSwitchAsked;
 
   // For the window.
   void SetActualSize(Vec2 size);

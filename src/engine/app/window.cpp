@@ -131,7 +131,7 @@ class Window : public Tracked {
       if (event.type == SDL_QUIT) {
         Screen().Quit();
       } else if (SwitchesFullScreen(event)) {
-        Screen().SetResolution(_windowedSize, !Screen().IsFullScreen());
+        Screen().SwitchFullScreen(_windowedSize);
       } else {
         _input.Handle(event, _pixelsPerPoint);
       }
