@@ -16,6 +16,10 @@ void GamepadCursor::SetCursorPos(Vec2 pos) {
   Marker().SetPosition(InsideEdges(pos));
 }
 
+float GamepadCursor::CursorSpeed() const {
+  return _cursorSpeed * Length(Screen().Size()) / Length(kReferenceSize);
+}
+
 void GamepadCursor::CursorAlfa(float alfa) { Marker().Get<Image>().SetAlpha(glm::clamp(alfa, 0.0f, 1.0f)); }
 
 void GamepadCursor::Configure(const Attributes& attributes) {
@@ -74,7 +78,7 @@ void GamepadCursor::UpdateMotion() {
   mouse.leftButton = IsButtonHeld(*pad) || IsTriggerHeld(*pad);
   // A worn stick on a gamepad that lies on the desk must not pull the pointer away from the real mouse.
   if (CurrentControlScheme() == ControlScheme::Gamepad) {
-    mouse.position = InsideEdges(mouse.position + Stick(*pad) * _cursorSpeed * Time().RealDelta());
+    mouse.position = InsideEdges(mouse.position + Stick(*pad) * CursorSpeed() * Time().RealDelta());
     Marker().SetPosition(mouse.position);
   }
   Input().SetVirtualMouse(mouse);

@@ -10,8 +10,10 @@ namespace velkaro {
 // Turns the gamepad into a mouse: a stick moves it, and a button or trigger presses it. Its image "Cursor"
 // follows whichever mouse is in use, and hides when that rests.
 //
-// Attributes: speed, edge, hide-real-mouse, idle-time (0: never hide), stick (left, right, both), button
-// (north, south, east, west, none), trigger (lb, lt, rb, rt, lt-rt, lb-rb, none).
+// Attributes: speed (screen pixels a second at full tilt on a screen of the reference size; a larger or
+// smaller screen moves it as much faster or slower as its diagonal is longer or shorter, so that crossing the
+// screen takes as long on any of them), edge, hide-real-mouse, idle-time (0: never hide), stick (left, right,
+// both), button (north, south, east, west, none), trigger (lb, lt, rb, rt, lt-rt, lb-rb, none).
 class GamepadCursor : public Behaviour {
  public:
   enum class GamepadStick { Left, Right, Both };
@@ -24,7 +26,8 @@ class GamepadCursor : public Behaviour {
   void SetCursorPos(Vec2 pos);
 
   ControlScheme CurrentControlScheme() const { return Input().Scheme(); }
-  float CursorSpeed() const { return _cursorSpeed; }
+  // Screen pixels a second at full tilt, on this screen.
+  float CursorSpeed() const;
   // It keeps this far from the edges of the screen.
   float Edge() const { return _padding; }
   // A stick's tilt on a curve that is gentle near the centre.
@@ -48,7 +51,7 @@ class GamepadCursor : public Behaviour {
   bool IsTriggerHeld(const Gamepad& pad) const;
   Vec2 InsideEdges(Vec2 pos) const;
 
-  // Screen pixels a second at full tilt.
+  // Screen pixels a second at full tilt on a screen of the reference size.
   float _cursorSpeed = 1000;
   float _padding = 35;
   bool _hideRealMouse = true;

@@ -198,13 +198,13 @@ TEST_F(NavigationTest, EscapeIsLeftToThePanels) {
 }
 
 TEST_F(NavigationTest, TheStickMovesTheCursorInRealTimeWithinTheEdges) {
-  Open(R"(<Button name="Go" at="500 0"/>)");
+  Open(R"(<Button name="Go" at="800 0"/>)");
   EXPECT_FALSE(IsCursorShown());
   Time().SetScale(0);
   Tilt(PadAxis::LeftX, 1);
   Frames(29);
   Tilt(PadAxis::LeftX, 0);
-  EXPECT_NEAR(Cursor().x, kMiddle.x + 500, 0.1f);
+  EXPECT_NEAR(Cursor().x, kMiddle.x + 800, 0.1f);
   EXPECT_TRUE(IsCursorShown());
   EXPECT_FALSE(Screen().IsPointerVisible());
 
@@ -213,6 +213,21 @@ TEST_F(NavigationTest, TheStickMovesTheCursorInRealTimeWithinTheEdges) {
   Tilt(PadAxis::LeftY, -1);
   Wait(1);
   EXPECT_NEAR(Cursor().y, 35, 0.1f);
+}
+
+TEST_F(NavigationTest, TheStickCrossesScreensOfAnySizeInTheSameTime) {
+  Open("");
+  for (const Vec2 screen : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(3840, 2160)}) {
+    Screen().SetActualSize(screen);
+    MoveTo({screen.x / 4, screen.y / 2});
+    const float start = Cursor().x;
+    Tilt(PadAxis::LeftX, 1);
+    Frames(29);
+    Tilt(PadAxis::LeftX, 0);
+    // Half a second at full tilt, as on the screen of the reference size.
+    EXPECT_NEAR((Cursor().x - start) / Length(screen), 800 / Length(kReferenceSize), 1e-4f) << screen.x;
+  }
+  Screen().SetActualSize(kReferenceSize);
 }
 
 TEST_F(NavigationTest, TheCursorHidesAtRestAndHandsItsPlaceBackToTheMouse) {
