@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,13 @@ Vec2 ScreenCenter(const Object& target) {
   const Vec2 center = target.AsWidget() ? MyHelper::CenterPos(target) : target.Position();
   const auto canvas = target.TryGetInParents<CanvasRoot>();
   return canvas && !canvas->IsInWorld() ? center : Camera::ToScreen(center);
+}
+
+// A control that has slid off the screen, such as a button waiting beside it, cannot take the cursor. A row
+// of a list that runs past the screen's edge can, as stepping to it scrolls it into view.
+bool IsOffScreen(const Object& target) {
+  return !target.TryGetInParents<ScrollView>() &&
+         !Rect{Vec2(0), Screen().Size()}.Contains(ScreenCenter(target));
 }
 
 template <class T, class Filter>
@@ -173,7 +181,8 @@ void ShouBingOpUI::Navigate(Vec2 direction) {
 
   Targets candidates = FocusableTransforms(*window);
   std::erase_if(candidates, [&](const Ref<Object>& target) {
-    return target == focus || glm::dot(ScreenCenter(*target) - bound, direction) <= kInLine;
+    return target == focus || glm::dot(ScreenCenter(*target) - bound, direction) <= kInLine ||
+           IsOffScreen(*target);
   });
   const auto nearest = std::ranges::min_element(
       candidates, {}, [&](const Ref<Object>& target) { return Distance(ScreenCenter(*target), cursor); });

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, SteeringTest,
 
 TEST_P(SteeringTest, StepsToTheNearestControlBeyondTheFocusAndTapsItOnce) {
   Open(R"(<Button name="A" at="-300 0"/><Button name="B" at="300 0"/><Button name="C" at="320 400"/>
-          <Button name="Hidden" at="100 0" active="false"/><Button name="Large" at="-700 -300" size="400 300"/>)");
+          <Button name="Hidden" at="100 0" active="false"/><Button name="Large" at="-700 -300" size="400 300"/>
+          <Button name="Away" at="1200 0"/>)");
   Steer("d!d!d!a!a!a!s!w!");
   EXPECT_EQ(taps, "BCCBAAAC");
 }
