@@ -213,6 +213,29 @@ TEST_F(ChestTest, TheHintShowsUntilAChestHasBeenTapped) {
   EXPECT_FALSE(DropChest(kEast).Child("Canvas/Tip").IsActive());
 }
 
+TEST_F(ChestTest, ChestsDroppedTogetherShowTheHintOneAtATimeUntilOneIsTapped) {
+  const Ref<Chest> first = DropChest(kWest);
+  const Chest& second = DropChest(kEast);
+  const Chest& third = DropChest({0, 3});
+  const auto hinted = [&] {
+    std::vector<bool> shown;
+    for (const Chest* chest : std::initializer_list<const Chest*>{first.Get(), &second, &third})
+      shown.push_back(chest && chest->Child("Canvas/Tip").IsActive());
+    return shown;
+  };
+  EXPECT_THAT(hinted(), ElementsAre(true, false, false));
+
+  Actor(0).Self().SetPosition(first->Position() + Vec2(1, 0));
+  first->SetMoveSurvivor(Actor(0));
+  WaitUntil([&] { return !first || first->IsOpened(); }, 15, "the first chest open");
+  EXPECT_THAT(hinted(), ElementsAre(false, true, false));
+  EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 0);
+
+  TapWorld(second.Position());
+  EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 1);
+  EXPECT_THAT(hinted(), ElementsAre(false, false, false));
+}
+
 TEST_F(ChestTest, AfterTheLastZombieWaitingChestsOpenAndWorkIsFinishedAtOnce) {
   const Chest& waiting = DropChest(kWest);
   const Chest& begun = Sent(Opening);

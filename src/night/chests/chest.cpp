@@ -1,5 +1,7 @@
 #include "night/chests/chest.h"
 
+#include <algorithm>
+
 #include "app/audio_manager.h"
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
@@ -82,7 +84,9 @@ void Chest::OnCreate() {
 void Chest::OnStart() {
   PlayAudioEffect(kDropSound);
   StartRoutine(CountDown());
-  if (PersistentData::GetInt(kChestHintKey) == 0) ShowHint();
+  const bool isHintShown = std::ranges::any_of(
+      Fight().AllChests(), [](const Ref<Chest>& other) { return other->Child("Canvas/Tip").IsActiveSelf(); });
+  if (PersistentData::GetInt(kChestHintKey) == 0 && !isHintShown) ShowHint();
 }
 
 void Chest::ShowClose(bool show) {
@@ -97,6 +101,20 @@ void Chest::ShowHint() {
   SetShown("Canvas/Tip", true);
   Child("Canvas/Tip").SetScale(facing);
   Child("Canvas/Tip/Text").SetScale(facing);
+}
+
+// Chests dropped together would bury each other under their hints, so one shows it at a time. When that chest
+// goes untapped, the hint moves on to the oldest one still waiting.
+void Chest::HideHint() {
+  if (!Child("Canvas/Tip").IsActiveSelf()) return;
+  SetShown("Canvas/Tip", false);
+  if (PersistentData::GetInt(kChestHintKey) != 0 || AreZombiesFinished()) return;
+  for (const Ref<Chest>& other : Fight().AllChests()) {
+    if (other != this && other->IsIdle()) {
+      other->ShowHint();
+      return;
+    }
+  }
 }
 
 HealtherController* Chest::NowSurvivorController() const {
@@ -122,7 +140,7 @@ void Chest::SendNearestSurvivor() {
   if (Child("Canvas/Tip").IsActiveSelf()) {
     PersistentData::SetInt(kChestHintKey, 1);
     PersistentData::Save();
-    SetShown("Canvas/Tip", false);
+    HideHint();
   }
   const Ref<SurvivorController> nearest = GameUtils::FindMinDistance(
       SurvivorManager::Instance().AllSurvivors(), Position(),
@@ -341,7 +359,7 @@ void Chest::ShowOpened() {
   Child(kOpeningMark).Child("Progress").SetActive(false);
   SetShown(kMoveMark, false);
   SetShown("Canvas/Time", false);
-  SetShown("Canvas/Tip", false);
+  HideHint();
   HideClose();
 }
 
@@ -363,7 +381,7 @@ void Chest::TimeOut() {
   LogInfo("Timeout");
   SetShown(kOpeningMark, false);
   SetShown(kMoveMark, false);
-  SetShown("Canvas/Tip", false);
+  HideHint();
   SetShown("Canvas/Timeout", true);
   HideClose();
   Canvas().ShowTip(kVanished);

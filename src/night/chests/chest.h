@@ -43,6 +43,7 @@ class Chest : public BaseUi, public PressListener, public TriggerListener {
   }
   void ShowClose(bool show);
   void ShowHint();
+  void HideHint();
   void SendNearestSurvivor();
   void OnCloseClick();
 
