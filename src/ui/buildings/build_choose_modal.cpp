@@ -46,20 +46,19 @@ void Still(Widget& part, float opacity) {
   part.SetOpacity(opacity);
 }
 
-// The day's store buttons along the right edge, which the sheet and its buttons lie over.
-void ShowStoreButtons(bool shown) {
-  if (const Ref<DayPanel> day = Canvas().FindPanel<DayPanel>()) day->Self().Child("Right").SetActive(shown);
+void MakeRoomOnTheDay(bool placing) {
+  if (const Ref<DayPanel> day = Canvas().FindPanel<DayPanel>()) day->MakeRoomForPlacing(placing);
 }
 
 }  // namespace
 
 int BuildTileView::Pos() const { return ParseInt(Self().Name()); }
 
-// The camp's own buildings would stand in the way of the map, and the store buttons peek out between the
-// sheet's parts.
+// The camp's own buildings would stand in the way of the map, and the day's store buttons and end-of-day hint
+// would peek out between the sheet's parts or lie under its buttons.
 void BuildChooseModal::OnCreate() {
   if (const Ref<Builds> builds = Builds::Find()) builds->Self().SetActive(false);
-  ShowStoreButtons(false);
+  MakeRoomOnTheDay(true);
   AddEventListener("OkBtn").OnClick(this, &BuildChooseModal::Build);
   AddCloseListener("CancelBtn", kCancelSound);
 }
@@ -67,7 +66,7 @@ void BuildChooseModal::OnCreate() {
 void BuildChooseModal::OnDestroy() {
   KillTweens(this);
   if (const Ref<Builds> builds = Builds::Find()) builds->Self().SetActive(true);
-  ShowStoreButtons(true);
+  MakeRoomOnTheDay(false);
 }
 
 void BuildChooseModal::Set(const cfg::Build& build) {

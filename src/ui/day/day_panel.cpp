@@ -200,10 +200,20 @@ bool DayPanel::LeavesInReach(const Rect& screenArea) const {
   });
 }
 
-void DayPanel::GuideFight() { SetShown("GuideFight", true); }
+void DayPanel::MakeRoomForPlacing(bool placing) {
+  _isPlacing = placing;
+  Child("Right").SetActive(!placing);
+  SetShown("GuideFight", _isFightHintDue && !placing);
+}
+
+void DayPanel::GuideFight() {
+  _isFightHintDue = true;
+  SetShown("GuideFight", !_isPlacing);
+}
 
 void DayPanel::EndDay() {
   _guideFight.Cancel();
+  _isFightHintDue = false;
   FinishHint(Child("GuideFight"), SK_GuideFight);
   Canvas().ShowModal<FightConfirmModal>().Set({this, &DayPanel::LaunchToNight});
 }

@@ -24,6 +24,10 @@ class DayPanel : public BaseUi {
   // gamepad's pointer, so that a tap anywhere in it reaches the field.
   bool LeavesInReach(const Rect& screenArea) const;
 
+  // While a building is being placed, its sheet and buttons cover the right edge: the store buttons make way
+  // for them, and the end-of-day hint waits until the sheet has gone.
+  void MakeRoomForPlacing(bool placing);
+
   // Closes the day, once it is settled who fights.
   void LaunchToNight();
   // Clears away what belongs to the day (its hints, the marks of newcomers, the visitors, the dust, the
@@ -80,6 +84,9 @@ class DayPanel : public BaseUi {
   void UpdateYiQing();
 
   Timer _guideFight;
+  // The end-of-day hint is due, and shows whenever no building is being placed.
+  bool _isFightHintDue = false;
+  bool _isPlacing = false;
   // A new kind of zombie is waiting to be shown.
   bool _zombieNewTip = false;
 };

@@ -190,6 +190,30 @@ TEST_F(BuildLifeTest, TheStoreButtonsStepAsideWhileTheMapIsUp) {
   EXPECT_TRUE(IsShown("DayPanel/Right/TanSuoBtn"));
 }
 
+// The end-of-day hint stands above its button, where the sheet's buttons are, so it waits while the map is
+// up: whether it was showing already or comes due meanwhile, it shows again once the map has closed.
+TEST_F(BuildLifeTest, TheEndOfDayHintWaitsWhileTheMapIsUp) {
+  SetCoins(5000);
+  EnterDay();
+  const auto openMap = [&] {
+    Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
+    Tap("BuildListModal/Content/List/Viewport/Content/2/BuildBtn");
+  };
+  openMap();
+  Wait(GlobalSeconds(kEndDayHintDelay) + 0.1f);
+  EXPECT_FALSE(IsShown("DayPanel/GuideFight"));
+  Tap("BuildChooseModal/CancelBtn");
+  EXPECT_TRUE(IsShown("DayPanel/GuideFight"));
+
+  while (Ui().HasModal()) Key("escape");
+  openMap();
+  EXPECT_FALSE(IsShown("DayPanel/GuideFight"));
+  Tap("BuildChooseModal/List/3");
+  Tap("BuildChooseModal/OkBtn");
+  EXPECT_FALSE(Find("BuildChooseModal"));
+  EXPECT_TRUE(IsShown("DayPanel/GuideFight"));
+}
+
 // The map tells what each plot holds: a repair hides a level-up, and a building still going up is marked so.
 TEST_F(BuildLifeTest, TheMapMarksTheWorkOnEachPlot) {
   const BuildPtr farm = Erect(kFarm);
