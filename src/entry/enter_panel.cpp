@@ -31,6 +31,7 @@
 #include "entry/tu_jian_modal.h"
 #include "night/field/ground.h"
 #include "rules/game_utils.h"
+#include "ui/buildings/build_det_modal.h"
 #include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/ui_geometry.h"
@@ -116,6 +117,7 @@ void EnterPanel::OnCreate() {
   DayPanel::RasteriseAhead();
   if (!GameManager::HasGameData()) DifficultChooseModal::RasteriseAhead();
   TuJianModal::RasteriseAhead();
+  BuildDetModal::RasteriseAhead();
   // The gamepad's cancel is heard by its cursor.
   Input().OnCancel.Connect(this, [](const InputAction& action) {
     if (action.control == "escape") Canvas().CloseModalByCancel();

@@ -7,7 +7,10 @@
 #include "camp/builds/build_handler_factory.h"
 #include "camp/camp_manager.h"
 #include "config/build_rows.h"
+#include "config/tables.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "ui/buildings/build_attr_view.h"
 #include "ui/buildings/build_upgrade_modal.h"
@@ -47,6 +50,18 @@ const std::map<std::string, AudioId, std::less<>> kOpenSounds{
 void BuildDetModal::Show(const BuildPtr& build, bool playAudio) {
   if (build->IsUnderConstruction()) return;
   Canvas().ShowModal<BuildDetModal>(std::string(kPath)).SetBuild(build, playAudio);
+}
+
+void BuildDetModal::RasteriseAhead() {
+  Canvas().RasteriseAhead(kPath, [](Object& sheet) {
+    auto& picture = sheet.Get<Image>("Content/Picture");
+    auto& skill = sheet.Get<Image>("Content/SkillIcon/Image");
+    for (const cfg::Build& kind : Tables().TbBuild.DataList()) {
+      picture.SetPicture("BuildIcon/build" + kind.Id);
+      skill.SetPicture("BuildIcon/skill" + kind.Id);
+      for (Image* image : {&picture, &skill}) Canvas().Self().Get<CanvasRoot>().RasteriseAhead(image->Self());
+    }
+  });
 }
 
 void BuildDetModal::OnCreate() {

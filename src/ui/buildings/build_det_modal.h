@@ -16,6 +16,9 @@ class BuildDetModal : public BaseUi {
  public:
   // Nothing opens for a building that is still going up.
   static void Show(const std::shared_ptr<BuildInst>& build, bool playAudio);
+  // Has every building's picture and skill rasterised ahead as a sheet shows them, so that opening the sheet
+  // of a building for the first time costs no more than opening it again.
+  static void RasteriseAhead();
 
   void SetBuild(const std::shared_ptr<BuildInst>& build, bool playAudio);
   void OnActiveModal() override;

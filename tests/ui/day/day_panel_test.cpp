@@ -11,6 +11,7 @@
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
 #include "support/sounds.h"
+#include "ui/buildings/build_det_modal.h"
 #include "ui/day/change_panel.h"
 #include "ui/day/survivor_panel.h"
 #include "ui/framework/states/disable_view.h"
@@ -75,6 +76,33 @@ TEST_F(DayPanelTest, WhatTheScreenShowsAsItOpensIsRasterisedAhead) {
     const int64_t before = graphics.RasterisedPixels();
     (void)Camera::Screenshot();
     EXPECT_EQ(graphics.RasterisedPixels() - before, 0);
+  }
+}
+
+// The title has every building's picture and skill made ahead as its sheet shows them, so that a sheet opened
+// by day draws neither anew: once one sheet has been open, the first sheet of a building with no work of its
+// own to show draws anew less than half of what its picture covers (an icon of its numbers at most).
+TEST_F(DayPanelTest, ABuildingsSheetFindsItsPicturesMadeAhead) {
+  BootToTitle();
+  StartLateRun();
+  EnterCamp();
+  WaitForPicturesAhead();
+  Game().FinishNight();
+  Frames(2);
+  BuildDetModal::Show(Camp().HouseBuild(), false);
+  (void)Camera::Screenshot();
+  Ui().CloseModal();
+  Frames(1);
+  const Graphics& graphics = Service<Graphics>();
+  for (const BuildId kind : {kRadioStation, kDormitory, kPowerRoom, kWaterTower}) {
+    SCOPED_TRACE(kind.Key());
+    BuildDetModal::Show(Camp().FindBuild(kind), false);
+    const int64_t before = graphics.RasterisedPixels();
+    (void)Camera::Screenshot();
+    const Vec2 picture = Find("BuildDetModal/Content/Picture")->Get<Widget>().WorldRect().Size();
+    EXPECT_LT(graphics.RasterisedPixels() - before, picture.x * picture.y / 2);
+    Ui().CloseModal();
+    Frames(1);
   }
 }
 
