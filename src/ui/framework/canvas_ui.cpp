@@ -83,8 +83,9 @@ Object& CanvasUi::ShowPanel(std::string_view name, float delayHideLastTime) {
   Object& panel = IsTemplate(name) ? Instantiate(name, Self()) : FindScreen(name);
   const Ref<Object> previous = TopPanel();
   if (previous && delayHideLastTime > 0) {
-    Tween(previous, delayHideLastTime).OnComplete(this, [previous, next = Ref(panel)] {
-      if (next && next->IsActiveSelf()) Hide(previous);
+    // Not once the new one has closed, even in the frame that it closed in, where it still stands doomed.
+    Tween(previous, delayHideLastTime).OnComplete(this, [this, previous, next = Ref(panel)] {
+      if (next && next->IsActiveSelf() && TopPanel() != previous) Hide(previous);
     });
   } else {
     Hide(previous);

@@ -131,6 +131,24 @@ TEST_F(CanvasUiTest, TheLastPanelHidesAfterTheDelayUnlessTheNewOneHasGone) {
   EXPECT_EQ(Windows(), "A");
 }
 
+// A window made for the panel is only destroyed at the end of the frame, so a close in the very frame that
+// the delay ends once found it still shown and hid the panel it had gone back to, leaving the screen bare.
+TEST_F(CanvasUiTest, APanelClosedAsItsDelayEndsLeavesTheLastOneShown) {
+  const auto dayShown = [this] { return At("Day").IsActiveSelf(); };
+  Ui().ShowPanel("Day");
+  Ui().ShowPanel("Prefabs/A", 0.5f);
+  int frames = 0;
+  for (; dayShown() && frames < 100; ++frames) Frames();
+  Ui().ClosePanel();
+  for (int closeAt = frames - 2; closeAt <= frames + 1; ++closeAt) {
+    Ui().ShowPanel("Prefabs/A", 0.5f);
+    Frames(closeAt);
+    Ui().ClosePanel();
+    Wait(1);
+    EXPECT_EQ(Windows(), "Day") << "closed after " << closeAt << " of the " << frames << " frames";
+  }
+}
+
 TEST_F(CanvasUiTest, OnlyTheTopDialogShowsItsHeaderAndCloseButton) {
   AddPrefab("Titled", R"(<Dialog title="greeting"/>)");
   const auto seen = [this](std::string_view path) {
