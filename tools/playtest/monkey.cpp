@@ -154,6 +154,11 @@ class Monkey {
   // Kept for the trace that a failure prints, with the clock's rate at the time.
   void Note(std::string what) {
     if (_trace <= 0) return;
+    // What led to a screen with no way out tells more than the taps that then looked for one.
+    if (_probing) {
+      ++_probes;
+      return;
+    }
     if (static_cast<int>(_lastActions.size()) == _trace) _lastActions.pop_front();
     _lastActions.push_back(fmt::format("{} at {}: {}", _step, Time().Scale(), what));
   }
@@ -392,6 +397,11 @@ class Monkey {
       return IsHome();
     };
     Note("looks for a way out");
+    const auto probing = [this](bool on) {
+      _probing = on;
+      _probes = 0;
+    };
+    probing(true);
     for (int attempt = 0; attempt < 5; ++attempt) {
       _driver.Key("escape");
       _driver.Wait(1);
@@ -409,11 +419,12 @@ class Monkey {
       if (game >= kLongestWayHome || real >= kLongestRealWayHome)
         Fail(fmt::format(
             "stuck: no input leads back to a day or the title in {:.0f} s of game time and {:.0f} s "
-            "of real time; the clock runs at {}; shown:\n{}",
-            game, real, Time().Scale(), Shown()));
+            "of real time, after {} taps that looked for one; the clock runs at {}; shown:\n{}",
+            game, real, _probes, Time().Scale(), Shown()));
       _driver.Wait(5);
       if (!TryWayOut()) TapAnyControl();
     }
+    probing(false);
     ++_tally.rescues;
     _sinceHome = 0;
   }
@@ -435,6 +446,8 @@ class Monkey {
   int _steps;
   int _trace;
   std::deque<std::string> _lastActions;
+  bool _probing = false;
+  int _probes = 0;
   std::mt19937_64 _random;
   GameDriver _driver;
   ErrorCatcher _errors;
