@@ -40,10 +40,11 @@ Vec2 ScreenCenter(const Object& target) {
 }
 
 // A control that has slid off the screen, such as a button waiting beside it, cannot take the cursor. A row
-// of a list that runs past the screen's edge can, as stepping to it scrolls it into view.
+// of a list that runs past the screen's edge can, as stepping to it scrolls it into view, so a row is where
+// its list is: a list waiting beside the screen offers none of its rows.
 bool IsOffScreen(const Object& target) {
-  return !target.TryGetInParents<ScrollView>() &&
-         !Rect{Vec2(0), Screen().Size()}.Contains(ScreenCenter(target));
+  const auto list = target.TryGetInParents<ScrollView>();
+  return !Rect{Vec2(0), Screen().Size()}.Contains(ScreenCenter(list ? list->Self() : target));
 }
 
 template <class T, class Filter>

@@ -1,8 +1,11 @@
+#include "engine/app/screen.h"
 #include "engine/render/camera.h"
 #include "night/chests/chest.h"
 #include "night/field/fight_data.h"
 #include "night_fixture.h"
 #include "ui/day/change_panel.h"
+#include "ui/framework/gamepad_cursor.h"
+#include "ui/framework/ui_geometry.h"
 
 namespace velkaro {
 namespace {
@@ -211,6 +214,27 @@ TEST_F(NightPanelTest, NoKeyPausesTheFadeIntoTheNight) {
   Wait(1);
   EXPECT_FALSE(IsShown("ChangePanel"));
   EXPECT_EQ(Time().Scale(), 1);
+}
+
+// Before the fight the lists of props and buildings wait beside the screen: the pad steps to none of their
+// rows, which would leave the cursor at the edge pointing at nothing, until they have slid in.
+TEST_F(NightPanelTest, ThePadStepsToTheListsOnlyOnceTheyHaveSlidIn) {
+  Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kJumpLeads.Key()), 1);
+  EnterNight();
+  Wait(0.5f);
+  const auto stepRight = [this](Vec2 from) {
+    // The mouse first takes over where the pad left the cursor.
+    MoveTo(from + Vec2(10));
+    MoveTo(from);
+    Press(PadButton::Right);
+    return velkaro::Canvas().ShouBingOpMark().Position();
+  };
+  const float edge = Scene().FindFirst<GamepadCursor>()->Edge();
+  EXPECT_LT(stepRight({1750, 600}).x, Screen().Size().x - edge - 1);
+
+  Wait(8);
+  ASSERT_TRUE(IsShown(On("PropList")));
+  EXPECT_LT(Distance(stepRight({1750, 600}), MyHelper::CenterPos(At(On("PropList/Viewport/Content/#0")))), 1);
 }
 
 // The screen takes the taps on the field and hands those on a chest over to it, and so does Enter.
