@@ -236,6 +236,17 @@ TEST_F(ChestTest, ChestsDroppedTogetherShowTheHintOneAtATimeUntilOneIsTapped) {
   EXPECT_THAT(hinted(), ElementsAre(false, false, false));
 }
 
+TEST_F(ChestTest, AHintedChestThatVanishesUntappedHandsTheHintOn) {
+  SetGlobal(kChestLifetime, "4");
+  const Ref<Chest> first = DropChest(kWest);
+  Wait(2);
+  const Ref<Chest> second = DropChest(kEast);
+  EXPECT_FALSE(second->Child("Canvas/Tip").IsActive());
+  WaitForStatus(*first, Timeout);
+  EXPECT_TRUE(second->Child("Canvas/Tip").IsActive());
+  EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 0);
+}
+
 TEST_F(ChestTest, AfterTheLastZombieWaitingChestsOpenAndWorkIsFinishedAtOnce) {
   const Chest& waiting = DropChest(kWest);
   const Chest& begun = Sent(Opening);
