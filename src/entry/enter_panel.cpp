@@ -116,6 +116,7 @@ void EnterPanel::OnCreate() {
   // A day is what comes after the title, and with no run to go on with, a new one; or the handbook.
   DayPanel::RasteriseAhead();
   if (!GameManager::HasGameData()) DifficultChooseModal::RasteriseAhead();
+  if (IsNewcomer()) SelRoleTipPanel::RasteriseOpeningAhead();
   TuJianModal::RasteriseAhead();
   BuildDetModal::RasteriseAhead();
   // The gamepad's cancel is heard by its cursor.

@@ -11,6 +11,9 @@ class SelRoleTipPanel : public ZoomingPanel {
 
   // While the difficulty is chosen: at the sizes its zoom shows it at, from the first frame to its rest.
   static void RasteriseAhead();
+  // While the title is up: at the size of its first frame alone, which a quick tap on the difficulty could
+  // open before the rest are made, and which leaves the title's other windows room.
+  static void RasteriseOpeningAhead();
 
  private:
   static constexpr float kStartScale = 0.5f;

@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
+#include "entry/sel_role_tip_panel.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -120,6 +121,20 @@ TEST_F(FirstRunTest, TheCardsTheLessonsAndTheStoryAreRasterisedBeforeTheyShow) {
   EXPECT_LT(pixelsShowing("DifficultChooseModal/Content/OkBtn", "SelRoleTipPanel", kZoomFrames), vignette);
   for (const char* button : {"SelRoleTipPanel/OkBtn", "FaZheConfigModal/OkBtn"}) TapWhenReady(button);
   EXPECT_LT(pixelsShowing("StartGamePanel/Start", "GameTipPanel"), Screen().Size().x * Screen().Size().y / 2);
+}
+
+// A newcomer who taps through the difficulty at once finds the lessons' first frame made while the title was up,
+// before the sizes they grow through are: that frame only uploads it.
+TEST_F(FirstRunTest, TheLessonsFirstFrameIsRasterisedWhileTheTitleIsUp) {
+  BootToTitle();
+  (void)Camera::Screenshot();
+  WaitForPicturesAhead();
+  const Graphics& graphics = Service<Graphics>();
+  const int64_t before = graphics.RasterisedPixels();
+  velkaro::Canvas().ShowPanel<SelRoleTipPanel>("SelRoleTipPanel", 2).Show(Screen().Size() / 2.0f);
+  (void)Camera::Screenshot();
+  const float scale = Screen().CanvasScale();
+  EXPECT_LT(graphics.RasterisedPixels() - before, static_cast<int64_t>(90 * 90 * scale * scale));
 }
 
 // A run continued from the title opens on the news, whose backdrop is rasterised while the run's own title is
