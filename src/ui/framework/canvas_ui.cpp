@@ -83,9 +83,10 @@ Object& CanvasUi::ShowPanel(std::string_view name, float delayHideLastTime) {
   Object& panel = IsTemplate(name) ? Instantiate(name, Self()) : FindScreen(name);
   const Ref<Object> previous = TopPanel();
   if (previous && delayHideLastTime > 0) {
-    // Not once the new one has closed, even in the frame that it closed in, where it still stands doomed.
-    Tween(previous, delayHideLastTime).OnComplete(this, [this, previous, next = Ref(panel)] {
-      if (next && next->IsActiveSelf() && TopPanel() != previous) Hide(previous);
+    // The wait goes with the new panel: closing it ends the wait, even in the frame that the wait ends in,
+    // where a window made for it still stands doomed, and one shown again waits its whole delay anew.
+    Tween(previous, delayHideLastTime).Link(panel).OnComplete(this, [previous, next = Ref(panel)] {
+      if (next && next->IsActiveSelf()) Hide(previous);
     });
   } else {
     Hide(previous);

@@ -149,6 +149,25 @@ TEST_F(CanvasUiTest, APanelClosedAsItsDelayEndsLeavesTheLastOneShown) {
   }
 }
 
+// Backed out of and shown again before the first delay is over, as the first-run tip can be from the title,
+// the window has the whole delay again to zoom in over the last panel, and not just what the first one left.
+TEST_F(CanvasUiTest, APanelShownAgainWithinTheDelayKeepsTheLastOneForTheWholeDelay) {
+  for (const std::string_view name : {"Found", "Prefabs/A"}) {
+    Ui().ShowPanel("Day");
+    Ui().ShowPanel(name, 2);
+    Wait(1);
+    Ui().ClosePanel();
+    Ui().ShowPanel(name, 2);
+    Wait(1.5f);
+    const std::string shown(name.substr(name.rfind('/') + 1));
+    EXPECT_EQ(Windows(), "Day " + shown) << name;
+    Wait(0.6f);
+    EXPECT_EQ(Windows(), shown) << name;
+    Ui().ClosePanel();
+    Ui().ClosePanel();
+  }
+}
+
 TEST_F(CanvasUiTest, OnlyTheTopDialogShowsItsHeaderAndCloseButton) {
   AddPrefab("Titled", R"(<Dialog title="greeting"/>)");
   const auto seen = [this](std::string_view path) {
