@@ -6,6 +6,7 @@
 
 #include "driver/temp_folder.h"
 #include "engine/io/files.h"
+#include "playtest/monkey_trace.h"
 #include "playtest/playtest_fixture.h"
 #include "support/fresh_test.h"
 
@@ -55,6 +56,29 @@ TEST(MonkeyTest, RefusesStepsItCannotTake) {
     EXPECT_EQ(run.exitCode, 1) << arguments;
     EXPECT_THAT(run.errors, HasSubstr(reason)) << arguments;
   }
+}
+
+// A screen with no way out is told by what led to it; a failure on the way out, such as an error that a tap
+// there raised, by the taps that looked for one.
+TEST(MonkeyTest, AFailureListsTheTriesAtAWayOutOnlyWhereTheyMayBeTheCause) {
+  MonkeyTrace trace(2);
+  for (const char* action : {"tap A", "tap B", "looks for a way out"}) trace.Note(action);
+  trace.LookForAWayOut(true);
+  for (const char* action : {"way out: tap Close", "tap C", "tap D"}) trace.Note(action);
+  const std::string before = "\nthe last 2 actions:\n  tap B\n  looks for a way out";
+  EXPECT_EQ(trace.Text(false), before);
+  EXPECT_EQ(trace.Text(true), before + "\nthen the last 2 of 3 tries at a way out:\n  tap C\n  tap D");
+
+  trace.LookForAWayOut(false);
+  trace.Note("tap E");
+  EXPECT_EQ(trace.Text(true), "\nthe last 2 actions:\n  looks for a way out\n  tap E");
+
+  // Without a trace the tries are still counted, for the message of a stuck screen.
+  MonkeyTrace untraced(0);
+  untraced.LookForAWayOut(true);
+  untraced.Note("tap F");
+  EXPECT_EQ(untraced.Tries(), 1);
+  EXPECT_EQ(untraced.Text(true), "");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -21,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
+#include "playtest/monkey_trace.h"
 
 namespace velkaro {
 namespace {
@@ -138,11 +138,10 @@ class Monkey {
   bool Chance(float p) { return Uniform(0.0f, 1.0f) < p; }
   Vec2 AnyPoint() { return {Uniform(0.0f, Screen().Size().x), Uniform(0.0f, Screen().Size().y)}; }
 
-  [[noreturn]] void Fail(std::string_view what) const {
-    std::string trace;
-    if (!_lastActions.empty()) trace = fmt::format("\nthe last {} actions:", _lastActions.size());
-    for (const std::string& action : _lastActions) trace += "\n  " + action;
-    throw Failure("The monkey failed at step {} of seed {}: {}{}", _step, _options.seed, what, trace);
+  // A screen with no way out is not the doing of the tries to find one.
+  [[noreturn]] void Fail(std::string_view what, bool mayBeATry = true) const {
+    throw Failure("The monkey failed at step {} of seed {}: {}{}", _step, _options.seed, what,
+                  _trace.Text(mayBeATry));
   }
 
   // What lies under a point, for the trace.
@@ -152,16 +151,7 @@ class Monkey {
   }
 
   // Kept for the trace that a failure prints, with the clock's rate at the time.
-  void Note(std::string what) {
-    if (_trace <= 0) return;
-    // What led to a screen with no way out tells more than the taps that then looked for one.
-    if (_probing) {
-      ++_probes;
-      return;
-    }
-    if (static_cast<int>(_lastActions.size()) == _trace) _lastActions.pop_front();
-    _lastActions.push_back(fmt::format("{} at {}: {}", _step, Time().Scale(), what));
-  }
+  void Note(std::string_view what) { _trace.Note(fmt::format("{} at {}: {}", _step, Time().Scale(), what)); }
 
   void Check() {
     if (const std::string error = _errors.First(); !error.empty())
@@ -397,11 +387,7 @@ class Monkey {
       return IsHome();
     };
     Note("looks for a way out");
-    const auto probing = [this](bool on) {
-      _probing = on;
-      _probes = 0;
-    };
-    probing(true);
+    _trace.LookForAWayOut(true);
     for (int attempt = 0; attempt < 5; ++attempt) {
       _driver.Key("escape");
       _driver.Wait(1);
@@ -418,13 +404,14 @@ class Monkey {
       const double real = Time().Precise(TimeKind::Real) - realBegan;
       if (game >= kLongestWayHome || real >= kLongestRealWayHome)
         Fail(fmt::format(
-            "stuck: no input leads back to a day or the title in {:.0f} s of game time and {:.0f} s "
-            "of real time, after {} taps that looked for one; the clock runs at {}; shown:\n{}",
-            game, real, _probes, Time().Scale(), Shown()));
+                 "stuck: no input leads back to a day or the title in {:.0f} s of game time and {:.0f} s "
+                 "of real time, after {} taps that looked for one; the clock runs at {}; shown:\n{}",
+                 game, real, _trace.Tries(), Time().Scale(), Shown()),
+             false);
       _driver.Wait(5);
       if (!TryWayOut()) TapAnyControl();
     }
-    probing(false);
+    _trace.LookForAWayOut(false);
     ++_tally.rescues;
     _sinceHome = 0;
   }
@@ -444,10 +431,7 @@ class Monkey {
 
   GameOptions _options;
   int _steps;
-  int _trace;
-  std::deque<std::string> _lastActions;
-  bool _probing = false;
-  int _probes = 0;
+  MonkeyTrace _trace;
   std::mt19937_64 _random;
   GameDriver _driver;
   ErrorCatcher _errors;
