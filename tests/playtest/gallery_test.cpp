@@ -48,5 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, GalleryTest,
                                          Language{"ChineseTw", "outings-"}, Language{"Japanese", "build"}),
                          [](const testing::TestParamInfo<Language>& info) { return info.param.name; });
 
+// An option where the folder goes is no folder: the gallery is not written under its name.
+TEST_F(PlaytestTest, TheGalleryTakesNoOptionForItsFolder) {
+  const Outcome help = Playtest("gallery --help");
+  EXPECT_EQ(help.exitCode, 0) << help.errors;
+  EXPECT_THAT(help.out, testing::HasSubstr("gallery DIR [FILTER]"));
+  const Outcome wrong = Playtest("gallery --fast");
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_THAT(wrong.errors, testing::HasSubstr("gallery takes no '--fast'"));
+  for (const char* folder : {"--help", "--fast"}) EXPECT_FALSE(fs::exists(Scratch(folder))) << folder;
+}
+
 }  // namespace
 }  // namespace velkaro

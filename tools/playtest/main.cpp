@@ -214,6 +214,12 @@ int Playtest(Arguments arguments) {
     if (command == "kill") return PlayKills(arguments, options);
     if (command != "gallery") throw Error("There is no command '{}'; see playtest --help", command);
     const std::string folder = Take(arguments);
+    // Taken for a folder, an option would have the gallery written where the command was given.
+    if (folder == "--help") {
+      std::cout << kUsage;
+      return;
+    }
+    if (folder.starts_with("--")) throw Error("gallery takes no '{}' before its folder", folder);
     WriteGallery(folder, arguments.empty() ? "" : arguments.front(), options);
   });
   ResetServices();
