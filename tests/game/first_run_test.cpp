@@ -123,8 +123,8 @@ TEST_F(FirstRunTest, TheCardsTheLessonsAndTheStoryAreRasterisedBeforeTheyShow) {
   EXPECT_LT(pixelsShowing("StartGamePanel/Start", "GameTipPanel"), Screen().Size().x * Screen().Size().y / 2);
 }
 
-// A newcomer who taps through the difficulty at once finds the lessons' first frame made while the title was up,
-// before the sizes they grow through are: that frame only uploads it.
+// A newcomer who taps through the difficulty at once finds the lessons' first frame made while the title
+// was up, before the sizes they grow through are: that frame only uploads it.
 TEST_F(FirstRunTest, TheLessonsFirstFrameIsRasterisedWhileTheTitleIsUp) {
   BootToTitle();
   (void)Camera::Screenshot();
