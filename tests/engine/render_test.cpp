@@ -1,5 +1,6 @@
 #include <array>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -600,6 +601,35 @@ TEST_F(RenderTest, DrawingsDrawnLongAgoAreParsedAgainAndThoseReadAheadOrDrawnLat
   EXPECT_EQ(shown(path(kTiles - 1)), 0xFFFF0000u);
   EXPECT_EQ(shown("Ahead/Tile"), 0xFFFF0000u);
   EXPECT_EQ(shown(path(0)), 0xFF00FF00u);
+}
+
+// The worker that rasterises ahead draws the parts of one sheet one after another: it parses the sheet once
+// for them all, and keeps that parse for itself, apart from the frames' and any other thread's.
+TEST_F(RenderTest, PartsOfOneSheetDrawnApartShareTheirThreadsOneParse) {
+  const auto sheet = [](std::string_view color) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">
+      <rect id="Left" width="4" height="4" fill="{0}"/><rect id="Right" x="4" width="4" height="4" fill="{0}"/>
+      </svg>)",
+                       color);
+  };
+  AddAsset("art/Pair.svg", sheet("#FF0000"));
+  const Picture& left = *Picture::FindPart(AssetPath("art/Pair.svg"), "Left");
+  const Picture& right = *Picture::FindPart(AssetPath("art/Pair.svg"), "Right");
+  // The middle pixel of `part` drawn on a thread of its own, once `first` has run there.
+  const auto drawnApart = [](const Picture& part, const std::function<void()>& first) {
+    uint32_t pixel = 0;
+    std::jthread([&] {
+      first();
+      pixel = part.RasteriseApart({4, 4}, Picture::Look::Plain).pixels[10];
+    }).join();
+    return pixel;
+  };
+  const auto drawLeftThenRepaint = [&] {
+    (void)left.RasteriseApart({4, 4}, Picture::Look::Plain);
+    AddAsset("art/Pair.svg", sheet("#00FF00"));
+  };
+  EXPECT_EQ(drawnApart(right, drawLeftThenRepaint), 0xFFFF0000u);
+  EXPECT_EQ(drawnApart(right, [] {}), 0xFF00FF00u);
 }
 
 // A picture taken in each frame is read back, in bands, into the memory of the last one, which a new size

@@ -20,6 +20,8 @@ namespace {
 // Of the drawings that were parsed because they were drawn, rather than read ahead, so many are kept parsed.
 // One is parsed anew only when it is rasterised again, which is seldom, since the atlas keeps the pixels.
 constexpr size_t kMostDrawnSheetsKeptParsed = 32;
+// Of those parsed apart, by each thread that draws apart.
+constexpr size_t kMostSheetsParsedApart = 8;
 
 struct Pictures {
   std::map<std::string, const Picture*, std::less<>> byPath;
@@ -87,10 +89,10 @@ class Picture::Sheet {
     _readAhead = true;
   }
 
-  // With `apart`, on a handle made for this drawing alone, which another thread may do while this one
-  // draws with the kept handles.
+  // With `apart`, on a handle that the calling thread parsed for itself, which another thread may do while
+  // this one draws with the kept handles.
   Bitmap Draw(const std::string& part, glm::ivec2 pixels, const Insets& leftOut, Dress dress, bool apart) {
-    const HandlePointer own = apart ? NewHandle(dress) : nullptr;
+    RsvgHandle* const own = apart ? ParsedApart(dress) : nullptr;
     Bitmap bitmap(pixels - glm::ivec2(leftOut.Total()));
     const CairoPen pen(bitmap);
     cairo_translate(pen, -leftOut.left, -leftOut.top);
@@ -98,8 +100,8 @@ class Picture::Sheet {
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
     const std::string id = "#" + part;
     GError* error = nullptr;
-    rsvg_handle_render_layer(own ? own.get() : Handle(dress), pen, part.empty() ? nullptr : id.c_str(),
-                             &viewport, &error);
+    rsvg_handle_render_layer(own ? own : Handle(dress), pen, part.empty() ? nullptr : id.c_str(), &viewport,
+                             &error);
     Check(error);
     return bitmap;
   }
@@ -158,6 +160,27 @@ class Picture::Sheet {
     const auto borrowed = _borrowed.find(id);
     return borrowed != _borrowed.end() &&
            std::ranges::any_of(borrowed->second, [&](const std::string& used) { return Glows(used, seen); });
+  }
+
+  // The parts of one sheet are often rasterised ahead one after another, and parsing the file is most of
+  // the work of each; so each thread keeps its own parse of the sheets it drew last. Such a handle is the
+  // thread's alone, and is parsed from the file as it is when first drawn.
+  RsvgHandle* ParsedApart(Dress dress) const {
+    struct Parsed {
+      std::string sheet;
+      Dress dress;
+      HandlePointer handle;
+    };
+    thread_local std::list<Parsed> drawnLast;
+    const auto found = std::ranges::find_if(
+        drawnLast, [&](const Parsed& parsed) { return parsed.sheet == _key && parsed.dress == dress; });
+    if (found != drawnLast.end()) {
+      drawnLast.splice(drawnLast.begin(), drawnLast, found);
+    } else {
+      drawnLast.push_front({_key, dress, NewHandle(dress)});
+      if (drawnLast.size() > kMostSheetsParsedApart) drawnLast.pop_back();
+    }
+    return drawnLast.front().handle.get();
   }
 
   RsvgHandle* Handle(Dress dress) {
