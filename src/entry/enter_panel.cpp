@@ -113,11 +113,12 @@ void EnterPanel::OnCreate() {
   UpdateContinueGameBtn();
   SetShown("LiBaoBtn", GameUtils::IsMobile());
   Audio().PlayBackground(kTitleMusic);
-  // A day is what comes after the title, and with no run to go on with, a new one; or the handbook.
-  DayPanel::RasteriseAhead();
+  // What a tap here opens at once comes first: with no run to go on with, a new one's choices, and the
+  // handbook. Then the day, which a loading screen hides while it comes.
   if (!GameManager::HasGameData()) DifficultChooseModal::RasteriseAhead();
   if (IsNewcomer()) SelRoleTipPanel::RasteriseOpeningAhead();
   TuJianModal::RasteriseAhead();
+  DayPanel::RasteriseAhead();
   BuildDetModal::RasteriseAhead();
   // The gamepad's cancel is heard by its cursor.
   Input().OnCancel.Connect(this, [](const InputAction& action) {
@@ -133,7 +134,7 @@ void EnterPanel::BindMenus() {
   AddEventListener("Screen/Setup").OnClick(this, [] {
     Canvas().ShowModal("Prefabs/Enter/SetupMobileModal");
   });
-  AddEventListener("TuJianBtn").OnClick(this, [] { Canvas().ShowModal("Prefabs/Enter/TuJianModal"); });
+  AddEventListener("TuJianBtn").OnClick(this, [] { Canvas().ShowModal(TuJianModal::kPath); });
   AddEventListener("LongNightBtn").PlaySound(kLongNightSound).OnClick(this, [] {
     Canvas().ShowPanel(LongNightPanel::kName);
   });

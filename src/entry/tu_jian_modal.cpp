@@ -6,9 +6,6 @@
 #include "app/audio_manager.h"
 #include "config/tables.h"
 #include "engine/anim/skeleton.h"
-#include "engine/app/screen.h"
-#include "engine/core/service.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
@@ -32,8 +29,6 @@ constexpr std::string_view kInventoryItem = "Prefabs/Enter/TuJian/InventoryItem"
 constexpr std::string_view kZombieItems = "Content/ZombieList/Viewport/Content";
 constexpr std::string_view kInventoryItems = "Content/InventoryItemList/Viewport/Content";
 constexpr float kIconSquare = 100;
-// As the zombie's item shows it.
-constexpr float kShadowSide = 150;
 
 constexpr TuJianItemType kTypes[] = {TuJianItemType::Zombie, TuJianItemType::Supplier, TuJianItemType::Prop};
 
@@ -93,13 +88,8 @@ bool TuJianModal::HasNew() {
 }
 
 void TuJianModal::RasteriseAhead() {
-  Graphics& graphics = Service<Graphics>();
-  const glm::ivec2 size(glm::max(1.0f, std::round(kShadowSide * Screen().CanvasScale())));
-  for (const std::string& id : ListedIds(TuJianItemType::Zombie)) {
-    if (Stats().IsUnlock(TuJianItemType::Zombie, id)) continue;
-    const std::string path = TableHelper::InventoryIcon(Tables().TbZombie[id].IconJy);
-    if (Picture::Exists(path)) graphics.RasteriseAhead(Picture::Load(path), size, Picture::Look::Plain);
-  }
+  Canvas().RasteriseAhead(
+      kPath, [](Object& handbook) { handbook.Get<TuJianModal>().UpdateTuJianList(TuJianItemType::Zombie); });
 }
 
 void TuJianModal::OnCreate() {

@@ -13,13 +13,15 @@ namespace velkaro {
 // no run, and opens from the title screen.
 class TuJianModal : public BaseUi {
  public:
+  static constexpr std::string_view kPath = "Prefabs/Enter/TuJianModal";
+
   // The table ids that the handbook shows, in table order. Unnamed rows and the seed fund are left out.
   static std::vector<std::string> ListedIds(TuJianItemType type);
   // Only listed entries count, so that an unlock which can never be opened leaves no marker on for good.
   static int UnlockCount(TuJianItemType type);
   static bool HasNew(TuJianItemType type);
   static bool HasNew();
-  // The shadows of the zombies not met yet, which it opens on, at the size it shows them.
+  // What it opens on, the zombies' tab, with the zombies met so far.
   static void RasteriseAhead();
 
   void SetTypeCount(TuJianItemType type) const;

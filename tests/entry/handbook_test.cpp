@@ -31,18 +31,20 @@ class HandbookTest : public GameTest {
   static int Listed(TuJianItemType type) { return static_cast<int>(TuJianModal::ListedIds(type).size()); }
 };
 
-// The title has the shadows of the zombies not met yet rasterised ahead, which are most of what the handbook
-// opens on.
-TEST_F(HandbookTest, OpensOnShadowsRasterisedWhileTheTitleShows) {
+// The title has the handbook's first view rasterised ahead: the frame and tabs, the shadows of the zombies
+// not met yet and the figures of those met.
+TEST_F(HandbookTest, OpensOnWhatTheTitleRasterisedAhead) {
+  for (const char* zombie : {"1", "2", "3", "5"}) Stats().AddUnlockItem(TuJianItemType::Zombie, zombie);
+  BootToTitle();
   const Graphics& graphics = Service<Graphics>();
   (void)Camera::Screenshot();
   WaitForPicturesAhead();
   const int64_t before = graphics.RasterisedPixels();
   Open();
   (void)Camera::Screenshot();
-  // The first view shows more than a dozen shadows, and the frames and tabs come to fewer pixels than five.
+  // It shows more than a dozen shadows and four figures; what a tab's state or a marker shows is left.
   const float side = 150 * Screen().CanvasScale();
-  EXPECT_LT(graphics.RasterisedPixels() - before, static_cast<int64_t>(8 * side * side));
+  EXPECT_LT(graphics.RasterisedPixels() - before, static_cast<int64_t>(side * side));
 }
 
 TEST_F(HandbookTest, TheSeedFundIsNeitherListedNorCountedNorLeftMarkedNew) {
