@@ -225,8 +225,10 @@ TEST_F(ChestTest, ChestsDroppedTogetherShowTheHintOneAtATimeUntilOneIsTapped) {
   };
   EXPECT_THAT(hinted(), ElementsAre(true, false, false));
 
+  // Sent without a tap, as a tactic or the dog sends one: it asks for no tap any more, and hands the hint on.
   Actor(0).Self().SetPosition(first->Position() + Vec2(1, 0));
   first->SetMoveSurvivor(Actor(0));
+  EXPECT_THAT(hinted(), ElementsAre(false, true, false));
   WaitUntil([&] { return !first || first->IsOpened(); }, 15, "the first chest open");
   EXPECT_THAT(hinted(), ElementsAre(false, true, false));
   EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 0);

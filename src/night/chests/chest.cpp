@@ -180,6 +180,8 @@ void Chest::SetMoveSurvivor(HealtherController& unit) {
   unit.ForceMoveTo(Position(), false, kChestErrand);
   unit.SetStopControlMove(kChestErrand, true);
   if (auto* survivor = _opener->As<SurvivorInst>()) survivor->AddZhanShu(kOpenChestTactic, false);
+  // Sent by a tactic or the dog, it no longer waits for the tap that its hint asks for.
+  HideHint();
 }
 
 void Chest::OnTriggerEnter(Collider& other) {
