@@ -118,6 +118,9 @@ Routine GameApp::Start() {
   // Read now, so that a damaged one fails the start-up and does not leave the player at a loading bar.
   Template::LoadScene(kBridgeScene);
   Template::LoadScene(EnterScene().SceneName());
+  // The full-screen key pressed while the game started is the player's choice as much as one pressed later.
+  if (const auto pressed = Screen().TakeUnheardSwitch())
+    SaveResolution(pressed->windowedSize.x, pressed->windowedSize.y, pressed->fullScreen);
   ApplySavedResolution();
   // Not before: until the preferences are read, a save would write over them.
   Screen().OnFullScreenSwitchAsked.Connect(this, &SwitchSavedFullScreen);

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include "app/audio_manager.h"
+#include "app/persistent_data.h"
 #include "app/platform_login_manager.h"
+#include "app/preference_keys.h"
 #include "app/resolution.h"
 #include "app/scenes.h"
 #include "app/time_scale.h"
@@ -112,6 +114,23 @@ TEST_F(StartUpTest, TheLocalProfileAndTheResolutionOutliveARestart) {
   BootToTitle({.seed = 2});
   EXPECT_EQ(PlatformLoginManager::UnionId(), unionId);
   EXPECT_TRUE(Screen().IsFullScreen());
+}
+
+// The full-screen key pressed under the logos, before the preferences are read, switches the window at once,
+// and is stored once they are, rather than undone by the resolution stored before.
+TEST_F(StartUpTest, TheFullScreenKeyPressedWhileTheGameStartsIsKept) {
+  BootToTitle({.seed = 1});
+  SaveResolution(1280, 720, false);
+  for (const bool twice : {false, true}) {
+    Boot({.seed = 2});
+    Wait(1);
+    Screen().SwitchFullScreen({1280, 720});
+    EXPECT_TRUE(Screen().IsFullScreen());
+    if (twice) Screen().SwitchFullScreen({1000, 700});
+    WaitForScene("Enter");
+    EXPECT_EQ(Screen().IsFullScreen(), !twice);
+    EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), twice ? "1000x700" : "0x0");
+  }
 }
 
 TEST_F(StartUpTest, WaitsForALateLoginFromAnotherThread) {

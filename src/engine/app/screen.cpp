@@ -14,6 +14,7 @@ void ScreenState::SwitchFullScreen(glm::ivec2 windowedSize) {
   if (OnFullScreenSwitchAsked.HasListeners()) {
     OnFullScreenSwitchAsked.Raise(windowedSize, !_fullScreen);
   } else {
+    _unheardSwitch = {windowedSize, !_fullScreen};
     SetResolution(windowedSize, !_fullScreen);
   }
 }

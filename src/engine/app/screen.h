@@ -2,7 +2,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
@@ -26,8 +28,14 @@ class ScreenState {
   // Full screen uses the display's own size.
   void SetResolution(glm::ivec2 size, bool fullScreen);
   // The player's key for full screen, from a window of the given size. Whoever keeps the player's choice of
-  // resolution answers it, so that the choice follows the key; with no one, the window just switches.
+  // resolution answers it, so that the choice follows the key; with no one yet, as while the game starts, the
+  // window just switches, and the last such switch is kept for whoever comes to keep the choice.
   void SwitchFullScreen(glm::ivec2 windowedSize);
+  struct FullScreenSwitch {
+    glm::ivec2 windowedSize;
+    bool fullScreen;
+  };
+  std::optional<FullScreenSwitch> TakeUnheardSwitch() { return std::exchange(_unheardSwitch, std::nullopt); }
   // 0 leaves only the display's refresh rate.
   int FrameRateCap() const { return _frameRateCap; }
   void SetFrameRateCap(int framesPerSecond) { _frameRateCap = framesPerSecond; }
@@ -56,6 +64,7 @@ class ScreenState {
   Vec2 _size = kReferenceSize;
   Vec2 _displaySize{3840, 2160};
   std::string _fatalError;
+  std::optional<FullScreenSwitch> _unheardSwitch;
   int _frameRateCap = 0;
   int _exitCode = 0;
   bool _fullScreen = false;
