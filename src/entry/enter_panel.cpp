@@ -113,10 +113,13 @@ void EnterPanel::OnCreate() {
   UpdateContinueGameBtn();
   SetShown("LiBaoBtn", GameUtils::IsMobile());
   Audio().PlayBackground(kTitleMusic);
-  // What a tap here opens at once comes first: with no run to go on with, a new one's choices, and the
-  // handbook. Then the day, which a loading screen hides while it comes.
-  if (!GameManager::HasGameData()) DifficultChooseModal::RasteriseAhead();
-  if (IsNewcomer()) SelRoleTipPanel::RasteriseOpeningAhead();
+  // What a tap here opens at once comes first: with no run to go on with, a new one's choices through a
+  // newcomer's lessons (a stored run is given up first, and that opens the title anew), and the handbook.
+  // Then the day, which a loading screen hides while it comes.
+  if (!GameManager::HasGameData()) {
+    DifficultChooseModal::RasteriseAhead();
+    if (IsNewcomer()) SelRoleTipPanel::RasteriseOpeningAhead();
+  }
   TuJianModal::RasteriseAhead();
   DayPanel::RasteriseAhead();
   BuildDetModal::RasteriseAhead();

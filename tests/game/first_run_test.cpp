@@ -14,6 +14,7 @@
 #include "entry/sel_role_tip_panel.h"
 #include "support/game_test.h"
 #include "ui/framework/canvas_ui.h"
+#include "ui/framework/ui_geometry.h"
 
 namespace velkaro {
 namespace {
@@ -123,18 +124,38 @@ TEST_F(FirstRunTest, TheCardsTheLessonsAndTheStoryAreRasterisedBeforeTheyShow) {
   EXPECT_LT(pixelsShowing("StartGamePanel/Start", "GameTipPanel"), Screen().Size().x * Screen().Size().y / 2);
 }
 
-// A newcomer who taps through the difficulty at once finds the lessons' first frame made while the title
-// was up, before the sizes they grow through are: that frame only uploads it.
-TEST_F(FirstRunTest, TheLessonsFirstFrameIsRasterisedWhileTheTitleIsUp) {
-  BootToTitle();
-  (void)Camera::Screenshot();
-  WaitForPicturesAhead();
-  const Graphics& graphics = Service<Graphics>();
-  const int64_t before = graphics.RasterisedPixels();
-  velkaro::Canvas().ShowPanel<SelRoleTipPanel>("SelRoleTipPanel", 2).Show(Screen().Size() / 2.0f);
-  (void)Camera::Screenshot();
-  const float scale = Screen().CanvasScale();
-  EXPECT_LT(graphics.RasterisedPixels() - before, static_cast<int64_t>(90 * 90 * scale * scale));
+// A newcomer who taps through the difficulty at once finds the lessons' first frame made while the title was
+// up, before the sizes they grow through are: that frame only uploads it. The title makes it for no one else:
+// not for a player past the first day's guide, and not while a run is stored, which a new one first gives up
+// and so opens the title anew.
+TEST_F(FirstRunTest, TheLessonsFirstFrameIsRasterisedWhileTheTitleIsUpForANewcomerWithNoRunStored) {
+  struct Case {
+    bool newcomer;
+    bool runStored;
+    bool madeAhead;
+  };
+  for (const Case& test : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "newcomer " << test.newcomer << ", run stored " << test.runStored);
+    BootToTitle();
+    PersistentData::SetBool(kDayGuideDoneKey, !test.newcomer);
+    PersistentData::Save();
+    if (test.runStored) {
+      StartLateRun();
+      SaveAndLeaveRun();
+    }
+    BootToTitle();
+    (void)Camera::Screenshot();
+    WaitForPicturesAhead();
+    const Graphics& graphics = Service<Graphics>();
+    const int64_t before = graphics.RasterisedPixels();
+    velkaro::Canvas()
+        .ShowPanel<SelRoleTipPanel>("SelRoleTipPanel", 2)
+        .Show(MyHelper::CenterPos(At("EnterPanel/Screen/Content")));
+    (void)Camera::Screenshot();
+    const float scale = Screen().CanvasScale();
+    EXPECT_EQ(graphics.RasterisedPixels() - before < static_cast<int64_t>(90 * 90 * scale * scale),
+              test.madeAhead);
+  }
 }
 
 // A run continued from the title opens on the news, whose backdrop is rasterised while the run's own title is
