@@ -604,7 +604,8 @@ TEST_F(RenderTest, DrawingsDrawnLongAgoAreParsedAgainAndThoseReadAheadOrDrawnLat
 }
 
 // The worker that rasterises ahead draws the parts of one sheet one after another: it parses the sheet once
-// for them all, and keeps that parse for itself, apart from the frames' and any other thread's.
+// for them all, and keeps that parse for itself, apart from the frames' and any other thread's. It keeps only
+// those of the few sheets it drew last, whatever else it draws in a long run.
 TEST_F(RenderTest, PartsOfOneSheetDrawnApartShareTheirThreadsOneParse) {
   const auto sheet = [](std::string_view color) {
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4">
@@ -630,6 +631,18 @@ TEST_F(RenderTest, PartsOfOneSheetDrawnApartShareTheirThreadsOneParse) {
   };
   EXPECT_EQ(drawnApart(right, drawLeftThenRepaint), 0xFFFF0000u);
   EXPECT_EQ(drawnApart(right, [] {}), 0xFF00FF00u);
+
+  std::vector<const Picture*> others;
+  for (int i = 0; i < 20; ++i) {
+    AddAsset(fmt::format("art/Other{}.svg", i), sheet("#000000"));
+    others.push_back(&Picture::Load(fmt::format("Other{}", i)));
+  }
+  const auto drawLeftRepaintThenDrawOthers = [&] {
+    (void)left.RasteriseApart({4, 4}, Picture::Look::Plain);
+    AddAsset("art/Pair.svg", sheet("#0000FF"));
+    for (const Picture* other : others) (void)other->RasteriseApart({8, 4}, Picture::Look::Plain);
+  };
+  EXPECT_EQ(drawnApart(right, drawLeftRepaintThenDrawOthers), 0xFF0000FFu);
 }
 
 // A picture taken in each frame is read back, in bands, into the memory of the last one, which a new size
