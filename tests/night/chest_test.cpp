@@ -238,6 +238,25 @@ TEST_F(ChestTest, ChestsDroppedTogetherShowTheHintOneAtATimeUntilOneIsTapped) {
   EXPECT_THAT(hinted(), ElementsAre(false, false, false));
 }
 
+// The tactics manager calls off the errand of a unit it sent: the chest waits for a tap again, and asks for
+// it when no other chest does.
+TEST_F(ChestTest, AHintedChestSentWithoutATapAndCalledOffShowsTheHintAgain) {
+  Chest& chest = DropChest(kEast);
+  Actor(0).Self().SetPosition({3, 0});
+  chest.SetMoveSurvivor(Actor(0));
+  EXPECT_FALSE(chest.Child("Canvas/Tip").IsActive());
+  chest.Stop(Actor(0));
+  ASSERT_TRUE(chest.IsIdle());
+  EXPECT_TRUE(chest.Child("Canvas/Tip").IsActive());
+
+  Chest& other = DropChest(kWest);
+  chest.SetMoveSurvivor(Actor(0));
+  ASSERT_TRUE(other.Child("Canvas/Tip").IsActive());
+  chest.Stop(Actor(0));
+  EXPECT_FALSE(chest.Child("Canvas/Tip").IsActive());
+  EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 0);
+}
+
 TEST_F(ChestTest, AHintedChestThatVanishesUntappedHandsTheHintOn) {
   SetGlobal(kChestLifetime, "4");
   const Ref<Chest> first = DropChest(kWest);

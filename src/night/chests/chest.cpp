@@ -57,6 +57,11 @@ constexpr float kMaxOvertime = 20;
 
 bool AreZombiesFinished() { return Fight().IsZombieFinish(); }
 
+bool IsAnyHintShown() {
+  return std::ranges::any_of(
+      Fight().AllChests(), [](const Ref<Chest>& chest) { return chest->Child("Canvas/Tip").IsActiveSelf(); });
+}
+
 bool CanBeSent(const Ref<SurvivorController>& unit) {
   return !unit->Survivor().IsHelp && !unit->Survivor().HasFightStatus(EffectFightStatusEnum::CaoFeng) &&
          !unit->IsStopMove() && !unit->IsStopControlMove() && !unit->IsForceMoving();
@@ -84,9 +89,7 @@ void Chest::OnCreate() {
 void Chest::OnStart() {
   PlayAudioEffect(kDropSound);
   StartRoutine(CountDown());
-  const bool isHintShown = std::ranges::any_of(
-      Fight().AllChests(), [](const Ref<Chest>& other) { return other->Child("Canvas/Tip").IsActiveSelf(); });
-  if (PersistentData::GetInt(kChestHintKey) == 0 && !isHintShown) ShowHint();
+  if (PersistentData::GetInt(kChestHintKey) == 0 && !IsAnyHintShown()) ShowHint();
 }
 
 void Chest::ShowClose(bool show) {
@@ -256,6 +259,9 @@ void Chest::CallOff() {
         SetShown(kMoveMark, false);
         SetShown(kOpeningMark, false);
       });
+  // Waiting for a tap again: a unit sent without one took the hint away, which comes back unless another
+  // chest shows it.
+  if (PersistentData::GetInt(kChestHintKey) == 0 && !AreZombiesFinished() && !IsAnyHintShown()) ShowHint();
   Game().NotifyChestOpenIntercept(*this, *std::exchange(_opener, nullptr));
 }
 
