@@ -119,7 +119,9 @@ Routine GameApp::Start() {
   Template::LoadScene(kBridgeScene);
   Template::LoadScene(EnterScene().SceneName());
   // The full-screen key pressed while the game started is the player's choice as much as one pressed later.
-  if (const auto pressed = Screen().TakeUnheardSwitch())
+  // The window under the logos is not yet at the stored size, so a key back to a window keeps a stored one.
+  const auto pressed = Screen().TakeUnheardSwitch();
+  if (pressed && (pressed->fullScreen || GetSaveResolution().x == 0))
     SaveResolution(pressed->windowedSize.x, pressed->windowedSize.y, pressed->fullScreen);
   ApplySavedResolution();
   // Not before: until the preferences are read, a save would write over them.

@@ -117,19 +117,36 @@ TEST_F(StartUpTest, TheLocalProfileAndTheResolutionOutliveARestart) {
 }
 
 // The full-screen key pressed under the logos, before the preferences are read, switches the window at once,
-// and is stored once they are, rather than undone by the resolution stored before.
+// and is stored once they are, rather than undone by the resolution stored before. Pressed again, back to the
+// window it opened at, it leaves a stored window size as it was, even one that the display cannot hold.
 TEST_F(StartUpTest, TheFullScreenKeyPressedWhileTheGameStartsIsKept) {
-  BootToTitle({.seed = 1});
-  SaveResolution(1280, 720, false);
-  for (const bool twice : {false, true}) {
+  const struct {
+    std::string stored;
+    int presses;
+    std::string kept;
+    std::string window;
+  } cases[] = {{"2560x1440", 1, "0x0", "full"},
+               {"2560x1440", 2, "2560x1440", "1920x1080"},
+               {"0x0", 2, "1000x700", "1000x700"}};
+  for (const auto& [stored, presses, kept, window] : cases) {
+    SCOPED_TRACE(stored + " pressed " + std::to_string(presses));
+    BootToTitle({.seed = 1});
+    PersistentData::SetString(SK_RESOLUTION, stored);
+    PersistentData::Save();
     Boot({.seed = 2});
+    Screen().SetDisplaySize({1920, 1080});
+    std::string asked;
+    const Tracked listening;
+    Screen().OnResolutionAsked.Connect(listening, [&](glm::ivec2 size, bool full) {
+      asked = full ? "full" : fmt::format("{}x{}", size.x, size.y);
+    });
     Wait(1);
-    Screen().SwitchFullScreen({1280, 720});
-    EXPECT_TRUE(Screen().IsFullScreen());
-    if (twice) Screen().SwitchFullScreen({1000, 700});
+    Screen().SwitchFullScreen({1000, 700});
+    EXPECT_EQ(asked, "full");
+    if (presses == 2) Screen().SwitchFullScreen({1000, 700});
     WaitForScene("Enter");
-    EXPECT_EQ(Screen().IsFullScreen(), !twice);
-    EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), twice ? "1000x700" : "0x0");
+    EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), kept);
+    EXPECT_EQ(asked, window);
   }
 }
 
