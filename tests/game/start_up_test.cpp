@@ -118,7 +118,8 @@ TEST_F(StartUpTest, TheLocalProfileAndTheResolutionOutliveARestart) {
 
 // The full-screen key pressed under the logos, before the preferences are read, switches the window at once,
 // and is stored once they are, rather than undone by the resolution stored before. Pressed again, back to the
-// window it opened at, it leaves a stored window size as it was, even one that the display cannot hold.
+// window it opened at, it leaves a stored window size as it was, even one that the display cannot hold, and
+// leaves none stored when there was none, so the window goes on to the size a new player gets.
 TEST_F(StartUpTest, TheFullScreenKeyPressedWhileTheGameStartsIsKept) {
   const struct {
     std::string stored;
@@ -127,7 +128,8 @@ TEST_F(StartUpTest, TheFullScreenKeyPressedWhileTheGameStartsIsKept) {
     std::string window;
   } cases[] = {{"2560x1440", 1, "0x0", "full"},
                {"2560x1440", 2, "2560x1440", "1920x1080"},
-               {"0x0", 2, "1000x700", "1000x700"}};
+               {"0x0", 2, "1000x700", "1000x700"},
+               {"", 2, "", "1600x900"}};
   for (const auto& [stored, presses, kept, window] : cases) {
     SCOPED_TRACE(stored + " pressed " + std::to_string(presses));
     BootToTitle({.seed = 1});
