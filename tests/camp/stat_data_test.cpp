@@ -167,13 +167,39 @@ TEST_F(StatDataTest, AnUnreadableRecordIsSetAsideBeforeANewOneReplacesIt) {
   EXPECT_THAT(CopiesSetAside(), testing::UnorderedElementsAreArray(texts));
 }
 
-TEST_F(StatDataTest, AnUnknownRowCostsOnlyItself) {
-  const std::string text = R"({"_maxDay":9,"lastOpenFaZheIds":[99,3],"lbScores":[{"value":8}]})";
-  Load(text);
+// Rows that name what this version lacks, a newer version's zombie, rule or difficulty, take no part in play
+// here and are stored again after the rest, through saves and restarts, so nothing of them is lost.
+TEST_F(StatDataTest, RowsThatNameWhatThisVersionLacksStayOutOfPlayAndAreKept) {
+  Load(R"({"_maxDay":9,"_unlockItems":[{"Type":0,"ID":"99","IsNew":true},{"Type":0,"ID":"7"}],)"
+       R"("unlockFaZheIds":[99,3],"lastOpenFaZheIds":[99,3],)"
+       R"("lbScores":[{"value":8000,"difficultId":77,"isFinish":true},{"value":8,"isFinish":true}]})");
+  const auto expectOutOfPlay = [] {
+    EXPECT_EQ(Stats().UnlockCount(Zombie), 1);
+    EXPECT_FALSE(Stats().HasNew());
+    EXPECT_THAT(Stats().unlockFaZheIds, ElementsAre(3));
+    EXPECT_EQ(Stats().lbScores.at(0).difficultId, 1);
+  };
   EXPECT_EQ(Stats().MaxDay(), 9);
   EXPECT_THAT(Stats().lastOpenFaZheIds, ElementsAre(3));
-  EXPECT_EQ(Stats().lbScores.at(0).difficultId, 3);
-  EXPECT_THAT(CopiesSetAside(), ElementsAre(text));
+  EXPECT_THAT(Values(Stats().lbScores), ElementsAre(8));
+  Stats().lastOpenFaZheIds = {11};
+  Stats().FinishRun(12, 900, 1, 14);
+  expectOutOfPlay();
+  Restart();
+  TablesUtil::Load();
+  expectOutOfPlay();
+  Stats().UnlockZombie("2");
+
+  const Json stored = Json::Parse(PersistentData::GetString(kLifetimeRecordKey));
+  std::vector<std::string> unlocks;
+  for (const Json& entry : stored.At("_unlockItems").AsArray()) unlocks.push_back(entry.At("ID").AsString());
+  EXPECT_THAT(unlocks, ElementsAre("7", "2", "99"));
+  EXPECT_EQ(stored.At("unlockFaZheIds").Dump(), "[3,99]");
+  EXPECT_EQ(stored.At("lastOpenFaZheIds").Dump(), "[11,99]");
+  std::vector<int> scores;
+  for (const Json& row : stored.At("lbScores").AsArray()) scores.push_back(row.At("value").AsInt());
+  EXPECT_THAT(scores, ElementsAre(900, 8, 8000));
+  EXPECT_THAT(CopiesSetAside(), testing::IsEmpty());
 }
 
 TEST_F(StatDataTest, ADamagedRecordLoadsOrIsRefusedAndPlayGoesOn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/persistent_data.h"
@@ -86,6 +87,25 @@ auto* FindEntry(auto& entries, TuJianItemType type, std::string_view id) {
   return found == entries.end() ? nullptr : &*found;
 }
 
+// Reading, the list as it was stored; writing, the list with the rows held out of it after it.
+template <class T>
+void ListField(JsonArchive& archive, std::string_view key, std::vector<T>& list, const std::vector<T>& held) {
+  if (archive.IsReading() || held.empty()) return archive.Field(key, list);
+  std::vector<T> whole = list;
+  whole.insert(whole.end(), held.begin(), held.end());
+  archive.Field(key, whole);
+}
+
+// Moves the rows that `isUnknown` picks from the list to the end of `held`, each list keeping its order.
+template <class T>
+size_t HoldApart(std::vector<T>& list, std::vector<T>& held, const auto& isUnknown) {
+  const auto unknown = std::ranges::stable_partition(list, std::not_fn(isUnknown));
+  held.insert(held.end(), unknown.begin(), unknown.end());
+  const auto count = static_cast<size_t>(unknown.size());
+  list.erase(unknown.begin(), unknown.end());
+  return count;
+}
+
 void KeepQuickest(bool& reachedBefore, int& fewestDays, int day) {
   fewestDays = reachedBefore ? std::min(fewestDays, day) : day;
   reachedBefore = true;
@@ -115,9 +135,8 @@ StatData& Stats() {
   LiveRecord& live = Service<LiveRecord>();
   if (!live.record) StatData::Initialize();
   if (TablesUtil::IsLoaded() && !std::exchange(live.checkedAgainstTables, true) &&
-      live.record->DropUnknownRows()) {
-    LogWarning("The lifetime record names rows that do not exist; a copy with them has been set aside");
-    Prefs().SetAside(kLifetimeRecordKey);
+      live.record->HoldUnknownRows()) {
+    LogInfo("The lifetime record names rows that this version does not have; they are kept as they came");
   }
   return *live.record;
 }
@@ -232,17 +251,18 @@ ItemType StatData::ToItemType(TuJianItemType type) {
 }
 
 void StatData::Serialize(JsonArchive& archive) {
+  if (archive.IsReading()) _held = {};
   archive.Field("_maxDay", _maxDay);
-  archive.Field("_unlockItems", _unlockItems);
+  ListField(archive, "_unlockItems", _unlockItems, _held.unlockItems);
   archive.Field("_passMinDay", _passMinDay);
   archive.Field("_passPerfectMinDay", _passPerfectMinDay);
   archive.Field("_isPassed", _isPassed);
   archive.Field("_isPassedPerfect", _isPassedPerfect);
   archive.Field("faZhePoint", faZhePoint);
   archive.Field("addFaZhePoint", addFaZhePoint);
-  archive.Field("unlockFaZheIds", unlockFaZheIds);
-  archive.Field("lastOpenFaZheIds", lastOpenFaZheIds);
-  archive.Field("lbScores", lbScores);
+  ListField(archive, "unlockFaZheIds", unlockFaZheIds, _held.unlockFaZheIds);
+  ListField(archive, "lastOpenFaZheIds", lastOpenFaZheIds, _held.lastOpenFaZheIds);
+  ListField(archive, "lbScores", lbScores, _held.lbScores);
   archive.Field("lbDays", lbDays);
   archive.Field("lbJiuYuans", lbJiuYuans);
   archive.Field("lbKangTis", lbKangTis);
@@ -263,15 +283,15 @@ void StatData::Validate() const {
   }
 }
 
-bool StatData::DropUnknownRows() {
+bool StatData::HoldUnknownRows() {
   const auto isUnknownRule = [](int id) { return !Tables().TbFaZhe.GetOrDefault(id); };
-  size_t dropped = std::erase_if(_unlockItems, std::not_fn(HasRow));
-  dropped += std::erase_if(unlockFaZheIds, isUnknownRule);
-  dropped += std::erase_if(lastOpenFaZheIds, isUnknownRule);
-  dropped += std::erase_if(lbScores, [](const LeaderboardData& row) {
+  size_t held = HoldApart(_unlockItems, _held.unlockItems, std::not_fn(HasRow));
+  held += HoldApart(unlockFaZheIds, _held.unlockFaZheIds, isUnknownRule);
+  held += HoldApart(lastOpenFaZheIds, _held.lastOpenFaZheIds, isUnknownRule);
+  held += HoldApart(lbScores, _held.lbScores, [](const LeaderboardData& row) {
     return !Tables().TbDifficult.GetOrDefault(row.difficultId);
   });
-  return dropped > 0;
+  return held > 0;
 }
 
 }  // namespace velkaro

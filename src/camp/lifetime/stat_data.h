@@ -95,8 +95,9 @@ class StatData {
   void Serialize(JsonArchive& archive);
   // Throws when a stored record is none that the game could have written.
   void Validate() const;
-  // Forgets what names rows that the tables do not have, and tells whether there was any.
-  bool DropUnknownRows();
+  // Takes out of play what names rows that the tables do not have, as a newer version or a damaged record
+  // stored it, and keeps it to be written back after the rest; tells whether there was any.
+  bool HoldUnknownRows();
 
   int faZhePoint = 0;     // rule points to spend
   int addFaZhePoint = 0;  // the last gain, until the title screen has shown it
@@ -139,6 +140,14 @@ class StatData {
   int _passPerfectMinDay = 0;
   bool _isPassed = false;
   bool _isPassedPerfect = false;
+  // What `HoldUnknownRows` took out of the lists of the same names.
+  struct HeldRows {
+    std::vector<velkaro::UnlockItem> unlockItems;
+    std::vector<int> unlockFaZheIds;
+    std::vector<int> lastOpenFaZheIds;
+    Leaderboard lbScores;
+  };
+  HeldRows _held;
   NewerFields _newerFields;
 };
 
