@@ -16,6 +16,8 @@ std::optional<glm::ivec2> TryParseResolution(std::string_view text) {
   if (pieces.size() != 2) return std::nullopt;
   const glm::ivec2 size{TryParseInt(pieces[0]).value_or(-1), TryParseInt(pieces[1]).value_or(-1)};
   if (size.x < 0 || size.y < 0) return std::nullopt;
+  // Full screen is 0x0; one side 0 is no size at all.
+  if ((size.x == 0) != (size.y == 0)) return std::nullopt;
   return size;
 }
 

@@ -5,7 +5,7 @@
 // The player's choice of window size.
 namespace velkaro {
 
-// Width and height; a width of 0 is the full screen. Until the player has chosen, the tables' default.
+// Width and height; 0x0 is the full screen. Until the player has chosen, the tables' default.
 glm::ivec2 GetSaveResolution();
 void SaveResolution(int width, int height, bool fullScreen);
 // A size that the display cannot hold is scaled down until it fits.
