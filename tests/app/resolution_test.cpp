@@ -15,8 +15,8 @@ using ResolutionTest = FreshTest;
 TEST_F(ResolutionTest, AnythingButTwoWholeNumbersOrFullScreenGivesTheDefaultRow) {
   TablesUtil::Load();
   SetGlobal(kDefaultResolutionId, "2");
-  for (const char* stored : {"", "800", "800x", "x600", "-800x600", "8.5x6", "1x2x3", "99999999999x1",
-                             "1280x0", "0x720"}) {
+  for (const char* stored :
+       {"", "800", "800x", "x600", "-800x600", "8.5x6", "1x2x3", "99999999999x1", "1280x0", "0x720"}) {
     PersistentData::SetString(SK_RESOLUTION, stored);
     EXPECT_EQ(GetSaveResolution(), glm::ivec2(1366, 768)) << stored;
   }
