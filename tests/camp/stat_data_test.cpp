@@ -198,7 +198,7 @@ TEST_F(StatDataTest, RowsThatNameWhatThisVersionLacksStayOutOfPlayAndAreKept) {
   EXPECT_EQ(stored.At("lastOpenFaZheIds").Dump(), "[11,99]");
   std::vector<int> scores;
   for (const Json& row : stored.At("lbScores").AsArray()) scores.push_back(row.At("value").AsInt());
-  EXPECT_THAT(scores, ElementsAre(900, 8, 8000));
+  EXPECT_THAT(scores, ElementsAre(8000, 900, 8));
   EXPECT_THAT(CopiesSetAside(), testing::IsEmpty());
 }
 

@@ -96,6 +96,16 @@ void ListField(JsonArchive& archive, std::string_view key, std::vector<T>& list,
   archive.Field(key, whole);
 }
 
+// The score board as a newer version would keep it: the rows held out of it in their places, five at most.
+void ScoreBoardField(JsonArchive& archive, Leaderboard& board, const Leaderboard& held) {
+  if (archive.IsReading() || held.empty()) return archive.Field("lbScores", board);
+  Leaderboard whole = board;
+  whole.insert(whole.end(), held.begin(), held.end());
+  std::ranges::stable_sort(whole, std::greater{}, &LeaderboardData::value);
+  if (whole.size() > StatData::kLeaderboardRows) whole.resize(StatData::kLeaderboardRows);
+  archive.Field("lbScores", whole);
+}
+
 // Moves the rows that `isUnknown` picks from the list to the end of `held`, each list keeping its order.
 template <class T>
 size_t HoldApart(std::vector<T>& list, std::vector<T>& held, const auto& isUnknown) {
@@ -262,7 +272,7 @@ void StatData::Serialize(JsonArchive& archive) {
   archive.Field("addFaZhePoint", addFaZhePoint);
   ListField(archive, "unlockFaZheIds", unlockFaZheIds, _held.unlockFaZheIds);
   ListField(archive, "lastOpenFaZheIds", lastOpenFaZheIds, _held.lastOpenFaZheIds);
-  ListField(archive, "lbScores", lbScores, _held.lbScores);
+  ScoreBoardField(archive, lbScores, _held.lbScores);
   archive.Field("lbDays", lbDays);
   archive.Field("lbJiuYuans", lbJiuYuans);
   archive.Field("lbKangTis", lbKangTis);
