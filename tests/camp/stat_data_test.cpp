@@ -202,6 +202,19 @@ TEST_F(StatDataTest, RowsThatNameWhatThisVersionLacksStayOutOfPlayAndAreKept) {
   EXPECT_THAT(CopiesSetAside(), testing::IsEmpty());
 }
 
+// A run booked here is newer than every row that a newer version stored, so a tie goes after them all.
+TEST_F(StatDataTest, AScoreThatTiesAHeldRowGoesAfterIt) {
+  Load(R"({"lbScores":[{"value":900,"difficultId":77,"isFinish":true},)"
+       R"({"value":500,"difficultId":1,"isFinish":true}]})");
+  Stats().FinishRun(12, 900, 2, 14);
+  Stats().FinishRun(13, 500, 3, 14);
+  const Json stored = Json::Parse(PersistentData::GetString(kLifetimeRecordKey));
+  std::vector<int> difficulties;
+  for (const Json& row : stored.At("lbScores").AsArray())
+    difficulties.push_back(row.At("difficultId").AsInt());
+  EXPECT_THAT(difficulties, ElementsAre(77, 2, 1, 3));
+}
+
 TEST_F(StatDataTest, ADamagedRecordLoadsOrIsRefusedAndPlayGoesOn) {
   const std::string sound = VeteransRecord();
   RandomStream random(7);

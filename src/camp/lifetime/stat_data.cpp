@@ -97,10 +97,11 @@ void ListField(JsonArchive& archive, std::string_view key, std::vector<T>& list,
 }
 
 // The score board as a newer version would keep it: the rows held out of it in their places, five at most.
+// They were stored before any run booked here, so they go first among rows of the same score.
 void ScoreBoardField(JsonArchive& archive, Leaderboard& board, const Leaderboard& held) {
   if (archive.IsReading() || held.empty()) return archive.Field("lbScores", board);
-  Leaderboard whole = board;
-  whole.insert(whole.end(), held.begin(), held.end());
+  Leaderboard whole = held;
+  whole.insert(whole.end(), board.begin(), board.end());
   std::ranges::stable_sort(whole, std::greater{}, &LeaderboardData::value);
   if (whole.size() > StatData::kLeaderboardRows) whole.resize(StatData::kLeaderboardRows);
   archive.Field("lbScores", whole);
