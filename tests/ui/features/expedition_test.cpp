@@ -8,6 +8,7 @@
 #include "camp/outings/tan_suo_inst.h"
 #include "camp/save_checks.h"
 #include "camp/state/prop_use_inst.h"
+#include "camp/traits/talent.h"
 #include "config/global_keys.h"
 #include "engine/app/screen.h"
 #include "engine/core/random.h"
@@ -169,6 +170,63 @@ TEST_F(ExpeditionTest, ASafeTripDrawsNoFailureAndAMissLimitReachedGivesAFindWith
   EXPECT_EQ(Trip()->ParamVal.deadRate, 0);
 }
 
+// With no misses allowed every slot finds something without a draw, and with a sure part chance each find
+// beyond the near ring is the radio part: one a member and day. The near ring draws nothing for it at all.
+TEST_F(ExpeditionTest, OnlyPlacesBeyondTheNearRingTurnUpRadioParts) {
+  Gather(4);
+  SetGlobal(kExpeditionMissLimit, "0");
+  SetGlobal(kExpeditionPartChance, "1");
+  Camp().TanSuo().Place(1)->IsVisit = true;
+  const RandomStream findDraws = Streams().TanSuoReward();
+  Plan(1);
+  Add(0);
+  Tap(kPlan + "OkBtn");
+  ASSERT_TRUE(Trip());
+  EXPECT_EQ(Trip()->ParamVal.rewards.size(), 1);
+  EXPECT_EQ(Streams().TanSuoReward().NextBits(), RandomStream(findDraws).NextBits());
+  Camp().RemovePropUse(*Trip());
+
+  Plan(5);
+  Add(1);
+  Add(2);
+  Tap(kPlan + "OkBtn");
+  const PropUsePtr far = Trip();
+  ASSERT_TRUE(far);
+  const int slots = 2 * Global(kMidExpeditionDays);
+  ASSERT_EQ(far->ParamVal.rewards.size(), slots);
+  for (const RewardItem& find : far->ParamVal.rewards) {
+    ASSERT_EQ(find.rewardType, RewardType::Inventory);
+    EXPECT_TRUE(find.inventoryItem->Is(ItemType::Prop, kSignalBooster.Key()));
+    EXPECT_EQ(find.num, 1);
+  }
+}
+
+// A rested member alone carries the base risk. A ranger at home cuts it by their share, to whole percents
+// (30% less 12% is 26.4%, shown and used as 26%), and the button beside the team shows it with and without.
+TEST_F(ExpeditionTest, ARangerInTheCampCutsTheRisk) {
+  Gather(3);
+  SetGlobal(kNearExpeditionRisk, "0.3");
+  Plan(1);
+  Add(0);
+  EXPECT_FALSE(IsShown(kPlan + "OccTrigger"));
+  EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "30%");
+  Tap("TanSuoPlanModal/Content/Close");
+
+  Survivor(2).SetRoleId(kRangerRole);
+  ASSERT_EQ(Camp().OccupationTalent(kRangerRole).Param0LevelValue(), 0.12f);
+  Tap(kMap + "Place1");
+  EXPECT_FALSE(IsShown(kPlan + "OccTrigger"));
+  Add(0);
+  EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "26%");
+  Tap(kPlan + "OccTrigger");
+  EXPECT_EQ(Text("TalnetTriggerModal/Content/InitNum"), "30%");
+  EXPECT_EQ(Text("TalnetTriggerModal/Content/Num"), "26%");
+  Key("escape");
+  Tap(kPlan + "OkBtn");
+  ASSERT_TRUE(Trip());
+  EXPECT_FLOAT_EQ(Trip()->ParamVal.deadRate, 0.26f);
+}
+
 TEST_F(ExpeditionTest, AfterTheFirstFailureOnlyTheWearyDrawAndEnergyCountsAsBeforeTheTrip) {
   Gather(5);
   // Every draw fails.
@@ -306,6 +364,34 @@ TEST_F(ExpeditionTest, ATeamLostToTheLastManBringsNothing) {
   Tap(kBack + "OkBtn");
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins);
   EXPECT_FALSE(Trip());
+}
+
+// Those who come back hurt have come back: they share the experience and bring the finds home.
+TEST_F(ExpeditionTest, ATeamBackOnlyInjuredBringsItsFinds) {
+  Gather(3);
+  const SurvivorPtr member = Camp().Survivors().at(1);
+  const PropUsePtr trip = SendExpedition({member}, 1, 1);
+  trip->RemainDay = 0;
+  trip->ParamVal.survivors = {member};
+  trip->ParamVal.fushangSurvivorIds = {member->Id()};
+  trip->ParamVal.rewardExp = 7;
+  trip->ParamVal.rewards = {RewardItem(RewardType::JinBi, 30)};
+  SurvivorInst expected = *member;
+  expected.GainExperience(7, false);
+  const int coins = Camp().Coins().GetCurrentCoins();
+  Game().NotifyPropUseInstChange();
+  Frames();
+  TapTrip();
+  EXPECT_EQ(Text(kBack + "SurvivorNum"), "0 unhurt");
+  EXPECT_EQ(Text(kBack + "SurvivorFuShangNum"), "1 injured");
+  EXPECT_EQ(Text(kBack + "GetTip"), "2 finds");
+  WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
+  // The experience comes first, for the one who came back.
+  EXPECT_EQ(Text(kBack + "GetList/Viewport/Content/#0/Content/NumBg/Num"), "7");
+  Tap(kBack + "OkBtn");
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 30);
+  EXPECT_EQ(std::pair(member->Level(), member->Experience()),
+            std::pair(expected.Level(), expected.Experience()));
 }
 
 // The largest experience that a save keeps, shared by a team, is shown whole rather than overflowing.
