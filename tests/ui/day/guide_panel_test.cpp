@@ -143,7 +143,7 @@ TEST_F(GuidePanelTest, TheNightHasOnlyItsStepsAndEndsWithTwoHands) {
   EXPECT_EQ(Text(kNext), "Fight");
 
   EXPECT_NEAR(At("GuidePanel/ShowPanel/Hand").Rotation(), 26.57f, 0.1f);
-  EXPECT_NEAR(Stroke("GuidePanel/ShowPanel/Hand").second, 0.82f * Length({800, 400}), 1);
+  EXPECT_NEAR(Stroke("GuidePanel/ShowPanel/Hand").second, 0.86f * Length({800, 400}), 1);
   EXPECT_NEAR(At("GuidePanel/ShowPanel/Hand2").Rotation(), -90, 0.1f);
   const auto [nearest, furthest] = Stroke("GuidePanel/ShowPanel/Hand2");
   EXPECT_NEAR(nearest, 0.7f * 0.7f * 500, 3);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "app/persistent_data.h"
 #include "camp/game_manager.h"
 #include "engine/ui/button.h"
@@ -12,6 +15,9 @@ namespace velkaro {
 namespace {
 
 constexpr std::string_view kNext = "GuidePanel/ShowPanel/NextButton";
+constexpr std::string_view kHands[] = {"GuidePanel/ShowPanel/Hand", "GuidePanel/ShowPanel/Hand2"};
+// From a hand's anchor to the tip of its finger.
+constexpr float kFinger = 50;
 
 // The walkthroughs over the real screens.
 class WalkthroughRouteTest : public BattleTest {
@@ -20,6 +26,8 @@ class WalkthroughRouteTest : public BattleTest {
   void PassSteps(std::span<const GuideStep> steps) {
     for (const GuideStep& step : steps) {
       WaitUntil([this] { return IsShown(kNext) && At(kNext).Get<Button>().IsInteractable(); });
+      for (size_t i = 0; i < step.handReaches.size(); ++i)
+        EXPECT_LT(NearestTip(kHands[i], step.elements[i]), kFinger + 10) << step.elements[i];
       Key("escape");
       for (const std::string_view element : step.elements) {
         EXPECT_TRUE(At(element).IsActive()) << element;
@@ -30,6 +38,16 @@ class WalkthroughRouteTest : public BattleTest {
       TapAt(next);
       TapAt(next);
     }
+  }
+  // How near the tip of the hand comes to the part that it points at, over a whole stroke.
+  float NearestTip(std::string_view hand, std::string_view element) {
+    const Rect target = At(element).Get<Widget>().WorldRect();
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 130; ++frame, Frames()) {
+      const Vec2 tip = At(hand).Position() + Rotated({kFinger, 0}, At(hand).Rotation());
+      nearest = std::min(nearest, Distance(tip, glm::clamp(tip, target.min, target.max)));
+    }
+    return nearest;
   }
 };
 

@@ -5,7 +5,7 @@ namespace velkaro {
 std::span<const GuideStep> DayGuideSteps() {
   static const GuideStep kSteps[] = {
       {.elements = {"DayPanel/ZombieInfoBtn", "DayPanel/TalentBtn", "DayPanel/YiQing"},
-       .handReaches = {0.75f},
+       .handReaches = {0.85f},
        .tips = {{{TextId{"913"}, "Icon/zombie"},
                  {TextId{"914"}, "Icon/talent"},
                  {TextId{"915"}, "Icon/epidemic"}}}},
@@ -56,7 +56,7 @@ std::span<const GuideStep> NightGuideSteps() {
                  {TextId{"938"}, "Icon/hourglass"},
                  {TextId{"939"}, "Icon/trader"}}}},
       {.elements = {"NightPanel/PauseButton", "NightPanel/SurvivorList"},
-       .handReaches = {0.82f, 0.7f},
+       .handReaches = {0.86f, 0.7f},
        .tips = {{{TextId{"940"}, "Icon/pin"},
                  {TextId{"941"}, "Icon/tactics"},
                  {TextId{"942"}, "Icon/pause"}}}},
