@@ -17,6 +17,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
 #include "ui/features/expedition/tan_suo_modal.h"
 #include "ui/framework/states/disable_view.h"
 
@@ -408,6 +409,27 @@ TEST_F(ExpeditionTest, ATeamsExperienceIsShownWithoutOverflowing) {
   TapTrip();
   WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
   EXPECT_EQ(Text(kBack + "GetList/Viewport/Content/RewardItem/Content/NumBg/Num"), "2147483647");
+}
+
+// The experience has no name under it, and its cell still stands in line with the finds.
+TEST_F(ExpeditionTest, TheExperienceStandsInLineWithTheFinds) {
+  Gather(3);
+  const PropUsePtr trip = SendExpedition({Camp().Survivors().at(1)}, 1, 1);
+  trip->RemainDay = 0;
+  trip->ParamVal.rewards.clear();
+  trip->ParamVal.rewards.emplace_back(InventoryItem::GenFoodItem(), 2);
+  Game().NotifyPropUseInstChange();
+  Frames();
+  TapTrip();
+  WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
+  const auto icon = [&](int cell) {
+    return At(fmt::format("{}GetList/Viewport/Content/#{}/Content/Icon", kBack, cell))
+        .Get<Widget>()
+        .WorldRect();
+  };
+  EXPECT_FALSE(IsShown(kBack + "GetList/Viewport/Content/#0/Content/Name"));
+  EXPECT_TRUE(IsShown(kBack + "GetList/Viewport/Content/#1/Content/Name"));
+  EXPECT_NEAR(icon(0).max.y, icon(1).max.y, 1);
 }
 
 TEST_F(ExpeditionTest, ALongListOfFindsScrollsTheNewestIntoSight) {
