@@ -6,9 +6,12 @@
 #include "combat/healther_attack_ai.h"
 #include "combat/healther_move.h"
 #include "combat/layers.h"
+#include "combat/visuals/healther_bar.h"
 #include "engine/anim/skeleton.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "night/chest_fixture.h"
 #include "night/zombies/zombie_inst.h"
 
@@ -72,6 +75,21 @@ TEST_F(ChestTest, ATapSendsTheNearestFreeSurvivorWhoOpensIt) {
   Wait(0.3f);
   EXPECT_FALSE(chest);
   EXPECT_EQ(std::tuple(_opened(), _interrupted(), _finished()), std::tuple(1, 0, 1));
+}
+
+// A chest that drops before the house, the turret or a fighter keeps its seconds left and its hint over their
+// health bars, which lie in the same part of the field.
+TEST_F(ChestTest, ItsCountdownIsDrawnOverEveryHealthBar) {
+  const Chest& chest = DropChest(kEast);
+  const int chestOrder = chest.Self().Child("Canvas").Get<CanvasRoot>().SortingOrder();
+  size_t barParts = 0;
+  for (const Ref<HealtherBar>& bar : Scene().Root().AllInChildren<HealtherBar>()) {
+    for (const Ref<Sprite>& part : bar->Self().AllInChildren<Sprite>()) {
+      EXPECT_LT(part->SortingOrder(), chestOrder) << bar->Self().Parent()->Name();
+      ++barParts;
+    }
+  }
+  EXPECT_GT(barParts, 10u);
 }
 
 TEST_F(ChestTest, AWeaponIsAnnouncedWithItsLevel) {
