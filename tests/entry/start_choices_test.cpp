@@ -1,7 +1,9 @@
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
+#include "app/translation.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
+#include "config/tables.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "support/game_test.h"
@@ -92,6 +94,17 @@ TEST_F(StartChoicesTest, TheDetailChoosesWhatIsFreeAndNamesTheRuleForTheRest) {
   }
   Tap("FaZheConfigWeaponDetailModal/Content/ChooseBtn");
   EXPECT_NE(RunSetup().StartWeaponId, firstWeapon);
+}
+
+// The weapon is shown at the level that the chosen rule gives it, on its page and in the setup's box alike.
+TEST_F(StartChoicesTest, TheWeaponIsShownAtTheLevelOfItsRule) {
+  TablesUtil::SetCell("TbFaZhe", "2", "Param0", "");
+  RunSetup().OpenFaZheIds = {static_cast<int>(RuleId::kStartWeaponLevel)};
+  Tap("FaZheConfigModal/List/Weapon");
+  EXPECT_EQ(Text("FaZheConfigWeaponDetailModal/Content/Mask/Weapon/Head/Lv"), "Lv.10");
+  EXPECT_EQ(Text("FaZheConfigWeaponDetailModal/Content/Tip"), Translate(TextId{"2149"}));
+  Key("escape");
+  EXPECT_EQ(Text("FaZheConfigModal/List/Weapon/Weapon/Level"), "Lv.10");
 }
 
 }  // namespace
