@@ -156,5 +156,21 @@ TEST_F(RunSetupScreenTest, ARuleShowsItsCardWhileThePointerRestsOnIt) {
   EXPECT_FALSE(IsShown("Det"));
 }
 
+// A rule turned off from its place in the box leaves the box, and what it allowed goes with it.
+TEST_F(RunSetupScreenTest, ARuleTurnedOffInTheBoxTakesItsChoicesWithIt) {
+  Open({static_cast<int>(RuleId::kStartItems)});
+  RunSetup().StartInventorys = {InventoryItem::GetNewSuppliesItem(kBeer.Key())};
+  ComeBackOnTop();
+  ASSERT_TRUE(IsShown(Box("Inventory/Inventory")));
+  Tap(Rules("/#0/Buff"));
+  EXPECT_FALSE(IsShown("FaZheConfigOpenModal/Content/OpenBtn"));
+  Tap("FaZheConfigOpenModal/Content/NoOpenBtn");
+  WaitUntil([&] { return !Find("FaZheConfigOpenModal"); });
+  EXPECT_TRUE(IsShown(Box("FaZhe/Empty")));
+  EXPECT_FALSE(IsShown(Box("FaZhe/FaZhe")));
+  EXPECT_TRUE(IsShown(Box("Inventory/Empty")));
+  EXPECT_THAT(RunSetup().StartInventorys, IsEmpty());
+}
+
 }  // namespace
 }  // namespace velkaro
