@@ -101,5 +101,25 @@ TEST_F(StartItemsTest, ThePageNamesTheKindOfItem) {
   EXPECT_GT(items, 3);
 }
 
+// Once in a slot, the item offers only to come out again, so it never takes two slots; the next page offers
+// its own item.
+TEST_F(StartItemsTest, AnItemInASlotCannotBeChosenTwice) {
+  const std::string detail = "FaZheConfigForbidDetailModal/Content/";
+  Tap("FaZheConfigModal/List/PingBi/Arrow");
+  Tap(Choosable("FaZheConfigForbidModal", 0));
+  Tap(detail + "ChooseBtn");
+  EXPECT_FALSE(IsShown(detail + "ChooseBtn"));
+  EXPECT_TRUE(IsShown(detail + "RemoveBtn"));
+  EXPECT_TRUE(IsShown(detail + "Tip"));
+  Tap(detail + "RightBtn");
+  Wait(1);
+  EXPECT_TRUE(IsShown(detail + "ChooseBtn"));
+  EXPECT_FALSE(IsShown(detail + "RemoveBtn"));
+  Tap(detail + "LeftBtn");
+  Wait(1);
+  EXPECT_FALSE(IsShown(detail + "ChooseBtn"));
+  EXPECT_EQ(std::ranges::count_if(RunSetup().ForbidInventorys, IsItem), 1);
+}
+
 }  // namespace
 }  // namespace velkaro
