@@ -4,11 +4,13 @@
 #include <map>
 
 #include "app/persistent_data.h"
+#include "app/time_scale.h"
 #include "camp/lifetime/stat_data.h"
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/scroll_view.h"
 #include "support/field_test.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/endings/game_completion_normal_modal.h"
@@ -303,6 +305,60 @@ TEST_F(EndingTest, TheShoresOkAnswersAlreadyDuringTheDialogue) {
   Frames(3);
   EXPECT_EQ(Count("GamePassModal"), 1);
   EXPECT_TRUE(velkaro::Canvas().HasModal<GamePassModal>());
+}
+
+TEST_F(EndingTest, TheAntibodysSkipShowsTheWholeSceneAndItsOk) {
+  EnterDay();
+  Complete(kInfirmary);
+  ASSERT_TRUE(Camp().CheckGameCompletionPerfect());
+  const std::string scene = std::string(kPerfect) + "Scene1/";
+  const auto opacity = [this](const std::string& path) { return At(path).Get<Widget>().Opacity(); };
+  // Until the screen first comes up, its scenes stand as their template has them.
+  Frames(2);
+  WaitUntil([&] { return At(scene + "Skip").Get<Widget>().ShownOpacity() > 0.9f; }, 30, "the skip");
+  ASSERT_EQ(opacity(scene + "TextLayout/Tip2"), 0);
+  Tap(scene + "Skip");
+  Wait(0.5f);
+  for (const Ref<Object>& line : At(scene + "TextLayout").Children())
+    EXPECT_EQ(line->Get<Widget>().Opacity(), 1);
+  EXPECT_EQ(opacity(scene + "OkBtn"), 1);
+  EXPECT_EQ(opacity(scene + "Skip"), 0);
+  // The reveal that the skip stopped does not hide them again.
+  Wait(5);
+  EXPECT_EQ(opacity(scene + "TextLayout/Tip2"), 1);
+  Tap(scene + "OkBtn");
+  Wait(2);
+  EXPECT_TRUE(At(std::string(kPerfect) + "Scene2").IsActive());
+}
+
+TEST_F(EndingTest, TheRecapRunsAtDoubleSpeedUntilItsNormalSpeedDropsEveryRequest) {
+  StartLateRun();
+  EnterDay();
+  velkaro::Canvas().ShowModal("Prefabs/Game/UIPanel/GamePassModal");
+  const std::string buttons = "GamePassModal/Scene2/SpeedBtns/";
+  WaitUntil(
+      [&] {
+        return IsShown(buttons + "SpeedBtn") && At(buttons + "SpeedBtn").Get<Widget>().ShownOpacity() > 0.9f;
+      },
+      30, "the speed buttons");
+  EXPECT_FALSE(IsShown(buttons + "Speed2Btn"));
+  const auto& scroll = At("GamePassModal/Scene2/List").Get<ScrollView>();
+  const float start = scroll.NormalizedPosition().y;
+
+  Tap(buttons + "SpeedBtn");
+  EXPECT_EQ(Time().Scale(), 2);
+  EXPECT_FALSE(IsShown(buttons + "SpeedBtn"));
+  Wait(2);
+  const float doubled = start - scroll.NormalizedPosition().y;
+
+  SetTimeScale("Elsewhere", TimeScaleLevelEnum::High, 3);
+  Tap(buttons + "Speed2Btn");
+  EXPECT_EQ(Time().Scale(), 1);
+  EXPECT_TRUE(IsShown(buttons + "SpeedBtn"));
+  const float before = scroll.NormalizedPosition().y;
+  Wait(2);
+  // The scroll runs on the game's clock: twice as far in the same time.
+  EXPECT_NEAR(doubled, 2 * (before - scroll.NormalizedPosition().y), 0.01f);
 }
 
 }  // namespace
