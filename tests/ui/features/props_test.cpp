@@ -448,6 +448,8 @@ TEST_F(PropsTest, TheConverterTurnsOneMaterialIntoTheChosenOneAfterSomeNights) {
       "?");
 
   OpenUse();
+  // The title counts the nights gone by, none on the day it starts.
+  EXPECT_EQ(Text("Prop23ZhxUsingModal/Content/Title"), "Converting, nights so far: 0");
   Tap("Prop23ZhxUsingModal/Content/OkBtn");
   Frames();
   EXPECT_EQ(Camp().Warehouse().Num(ItemType::CaiLiao, target), targets);
