@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include "app/translation.h"
 #include "camp/save_checks.h"
 #include "camp/state/prop_use_inst.h"
@@ -276,6 +279,47 @@ TEST_F(PropsTest, TheTradersBellBringsFiveGoodsOfTheChosenKind) {
   EXPECT_FALSE(Find("Prop13BuyModal"));
   EXPECT_EQ(Text("UiTip"), "The trader has left.");
   EXPECT_TRUE(Camp().TradeEvent().tradeItems.empty() || !Camp().TradeEvent().hasTrader);
+}
+
+// The five kinds in the order that the bell offers them: what is bought is all of the kind rung for.
+TEST_F(PropsTest, EachKindOfTheBellBringsGoodsOfThatKindOnly) {
+  constexpr std::array kKinds{ItemType::Food, ItemType::Supplies, ItemType::Prop, ItemType::Weapon,
+                              ItemType::CaiLiao};
+  const auto unitsByKind = [&] {
+    std::map<ItemType, int> units;
+    for (const ItemType kind : kKinds) units[kind] = 0;
+    for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) units[slot->Item()->Type] += slot->Num();
+    units[ItemType::Prop] -= Held(kTradersBell);
+    return units;
+  };
+  SetCoins(10000000);
+  EnterDay();
+  for (size_t choice = 0; choice < kKinds.size(); ++choice) {
+    SCOPED_TRACE(EnumName(kKinds[choice]));
+    Give(kTradersBell);
+    Use(kTradersBell);
+    Tap(*Live("Prop13ChooseTypeModal/Content/TypeList").at(choice));
+    Tap("Prop13ChooseTypeModal/Content/OkBtn");
+    Wait(3.2f);
+    std::map<ItemType, int> expected = unitsByKind();
+    for (int offer = 0; offer < 5; ++offer) {
+      Tap(*Live("Prop13BuyModal/Content/List").at(offer));
+      Tap(IsShown("TradeBuyModal/Content/WeaponDet") ? "TradeBuyModal/Content/WeaponDet/BuyBtn"
+                                                     : "TradeBuyModal/Content/NormalDet/BuyBtn");
+      Frames();
+    }
+    std::map<ItemType, int> bought = unitsByKind();
+    EXPECT_GE(bought[kKinds[choice]] - expected[kKinds[choice]], 5);
+    bought.erase(kKinds[choice]);
+    expected.erase(kKinds[choice]);
+    EXPECT_EQ(bought, expected);
+    Tap("Prop13BuyModal/Content/OkBtn");
+    Tap("Dialog/Content/OkBtn");
+    Frames();
+    Tap("PropModal/Content/Close");
+    Frames();
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(PropsTest, TheGunsmithsKitRaisesACarriedWeapon) {
