@@ -260,6 +260,8 @@ TEST_F(GameManagerTest, CoinsAreSpentWholeOrNotAtAll) {
   EXPECT_TRUE(Camp().Coins().UseCoins(50));
   EXPECT_EQ(std::tuple(Camp().Coins().GetCurrentCoins(), Stats().costJinBi, changes()), std::tuple(0, 50, 1));
   EXPECT_EQ((PropUseInst::Param{.Coin = 150, .Ratio = 33}).CoinGet(), 199);
+  // A loss is cut toward zero as a gain is.
+  EXPECT_EQ((PropUseInst::Param{.Coin = 7, .Ratio = -30}).CoinGet(), 5);
 }
 
 }  // namespace
