@@ -84,7 +84,9 @@ TEST_F(CoreTest, FormatsNumbersAndPatterns) {
   EXPECT_EQ(FormatDecimals(1, 1, 2), "1.0");
   EXPECT_EQ(FormatFloat(0.15f * 100), "15");
   EXPECT_EQ(FormatIndexed("{1} of {0} {{x}}", {3, 0.1f}), "0.1 of 3 {x}");
-  for (const char* pattern : {"{1}", "{", "}", "{x}"})
+  EXPECT_EQ(FormatIndexed("{0} {0|day|days}, {1} {1|night|nights}", {1, 2}), "1 day, 2 nights");
+  EXPECT_EQ(FormatIndexed("{0|one|more} {1|one|more} {2|one|more}", {"<b>1</b>", 0, 1.5f}), "one more more");
+  for (const char* pattern : {"{1}", "{", "}", "{x}", "{0|day}", "{1|day|days}"})
     EXPECT_THROW(FormatIndexed(pattern, {1}), Error) << pattern;
   EXPECT_EQ(FirstCharacters("夜が来る", 2), "夜が");
 }

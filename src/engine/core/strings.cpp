@@ -63,6 +63,23 @@ std::string_view FirstCharacters(std::string_view text, int count) {
 
 FormatArg::FormatArg(float number) : _text(FormatFloat(number)) {}
 
+namespace {
+
+// Whether a number, perhaps in rich-text tags, is one.
+bool IsOne(std::string_view text) {
+  std::string bare;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '<') {
+      bare += text[i];
+    } else if (const size_t end = text.find('>', i); end != text.npos) {
+      i = end;
+    }
+  }
+  return bare == "1";
+}
+
+}  // namespace
+
 std::string FormatIndexed(std::string_view pattern, const FormatArgs& args) {
   std::string result;
   for (size_t i = 0; i < pattern.size(); ++i) {
@@ -73,11 +90,13 @@ std::string FormatIndexed(std::string_view pattern, const FormatArgs& args) {
       result += pattern[i++];
     } else {
       const size_t close = next == '{' ? pattern.find('}', i) : pattern.npos;
-      const int index =
-          close == pattern.npos ? -1 : TryParseInt(pattern.substr(i + 1, close - i - 1)).value_or(-1);
+      const std::vector<std::string> pieces =
+          close == pattern.npos ? std::vector<std::string>() : Split(pattern.substr(i + 1, close - i - 1), '|');
+      const int index = pieces.size() == 1 || pieces.size() == 3 ? TryParseInt(pieces[0]).value_or(-1) : -1;
       if (index < 0 || index >= std::ssize(args))
         throw Error("Cannot fill \"{}\" with {} arguments", pattern, args.size());
-      result += args[index].Text();
+      const std::string& text = args[index].Text();
+      result += pieces.size() == 1 ? text : pieces[IsOne(text) ? 1 : 2];
       i = close;
     }
   }

@@ -38,8 +38,8 @@ class FormatArg {
 
 using FormatArgs = std::vector<FormatArg>;
 
-// Fills "{0}", "{1}", ... in a pattern; "{{" and "}}" are braces. Throws on a stray brace or a missing
-// argument.
+// Fills "{0}", "{1}", ... in a pattern; "{{" and "}}" are braces. "{0|day|days}" is "day" when argument 0 is
+// 1, else "days", for a language that counts so. Throws on a stray brace or a missing argument.
 std::string FormatIndexed(std::string_view pattern, const FormatArgs& args);
 
 }  // namespace velkaro
