@@ -1,6 +1,7 @@
 #include <regex>
 #include <set>
 
+#include "app/translation.h"
 #include "engine/core/strings.h"
 #include "support/content_fixture.h"
 
@@ -50,6 +51,16 @@ TEST_F(TextsTest, ThePoolsAreFull) {
   for (int credit = 78; credit <= 89; ++credit) {
     EXPECT_TRUE(Tables().TbLanguage.GetOrDefault(std::to_string(credit))) << "credit " << credit;
   }
+}
+
+// A count before the noun it counts picks the noun by the number in English, so that one is never "1 days".
+TEST_F(TextsTest, EnglishCountsPickTheirNounByTheNumber) {
+  const std::regex bare(R"(\{\d\} (days|nights|coins|points|members|levels|kinds|decoys|zombies)\b)");
+  for (const cfg::Language& text : Tables().TbLanguage.DataList()) {
+    EXPECT_FALSE(std::regex_search(text.English, bare)) << text.Id << ": " << text.English;
+  }
+  EXPECT_EQ(TranslateInEnglish(TextId("1362"), {1}), "1 night");
+  EXPECT_EQ(TranslateInEnglish(TextId("1362"), {3}), "3 nights");
 }
 
 // A first and a last name are joined with nothing between them.

@@ -82,7 +82,7 @@ TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithIts
   Add(1);
   EXPECT_THAT(Team(), testing::ElementsAre(Survivor(0).Id(), Survivor(1).Id()));
   EXPECT_EQ(Camp().TanSuo().TanSuoPrepareSurvivorIds, Team());
-  EXPECT_EQ(Text(kPlan + "Info1/CostDay/Value"), "1 days");
+  EXPECT_EQ(Text(kPlan + "Info1/CostDay/Value"), "1 day");
   EXPECT_EQ(Text(kPlan + "Info2/CostEnergy/Value"), "12 each");
   EXPECT_EQ(Text(kPlan + "Info2/DeadProb/Value"), "6%");
 
@@ -110,7 +110,7 @@ TEST_F(ExpeditionTest, ATeamSetsOutMadeSafeByAVideoAndComesBackAfterASaveWithIts
   EXPECT_LE(Trip()->ParamVal.rewards.size(), 2);
 
   TapTrip();
-  EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/RemainDay/Value"), "1 days");
+  EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/RemainDay/Value"), "1 day");
   EXPECT_EQ(Text("TanSuoWorkModal/Content/Info/Reward/Value"), Translate(TextId{"1577"}));
   Tap("TanSuoWorkModal/Content/Close");
   // A place known from an earlier trip names its finds, each kind once though its row weights food twice.

@@ -198,7 +198,7 @@ TEST_F(SellTest, ChosenStacksSellTogetherForTheirPricesAndLeaveTheWarehouse) {
   Tap("TradeSellModal/Content/OkBtn");
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 2 * unit);
   EXPECT_EQ(Stock(ItemType::Supplies, kBeer.Key()), beers - 2);
-  EXPECT_EQ(Text("UiTip"), fmt::format("Sold 1 kinds of goods for {} coins.", 2 * unit));
+  EXPECT_EQ(Text("UiTip"), fmt::format("Sold 1 kind of goods for {} coins.", 2 * unit));
   EXPECT_TRUE(Rows(kLines).empty());
   EXPECT_TRUE(IsShown("TradeSellModal"));
 }
