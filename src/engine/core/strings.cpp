@@ -90,8 +90,9 @@ std::string FormatIndexed(std::string_view pattern, const FormatArgs& args) {
       result += pattern[i++];
     } else {
       const size_t close = next == '{' ? pattern.find('}', i) : pattern.npos;
-      const std::vector<std::string> pieces =
-          close == pattern.npos ? std::vector<std::string>() : Split(pattern.substr(i + 1, close - i - 1), '|');
+      const std::vector<std::string> pieces = close == pattern.npos
+                                                  ? std::vector<std::string>()
+                                                  : Split(pattern.substr(i + 1, close - i - 1), '|');
       const int index = pieces.size() == 1 || pieces.size() == 3 ? TryParseInt(pieces[0]).value_or(-1) : -1;
       if (index < 0 || index >= std::ssize(args))
         throw Error("Cannot fill \"{}\" with {} arguments", pattern, args.size());
