@@ -92,6 +92,25 @@ TEST_F(ChestTest, ItsCountdownIsDrawnOverEveryHealthBar) {
   EXPECT_GT(barParts, 10u);
 }
 
+// Over the chest, though, stand the marks that speak of one survivor: the selection mark of the one whose
+// tactics are open, who may be the one opening it; and over that mark the survivor's bubble and the tips
+// that rise over the field. An order shared with the chest would leave it to where each stands.
+TEST_F(ChestTest, ASurvivorsSelectionBubbleAndTipsStandOverIt) {
+  const Chest& chest = DropChest(kEast);
+  const int chestOrder = chest.Self().Child("Canvas").Get<CanvasRoot>().SortingOrder();
+  const int mark = Actor(0).Self().Child("Select").Get<Sprite>().SortingOrder();
+  EXPECT_LT(chestOrder, mark);
+  for (const Ref<CanvasRoot>& bubble : Actor(0).Self().Child("TalkPanel").AllInChildren<CanvasRoot>()) {
+    EXPECT_LT(mark, bubble->SortingOrder());
+  }
+  for (const char* tip : {"Prefabs/Game/Night/AttrTip", "Prefabs/Game/Night/DamageText"}) {
+    const Object& shown = Instantiate(tip, Scene().Root());
+    for (const Ref<CanvasRoot>& canvas : shown.AllInChildren<CanvasRoot>()) {
+      EXPECT_LT(mark, canvas->SortingOrder()) << tip;
+    }
+  }
+}
+
 TEST_F(ChestTest, AWeaponIsAnnouncedWithItsLevel) {
   for (const auto& weight :
        {kChestFoodWeight, kChestSuppliesWeight, kChestPropWeight, kChestCoinsWeight, kChestMaterialWeight}) {
