@@ -53,6 +53,7 @@ TEST_F(VisitorsTest, TakingOneOfTwoNamesTheOneWhoLeavesAndKeepsOnlyTheChosen) {
   Tap(Two("Receive2Btn"));
   Tap("Dialog/Content/OkBtn");
   EXPECT_TRUE(Joined(visitors[1]) && visitors[1]->isNew);
+  EXPECT_EQ(Text("UiTip"), fmt::format("{} joins the camp.", visitors[1]->NickNameLocalization()));
   EXPECT_FALSE(Joined(visitors[0]));
   EXPECT_TRUE(Camp().NewSurvivors().empty());
   EXPECT_EQ(Camp().NewSurvivorState, 1);

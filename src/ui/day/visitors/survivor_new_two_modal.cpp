@@ -15,7 +15,8 @@
 namespace velkaro {
 namespace {
 
-constexpr TextId kTakenToast{"visitors.all_joined"};
+constexpr TextId kOneTakenToast{"731"};
+constexpr TextId kAllTakenToast{"visitors.all_joined"};
 constexpr TextId kListComma{"widgets.list_comma"};
 constexpr TextId kTakeOneQuestion{"730"};
 constexpr TextId kRejectQuestion{"727"};
@@ -120,7 +121,7 @@ void SurvivorNewTwoModal::Receive(int index) {
   camp.AddSurvivor(visitor, /*fromInit=*/false);
   camp.ClearNewSurvivors();
   Canvas().Close(Self());
-  Canvas().ShowTip2({kTakenToast, {WrapColor(visitor->NickNameLocalization(), kTakenColor)}});
+  Canvas().ShowTip2({kOneTakenToast, {WrapColor(visitor->NickNameLocalization(), kTakenColor)}});
 }
 
 void SurvivorNewTwoModal::OfferAll() {
@@ -152,7 +153,7 @@ void SurvivorNewTwoModal::OnAllAdEnd(bool rewarded) {
   camp.NewSurvivorState = 1;
   camp.ClearNewSurvivors();
   Canvas().Close(Self());
-  Canvas().ShowTip2({kTakenToast, {WrapColor(names, kTakenColor)}});
+  Canvas().ShowTip2({kAllTakenToast, {WrapColor(names, kTakenColor)}});
 }
 
 // Both walk away for good, and the question is as red as the button that asked it.
