@@ -55,9 +55,14 @@ TEST_F(TextsTest, ThePoolsAreFull) {
 
 // A count before the noun it counts picks the noun by the number in English, so that one is never "1 days".
 TEST_F(TextsTest, EnglishCountsPickTheirNounByTheNumber) {
-  const std::regex bare(R"(\{\d\} (days|nights|coins|points|members|levels|kinds|decoys|zombies)\b)");
+  const std::regex bare(
+      R"(\{\d\} (days|nights|coins|points|members|levels|kinds|decoys|zombies|lives|survivors|units|items)\b)",
+      std::regex::icase);
+  // Nor does an article stand before a chance, which may be an 8% or an 80% one.
+  const std::regex article(R"(\ba \{\d\} chance)", std::regex::icase);
   for (const cfg::Language& text : Tables().TbLanguage.DataList()) {
     EXPECT_FALSE(std::regex_search(text.English, bare)) << text.Id << ": " << text.English;
+    EXPECT_FALSE(std::regex_search(text.English, article)) << text.Id << ": " << text.English;
   }
   EXPECT_EQ(TranslateInEnglish(TextId("1362"), {1}), "1 night");
   EXPECT_EQ(TranslateInEnglish(TextId("1362"), {3}), "3 nights");
