@@ -347,6 +347,9 @@ TEST_F(BuildingDialogsTest, TheFarmIsSownWithFoodAndGivesTheYieldFixedThen) {
   Camp().Warehouse().ReduceItem(ItemIdVal::Food, Camp().Warehouse().FoodNum());
   Camp().Warehouse().AddItem(InventoryItem::GetNewSuppliesItem(kFoodSupply.Key()), seed - 1);
   Ui().ShowModal<BuildFarmerConfirmModal>();
+  EXPECT_THAT(Text("BuildFarmerConfirmModal/Content/Text"),
+              testing::HasSubstr(fmt::format("gives {} to {} food", farm.paramLevelValueInt(2),
+                                             farm.paramLevelValueInt(3) - 1)));
   Tap("BuildFarmerConfirmModal/Content/OkBtn");
   EXPECT_EQ(Toast(), Translate(TextId("2198")));
   EXPECT_FALSE(farm.extFunData.isBuild);

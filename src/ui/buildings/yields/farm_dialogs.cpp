@@ -34,7 +34,10 @@ BuildInst& Farm() { return *Camp().FarmerBuild(); }
 void BuildFarmerConfirmModal::OnCreate() {
   AddCloseListener("Content/CancelBtn", kCancelSound);
   AddEventListener("Content/OkBtn").OnClick(this, &BuildFarmerConfirmModal::Sow);
-  SetLabelArgs("Content/Text", Farm().paramsShow());
+  // The draw never reaches the bound, so the most that a crop can give is one less.
+  FormatArgs args = Farm().paramsShow();
+  args.at(kYieldBoundParam) = Farm().paramLevelValueInt(kYieldBoundParam, Farm().level) - 1;
+  SetLabelArgs("Content/Text", std::move(args));
 }
 
 void BuildFarmerConfirmModal::Sow() {
