@@ -79,7 +79,7 @@ TEST_F(WeaponWorkshopTest, ACarriedWeaponGetsAFeatureOvernightAndComesBackToTheW
   const std::string gravecaller = Row(kFeatures, FeatureName(kGravecaller));
   EXPECT_LT(Row(kFeatures, FeatureName(kAccelerator)), gravecaller);
   Tap(gravecaller + "/ChooseBtn");
-  EXPECT_EQ(Text("UiTip"), "This feature fits Machete only, not the Pistol.");
+  EXPECT_EQ(Text("UiTip"), "This feature fits the Machete only, not the Pistol.");
   EXPECT_FALSE(IsShown(kDet));
 
   Tap(Row(kFeatures, FeatureName(kAccelerator)));
