@@ -3,6 +3,7 @@
 
 #include "app/persistent_data.h"
 #include "camp/game_manager.h"
+#include "engine/app/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "night/fight_manager.h"
@@ -19,9 +20,13 @@ constexpr std::string_view kHands[] = {"GuidePanel/ShowPanel/Hand", "GuidePanel/
 // From a hand's anchor to the tip of its finger.
 constexpr float kFinger = 50;
 
-// The walkthroughs over the real screens.
-class WalkthroughRouteTest : public BattleTest {
+// The walkthroughs over the real screens, at the narrowest, the usual and the widest of them.
+class WalkthroughRouteTest : public BattleTest, public testing::WithParamInterface<Vec2> {
  protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    Screen().SetActualSize(GetParam());
+  }
   // As an impatient player would: trying Escape and whatever is lit up, and tapping twice.
   void PassSteps(std::span<const GuideStep> steps) {
     for (const GuideStep& step : steps) {
@@ -51,7 +56,7 @@ class WalkthroughRouteTest : public BattleTest {
   }
 };
 
-TEST_F(WalkthroughRouteTest, TheFirstMorningLeadsThroughItToTheRations) {
+TEST_P(WalkthroughRouteTest, TheFirstMorningLeadsThroughItToTheRations) {
   EnterCamp();
   velkaro::Canvas().ShowModal<ZiMuModal>().SetFromStart();
   Frames();
@@ -68,7 +73,7 @@ TEST_F(WalkthroughRouteTest, TheFirstMorningLeadsThroughItToTheRations) {
   EXPECT_TRUE(PersistentData::GetBool(kDayGuideDoneKey));
 }
 
-TEST_F(WalkthroughRouteTest, TheFirstNightWaitsForItAndThenBegins) {
+TEST_P(WalkthroughRouteTest, TheFirstNightWaitsForItAndThenBegins) {
   EnterCamp();
   BeginNightOnScreen();
   Wait(15);
@@ -77,6 +82,12 @@ TEST_F(WalkthroughRouteTest, TheFirstNightWaitsForItAndThenBegins) {
   EXPECT_TRUE(PersistentData::GetBool(kNightGuideDoneKey));
   WaitUntil([] { return Fight().hasZombie(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkthroughRouteTest,
+                         testing::Values(Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{2400, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 }  // namespace
 }  // namespace velkaro

@@ -1,5 +1,7 @@
 #include "ui/day/guide/guide_panel.h"
 
+#include <algorithm>
+
 #include "app/translation.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
@@ -34,6 +36,8 @@ constexpr std::string_view kCampScreen = "DayPanel";
 constexpr std::string_view kHintPrefix = "Guide";
 // The share of its reach that a hand draws back to.
 constexpr float kHandRecoil = 0.7f;
+// From the hand's anchor to the tip of its finger.
+constexpr float kFingerLength = 50;
 constexpr float kHandStrokeSeconds = 1;
 
 // It is transparent from now on, even if the tween has to wait for its turn.
@@ -188,17 +192,38 @@ void GuidePanel::ShowStep() {
 }
 
 // The hand is anchored in the middle of the screen, and points to the right until it is turned.
+// Its stroke goes the step's share of the way to the target, and on a screen so wide that this
+// share falls short, far enough for the fingertip to touch the target's edge.
 void GuidePanel::ShowHand(Object& hand, const Object& target, float reach) {
   const Vec2 position = MyHelper::CenterPos(target);
   LogInfo("pos:{},{},0", position.x, position.y);
-  const Vec2 way = hand.Parent()->ToWorld().Inverse() * position;
+  const Affine toHand = hand.Parent()->ToWorld().Inverse();
+  const Vec2 way = toHand * position;
+  const float length = Length(way);
+  float stroke = length * reach;
+  const Widget* widget = target.AsWidget();
+  if (const Rect world = widget ? widget->WorldRect() : Rect{}; !world.IsEmpty() && length > 0) {
+    const Vec2 a = toHand * world.min;
+    const Vec2 b = toHand * world.max;
+    const Vec2 direction = way / length;
+    // Where the line from the middle enters the target's box.
+    float entry = 0;
+    for (const int axis : {0, 1}) {
+      if (direction[axis] == 0) continue;
+      const float near = std::min(a[axis], b[axis]) / direction[axis];
+      const float far = std::max(a[axis], b[axis]) / direction[axis];
+      entry = std::max(entry, std::min(near, far));
+    }
+    stroke = std::clamp(entry - kFingerLength, stroke, length);
+  }
+  const Vec2 end = way * (stroke / std::max(length, 1.0f));
 
   hand.SetActive(true);
   hand.SetRotation(AngleOf(way));
   FadeIn(hand, kStepFade);
   KillTweens(hand);
-  hand.SetAnchoredPosition(way * reach * kHandRecoil);
-  TweenAnchored(hand, way * reach, kHandStrokeSeconds).Loops(kLoopForever, LoopKind::Yoyo);
+  hand.SetAnchoredPosition(end * kHandRecoil);
+  TweenAnchored(hand, end, kHandStrokeSeconds).Loops(kLoopForever, LoopKind::Yoyo);
 }
 
 // In real time, because the night's walkthrough runs at the battle's speed and people read at their own.
