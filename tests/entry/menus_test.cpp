@@ -321,7 +321,8 @@ TEST_F(GiftCodeTest, TheToastTellsWhatWasReallyGiven) {
   Stats().SkipAdCount = kLargestStoredAmount - 3;
   const std::pair<std::string, std::string> cases[] = {
       {R"({"content_obj": [{"number": 10}]})", "Redeemed: ad-skip tickets x3"},
-      {R"({"content_obj": [{"number": 5}]})", "Redeemed, but you already hold the most ad-skip tickets allowed"},
+      {R"({"content_obj": [{"number": 5}]})",
+       "Redeemed, but you already hold the most ad-skip tickets allowed"},
       {R"({"content_obj": []})", "Redeemed: ad-skip tickets x0"},
   };
   for (const auto& [reply, toast] : cases) {
