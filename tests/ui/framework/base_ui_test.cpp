@@ -61,7 +61,7 @@ TEST_F(BaseUiTest, LiveLabelsFollowTheLanguageWithTheirArgumentsAndSuffixes) {
   EXPECT_THAT(At("S/Suffixed").Get<Label>().Text(), testing::HasSubstr(std::string(NonBreakingSpace)));
 
   I18NTranslation::SetLanguage(I18NEnum::Chinese);
-  EXPECT_EQ(shown(), "电能 x3! 取消/确定 Otis 电能 x7 取消 Yes");
+  EXPECT_EQ(shown(), "电力 x3! 取消/确定 Otis 电力 x7 取消 Yes");
   Ui().SetLabel("S/Suffixed", kCancel);
   EXPECT_EQ(Text("S/Suffixed"), "取消!");
 }
