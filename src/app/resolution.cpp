@@ -8,6 +8,8 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 
+#include <optional>
+
 namespace velkaro {
 namespace {
 
@@ -19,6 +21,17 @@ std::optional<glm::ivec2> TryParseResolution(std::string_view text) {
   // Full screen is 0x0; one side 0 is no size at all.
   if ((size.x == 0) != (size.y == 0)) return std::nullopt;
   return size;
+}
+
+// The last size chosen that the display could not hold, and the window it was scaled down to: the key back
+// from full screen to that window restores the choice, not the scaled size.
+struct ScaledChoice {
+  glm::ivec2 chosen;
+  glm::ivec2 window;
+};
+std::optional<ScaledChoice>& LastScaledChoice() {
+  static std::optional<ScaledChoice> last;
+  return last;
 }
 
 }  // namespace
@@ -42,10 +55,15 @@ void ApplySavedResolution() {
     return;
   }
   const Vec2 size = wanted * std::min({1.0f, display.x / wanted.x, display.y / wanted.y});
-  Screen().SetResolution({RoundToInt(size.x), RoundToInt(size.y)}, false);
+  const glm::ivec2 window{RoundToInt(size.x), RoundToInt(size.y)};
+  LastScaledChoice() =
+      window == glm::ivec2(wanted) ? std::nullopt : std::optional(ScaledChoice{wanted, window});
+  Screen().SetResolution(window, false);
 }
 
 void SwitchSavedFullScreen(glm::ivec2 windowedSize, bool fullScreen) {
+  const std::optional<ScaledChoice>& scaled = LastScaledChoice();
+  if (!fullScreen && scaled && scaled->window == windowedSize) windowedSize = scaled->chosen;
   SaveResolution(windowedSize.x, windowedSize.y, fullScreen);
   ApplySavedResolution();
 }

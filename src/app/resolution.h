@@ -10,7 +10,8 @@ glm::ivec2 GetSaveResolution();
 void SaveResolution(int width, int height, bool fullScreen);
 // A size that the display cannot hold is scaled down until it fits.
 void ApplySavedResolution();
-// The full-screen key, kept as the player's choice like one made in the settings, and applied.
+// The full-screen key, kept as the player's choice like one made in the settings, and applied. Back to the
+// window that a choice too big for the display was scaled down to, the choice stays.
 void SwitchSavedFullScreen(glm::ivec2 windowedSize, bool fullScreen);
 
 }  // namespace velkaro

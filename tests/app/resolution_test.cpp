@@ -43,5 +43,29 @@ TEST_F(ResolutionTest, TheChoiceIsKeptAndAppliedWithinTheDisplay) {
   EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "0x0");
 }
 
+// A laptop's display holds less than the size chosen: the full-screen key there and back is no new choice.
+TEST_F(ResolutionTest, TheKeyBackFromFullScreenKeepsAChoiceTheDisplayScaledDown) {
+  Screen().SetDisplaySize({1366, 768});
+  glm::ivec2 window{0};
+  const Tracked listening;
+  Screen().OnResolutionAsked.Connect(listening, [&](glm::ivec2 size, bool full) {
+    if (!full) window = size;
+  });
+  SaveResolution(1920, 1080, false);
+  ApplySavedResolution();
+  ASSERT_EQ(window, glm::ivec2(1365, 768));
+
+  SwitchSavedFullScreen(window, true);
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "0x0");
+  SwitchSavedFullScreen(window, false);
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1920x1080");
+  EXPECT_EQ(window, glm::ivec2(1365, 768));
+
+  // A window of another size is what the player made it.
+  SwitchSavedFullScreen(window, true);
+  SwitchSavedFullScreen({1000, 700}, false);
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1000x700");
+}
+
 }  // namespace
 }  // namespace velkaro
