@@ -315,6 +315,8 @@ void NightPanel::HidePopups() const {
 
 void NightPanel::GameEnd() const {
   PlayAudioEffect(kVictorySound);
+  // What the night said ends with it: "the remaining chests open by themselves" would stand over the summary.
+  Canvas().DropToasts();
   Canvas().ShowModal<NightEndModal2>();
 }
 

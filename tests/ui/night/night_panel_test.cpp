@@ -11,6 +11,7 @@ namespace velkaro {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class NightPanelTest : public NightScreenTest {
  protected:
@@ -257,7 +258,10 @@ TEST_F(NightPanelTest, NothingPausesWhileTheLastChestsOpen) {
   Key("escape");
   TapAt(pauseButton);
   EXPECT_EQ(Time().Scale(), 1);
+  EXPECT_THAT(Tree(), HasSubstr("open by themselves"));
   WaitFor("NightEndModal2");
+  // The night is over, and what it said goes with it.
+  EXPECT_THAT(Tree(), Not(HasSubstr("open by themselves")));
 }
 
 TEST_F(NightPanelTest, TheBossBannerComesDownAndLeaves) {
