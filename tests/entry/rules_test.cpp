@@ -14,6 +14,7 @@
 #include "support/game_test.h"
 #include "ui/day/exit_modal.h"
 #include "ui/framework/canvas_ui.h"
+#include "ui/framework/ui_geometry.h"
 
 namespace velkaro {
 namespace {
@@ -156,6 +157,61 @@ TEST_F(RulesTest, TheListSwitchesRulesForTheRunAndShowsTheirFactor) {
   Tap("FaZheListModal/Content/OkBtn");
   WaitUntil([&] { return !Find("FaZheListModal"); });
   EXPECT_EQ(Text("FaZheConfigModal/List/FaZhe/FaZhe/List/Viewport/Content/#0/Buff"), "Full Pantry");
+}
+
+// Boons and handicaps each fill their own column from the top, in the order they were unlocked. The card
+// under the pointer tells what the list is for: whether the rule is on for the run being set up, or whether
+// it is bought and what it costs. It stands above its rule where there is room, and below it near the top.
+TEST_F(RulesTest, EachColumnFillsFromTheTopAndARulesCardTellsWhereItStands) {
+  constexpr int kRushHour = 13;  // a handicap
+  const auto shownParts = [&] {
+    std::vector<std::string> parts;
+    for (const char* part : {"Open", "NoOpen", "Unlock", "Lock", "Value"}) {
+      if (IsShown(fmt::format("Det/{}", part))) parts.emplace_back(part);
+    }
+    return parts;
+  };
+  const auto hover = [&](const Object& entry) { MoveTo(MyHelper::CenterPos(entry)); };
+  Stats().unlockFaZheIds = {kNestEgg, kRushHour, 4, 1, 2, 5};
+  Stats().lastOpenFaZheIds = {kNestEgg};
+  Stats().IsFaZheAdLooked = true;
+
+  Tap("EnterPanel/FaZheBtn");
+  hover(Entry(std::string(kUnlocked), "Nest Egg"));
+  EXPECT_EQ(Text("Det/Name"), "Nest Egg (score 95%)");
+  EXPECT_THAT(shownParts(), ElementsAre("Unlock", "Value"));
+  EXPECT_EQ(Text("Det/Value"), "10");
+  hover(Entry(std::string(kLocked), "Bad Company"));  // a handicap still locked
+  EXPECT_THAT(shownParts(), ElementsAre("Lock", "Value"));
+  Key("escape");
+  WaitUntil([&] { return !Find("FaZheLockModal"); });
+
+  OpenSetup();
+  Tap("FaZheConfigModal/List/FaZhe/Arrow");
+  const std::string list(kRuleList);
+  ASSERT_EQ(At(list).Children().size(), 5);
+  for (const auto& [row, name] : {std::pair{0, "Nest Egg"}, {1, "Full Pantry"}, {2, "Old Hand"}}) {
+    EXPECT_EQ(Text(At(fmt::format("{}/#{}/Buff", list, row))), name);
+  }
+  EXPECT_EQ(Text(At(list + "/#0/Debuff")), "Rush Hour");
+  for (int row = 1; row < 5; ++row) {
+    EXPECT_FALSE(At(fmt::format("{}/#{}", list, row)).Child("Debuff").IsActiveSelf()) << row;
+  }
+
+  Object& top = At(list + "/#0/Buff");
+  hover(top);
+  EXPECT_EQ(Text("Det/Desc"), "Start with 800 coins. This is the rainy day.");
+  EXPECT_THAT(shownParts(), ElementsAre("Open"));
+  EXPECT_LT(MyHelper::CenterPos(At("Det")).y, MyHelper::CenterPos(top).y);
+  Object& lower = At(list + "/#4/Buff");
+  hover(lower);
+  EXPECT_EQ(Text("Det/Name"), "Planning Permission (score 92%)");
+  EXPECT_THAT(shownParts(), ElementsAre("NoOpen"));
+  EXPECT_GT(MyHelper::CenterPos(At("Det")).y, MyHelper::CenterPos(lower).y);
+  MoveTo({5, 5});
+  Frames(2);
+  EXPECT_FALSE(Find("Det"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(RulesTest, AContinuedRunShowsItsOwnRulesToRead) {
