@@ -70,7 +70,8 @@ TEST_F(HandbookTest, TheSeedFundIsNeitherListedNorCountedNorLeftMarkedNew) {
   EXPECT_FALSE(IsShown("EnterPanel/TuJianBtn/New"));
 }
 
-TEST_F(HandbookTest, OpeningTheLastNewSupplyClearsOnlyItsTab) {
+// A tab's marker goes with the last new entry opened in it, and the title's with the last of all, for good.
+TEST_F(HandbookTest, OpeningTheLastNewEntryClearsOnlyItsTab) {
   Stats().AddUnlockItem(TuJianItemType::Supplier, "3");
   Stats().AddUnlockItem(TuJianItemType::Zombie, "2");
   Open();
@@ -85,6 +86,17 @@ TEST_F(HandbookTest, OpeningTheLastNewSupplyClearsOnlyItsTab) {
   EXPECT_FALSE(IsShown(std::string(kItems) + "3/New"));
   EXPECT_FALSE(IsShown(Tab("Supplier", "IsNew")));
   EXPECT_TRUE(IsShown(Tab("Zombie", "IsNew")));
+
+  Tap(Tab("Zombie"));
+  EXPECT_TRUE(IsShown(std::string(kZombies) + "2/New"));
+  Tap(std::string(kZombies) + "2");
+  Key("escape");
+  EXPECT_FALSE(IsShown(std::string(kZombies) + "2/New"));
+  EXPECT_FALSE(IsShown(Tab("Zombie", "IsNew")));
+  Tap("TuJianModal/Content/Close");
+  EXPECT_FALSE(IsShown("EnterPanel/TuJianBtn/New"));
+  BootToTitle();
+  EXPECT_FALSE(IsShown("EnterPanel/TuJianBtn/New"));
 }
 
 TEST_F(HandbookTest, ALockedEntryIsAShadowThatOpensNothing) {
