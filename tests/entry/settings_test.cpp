@@ -43,6 +43,15 @@ TEST_F(SettingsTest, VolumesApplyAtOnceAndOutliveTheGame) {
   EXPECT_NEAR(Audio().Music().Volume(), full / 2, 0.01f);
   At(Part("SoundEffect")).Get<Slider>().SetValue(0.125f);
   EXPECT_EQ(Text(Part("SoundEffect/Text")), "12%");
+  // The next sound is already the quieter one, and the music keeps its own volume.
+  const cfg::Audio& click = Tables().TbAudio.Get("468");
+  Tap(Part("Resolution"));
+  const std::vector<const AudioSource*> effects = Audio().PlayingEffects();
+  const auto heard = std::ranges::find(effects, AudioManager::GetClip(click), &AudioSource::Clip);
+  ASSERT_NE(heard, effects.end());
+  EXPECT_EQ((*heard)->Volume(), 0.125f * click.Volumn1);
+  EXPECT_NEAR(Audio().Music().Volume(), full / 2, 0.01f);
+  Key("escape");
 
   StartAndOpenSettings();
   EXPECT_EQ(Text(Part("Music/Text")), "50%");
