@@ -62,6 +62,9 @@ TEST_F(TradeTest, ABoughtGoodIsPaidForStoredAndMarked) {
   Frames();
   EXPECT_FALSE(Find("TradeBuyModal"));
   EXPECT_EQ(Camp().Coins().GetCurrentCoins(), 0);
+  EXPECT_EQ(Text("UiTip"),
+            fmt::format("Bought {} ×3 for 40 coins.",
+                        Translate(TextId{Camp().TradeEvent().tradeItems[0]->inventoryItem->Name})));
   EXPECT_EQ(Stats().buyCostJinBi, spentBefore + 40);
   EXPECT_EQ(Camp().Warehouse().FoodNum(), food + 3);
   EXPECT_TRUE(Camp().TradeEvent().tradeItems[0]->isBuy);
@@ -112,6 +115,8 @@ TEST_F(TradeTest, TakingEveryGoodAfterAVideoGivesABoughtWeaponAsAWeaponOfItsOwn)
   OpenGoods();
   Tap(RowObject(0));
   Tap("TradeBuyModal/Content/WeaponDet/BuyBtn");
+  // One pistol, of level 4.
+  EXPECT_EQ(Text("UiTip"), fmt::format("Bought {} Lv.4 for 10 coins.", Translate(TextId{pistol->Name})));
   Frames();
   ASSERT_EQ(Stock(ItemType::Weapon, kPistol.Key()), 1);
 

@@ -66,7 +66,9 @@ void TradeBuyModal::Buy() {
   PlayAudioEffect(kBoughtSound);
   Stats().buyCostJinBi += price;
   const InventoryItem& item = *_tradeItem->inventoryItem;
-  const int amount = item.Type == ItemType::Weapon ? item.Level : _tradeItem->num;
+  // A weapon comes alone, so the tip gives its level where other goods give their count.
+  const std::string amount =
+      item.Type == ItemType::Weapon ? fmt::format("Lv.{}", item.Level) : fmt::format("×{}", _tradeItem->num);
   Canvas().ShowTip2({kBought, {Translate(TextId{item.Name}), amount, price}});
   Camp().Warehouse().AddItem(_tradeItem->inventoryItem, _tradeItem->num);
   _tradeItem->isBuy = true;
