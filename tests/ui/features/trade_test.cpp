@@ -216,6 +216,9 @@ TEST_F(SellTest, ALineNeverHoldsMoreThanItsStackAndGoesBackWhenEmptied) {
   Tap("TradeSellDetModal/Content/NormalDet/OkBtn");
   Frames();
   ASSERT_EQ(Rows(kLines).size(), 1u);
+  // The count is the buttons' to set: the field takes no typing that could make it say what will not be sold.
+  Tap(Line(0).Child("Num"));
+  EXPECT_FALSE(Line(0).Child("Num").Get<TextField>().HasFocus());
   const int stack = Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key());
   for (int tap = 0; tap < stack + 2; ++tap) Tap(Line(0).Child("Add"));
   EXPECT_EQ(Line(0).Child("Num").Get<TextField>().Text(), std::to_string(stack));

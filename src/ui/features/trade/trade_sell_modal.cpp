@@ -9,6 +9,7 @@
 #include "camp/items/item_slot.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "ui/features/trade/trade_sell_det_modal.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/framework/lists/list_context.h"
@@ -123,6 +124,9 @@ void TradeSellModal::UpdateSellList() {
 void TradeSellModal::BindSellRow(size_t index, Object& row) {
   const SellItem& line = _sellItems[index];
   row.TryGetInChildren<ItemSlotItemCont>()->SetItemSlot(*line.itemSlot);
+  // The count is set by the buttons beside it: a number typed there would not be what is sold.
+  row.Child("Num").Get<TextField>().SetInteractable(false);
+  row.Child("Num").AsWidget()->SetGreyed(false);
   UpdateSellItemNumPrice(row, line);
   AddEventListener(row.Child("OccTrigger")).PlaySound(kTalentSound).OnClick(this, [this, index] {
     const SellItem* shown = Line(index);
