@@ -3,6 +3,7 @@
 #include "app/translation.h"
 #include "camp/builds/build_handler_factory.h"
 #include "camp/camp_manager.h"
+#include "camp/game_manager.h"
 #include "config/build_rows.h"
 #include "config/tables.h"
 #include "engine/anim/tweens.h"
@@ -51,6 +52,8 @@ std::vector<std::string> DayBuildItem::Icons() {
 void DayBuildItem::OnCreate() {
   AddEventListener(Self()).OnClick(this, &DayBuildItem::OnClick);
   AddEventListener("Building/ElectricUseBtn").OnClick(this, &DayBuildItem::OnElectricUse);
+  // Electricity also comes by day, from batteries and air drops.
+  Game().OnElectricChange.Connect(this, &DayBuildItem::ShowElectricity);
 }
 
 // Not in `Set`, because the list is also rebuilt at night, where nobody sees it.
@@ -69,10 +72,12 @@ void DayBuildItem::ShowAdministrator() {
   SetShown("GlyTip", hasPost && _build->isGlyTip);
 }
 
+void DayBuildItem::ShowElectricity() { Get<DisableView>("Building/ElectricUseBtn").Enable(HasElectricity()); }
+
 void DayBuildItem::ShowWork() {
   const BuildInst& build = *_build;
   ShowDaysLeft("Building", build.IsUnderConstruction(), build.buildRemainDay);
-  Get<DisableView>("Building/ElectricUseBtn").Enable(HasElectricity());
+  ShowElectricity();
   SetShown("BuildFinish", !build.IsUnderConstruction() && build.isBuildFinishTip);
 
   ShowDaysLeft("LevelUping", build.levelUpRemainDay > 0, build.levelUpRemainDay);

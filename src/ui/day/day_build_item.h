@@ -28,6 +28,7 @@ class DayBuildItem : public BaseUi {
 
   void ShowAdministrator();
   void ShowWork();
+  void ShowElectricity();
   void ShowJob();
   void ShowDaysLeft(std::string_view mark, bool shown, int days);
   void ShowJobBadge(std::string_view badge, bool shown);

@@ -1,5 +1,6 @@
 #include "ui/day/day_panel.h"
 #include "app/event_center.h"
+#include "app/translation.h"
 #include "day_fixture.h"
 #include "engine/core/service.h"
 #include "engine/io/files.h"
@@ -7,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
@@ -172,6 +174,27 @@ TEST_F(DayPanelTest, ABuildingSiteRefusesTapsWithAReason) {
 
   Camp().SetElectric(0.9999999f);
   Game().NotifyBuildChange();
+  EXPECT_TRUE(At(button).Get<DisableView>().IsEnable());
+}
+
+// Electricity that comes by day, here from a battery, lights the buttons that spend it at once.
+TEST_F(DayPanelTest, ABuildingSitesElectricityButtonFollowsTheStore) {
+  Erect(kFarm)->buildRemainDay = 2;
+  Camp().SetElectric(0);
+  Camp().Warehouse().AddItem(InventoryItem::GetNewPropItem(kSalvagedBattery.Key()), 1);
+  EnterDay();
+  const std::string button = "DayPanel/" + kBuilds + "8/Building/ElectricUseBtn";
+  EXPECT_FALSE(At(button).Get<DisableView>().IsEnable());
+
+  Tap("DayPanel/Right/PropBtn");
+  const std::string battery = Translate(TextId{Tables().TbProp[kSalvagedBattery.Key()].Name});
+  for (const Ref<Object>& cell : At("PropModal/Content/DayList/Viewport/Content").Children()) {
+    if (!cell->IsDoomed() && cell->Child("Name").Get<Label>().Text() == battery) Tap(*cell);
+  }
+  Tap("InventoryUseAskModal/Content/OkBtn");
+  Wait(3.2f);
+  Tap("PropModal/Content/Close");
+  ASSERT_GE(Camp().Electric(), 1);
   EXPECT_TRUE(At(button).Get<DisableView>().IsEnable());
 }
 
