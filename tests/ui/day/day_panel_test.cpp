@@ -349,6 +349,16 @@ TEST_F(DayPanelTest, LevelUpsAreCelebratedForThoseAtHome) {
   Wait(5);
   Survivor(0).LevelUp(true);
   EXPECT_TRUE(IsPlaying(kLevelUpSound));
+
+  // Hidden, it celebrates nobody, whatever the night brings.
+  Wait(5);
+  Ui().ClosePanel();
+  Survivor(1).WorkState = SurvivorWorkStateEnum::IN_HOUSE;
+  Survivor(0).LevelUp(true);
+  Events().PlayerLevelUp.Raise();
+  Wait(0.3f);
+  EXPECT_FALSE(IsPlaying(kLevelUpSound));
+  EXPECT_TRUE(Survivor(1).HasLevelUp());
 }
 
 TEST_F(DayPanelTest, TheExpeditionToastSlidesInAndOut) {

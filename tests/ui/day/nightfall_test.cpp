@@ -1,3 +1,4 @@
+#include "app/audio_manager.h"
 #include "day_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -31,6 +32,21 @@ TEST_F(NightfallTest, TheNightBeginsWhenTheScreenIsBlack) {
   EXPECT_FALSE(At("DayPanel").IsActive());
   Wait(0.6f);
   EXPECT_FALSE(At("ChangePanel").IsActive());
+}
+
+TEST_F(NightfallTest, TheDayPlaysItsOwnTracksAndTheNightFallsInSilence) {
+  EnterDay();
+  std::vector<const AudioClip*> dayTracks;
+  for (const char* track : {"2", "469", "470", "471", "472"})
+    dayTracks.push_back(AudioManager::GetClip(Tables().TbAudio[track]));
+  EXPECT_TRUE(Audio().Music().IsPlaying());
+  EXPECT_THAT(dayTracks, testing::Contains(Audio().Music().Clip()));
+  EXPECT_GT(Audio().Music().Volume(), 0);
+
+  EndTheDay();
+  // Until the fight begins with music of its own.
+  Wait(1);
+  EXPECT_EQ(Audio().Music().Volume(), 0);
 }
 
 TEST_F(NightfallTest, TheLaunchClearsTheDayAwayAndCancelDoesNot) {
