@@ -45,6 +45,13 @@ TEST_F(DayPanelTest, TheTopBarFollowsTheCampAndExplainsItself) {
 
   Tap("DayPanel/Top/Water");
   EXPECT_THAT(Text("InfoTip"), HasSubstr("Thirst"));
+  const std::pair<std::string, TextId> counters[] = {{"Info1", TextId{"1855"}}, {"Info2", TextId{"1856"}},
+                                                     {"Info3", TextId{"1857"}}, {"Info4", TextId{"2279"}},
+                                                     {"Water", TextId{"2559"}}};
+  for (const auto& [counter, about] : counters) {
+    Tap("DayPanel/Top/" + counter);
+    EXPECT_EQ(Text("InfoTip"), Translate(about)) << counter;
+  }
   Wait(3);
   EXPECT_FALSE(IsShown("InfoTip/Content"));
 }
@@ -325,6 +332,17 @@ TEST_F(DayPanelTest, TalentBonusesShowFromTheRationsUntilTheNextShowing) {
   Camp().farmerAddFood = 2;
   Events().ReportClose.Raise();
   EXPECT_EQ(Text("DayPanel/Top/Water/OccTrigger") + Text("DayPanel/Top/Info2/OccTrigger"), "+2+2");
+  // Each tells whose talent it was, and what it made.
+  const std::tuple<std::string, RoleId, std::string> markers[] = {
+      {"Info2", kFarmerRole, "2"}, {"Water", kFarmerRole, "2"}, {"Info3", kThiefRole, "5"}};
+  for (const auto& [counter, role, made] : markers) {
+    Tap("DayPanel/Top/" + counter + "/OccTrigger/Content");
+    EXPECT_EQ(Text("TalnetTriggerModal/Content/Name"), Translate(Camp().OccupationTalent(role).Name())) << counter;
+    EXPECT_EQ(Text("TalnetTriggerModal/Content/InitNum") + "/" + Text("TalnetTriggerModal/Content/Num"),
+              "0/" + made)
+        << counter;
+    Tap("TalnetTriggerModal/Content/Close");
+  }
 
   Ui().ClosePanel();
   Camp().xiaoTouAddJinBi = 9;
