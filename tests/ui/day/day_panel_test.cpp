@@ -45,8 +45,10 @@ TEST_F(DayPanelTest, TheTopBarFollowsTheCampAndExplainsItself) {
 
   Tap("DayPanel/Top/Water");
   EXPECT_THAT(Text("InfoTip"), HasSubstr("Thirst"));
-  const std::pair<std::string, TextId> counters[] = {{"Info1", TextId{"1855"}}, {"Info2", TextId{"1856"}},
-                                                     {"Info3", TextId{"1857"}}, {"Info4", TextId{"2279"}},
+  const std::pair<std::string, TextId> counters[] = {{"Info1", TextId{"1855"}},
+                                                     {"Info2", TextId{"1856"}},
+                                                     {"Info3", TextId{"1857"}},
+                                                     {"Info4", TextId{"2279"}},
                                                      {"Water", TextId{"2559"}}};
   for (const auto& [counter, about] : counters) {
     Tap("DayPanel/Top/" + counter);
@@ -337,7 +339,8 @@ TEST_F(DayPanelTest, TalentBonusesShowFromTheRationsUntilTheNextShowing) {
       {"Info2", kFarmerRole, "2"}, {"Water", kFarmerRole, "2"}, {"Info3", kThiefRole, "5"}};
   for (const auto& [counter, role, made] : markers) {
     Tap("DayPanel/Top/" + counter + "/OccTrigger/Content");
-    EXPECT_EQ(Text("TalnetTriggerModal/Content/Name"), Translate(Camp().OccupationTalent(role).Name())) << counter;
+    EXPECT_EQ(Text("TalnetTriggerModal/Content/Name"), Translate(Camp().OccupationTalent(role).Name()))
+        << counter;
     EXPECT_EQ(Text("TalnetTriggerModal/Content/InitNum") + "/" + Text("TalnetTriggerModal/Content/Num"),
               "0/" + made)
         << counter;
