@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/translation.h"
 #include "day_fixture.h"
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
+#include "support/sounds.h"
 #include "ui/day/visitors/survivor_new_one_modal.h"
 #include "ui/day/visitors/survivor_new_two_modal.h"
 #include "ui/framework/states/disable_view.h"
@@ -43,6 +45,7 @@ TEST_F(VisitorsTest, TakingOneOfTwoNamesTheOneWhoLeavesAndKeepsOnlyTheChosen) {
   EXPECT_FALSE(IsGreyed("Receive1Btn") || IsGreyed("Receive2Btn"));
 
   Tap(Two("Receive2Btn"));
+  EXPECT_TRUE(IsPlaying(AudioId("2000011")));
   const std::string question = Text("Dialog/Content/Text");
   EXPECT_LT(question.find(visitors[1]->NickNameLocalization()),
             question.find(visitors[0]->NickNameLocalization()));
@@ -63,17 +66,22 @@ TEST_F(VisitorsTest, TakingOneOfTwoNamesTheOneWhoLeavesAndKeepsOnlyTheChosen) {
 
 TEST_F(VisitorsTest, AnEliteWaitsBehindAVideoAndThenForASecondTap) {
   EnterWithVisitors(/*elite=*/true);
+  const std::string name = visitors[1]->NickNameLocalization();
   EXPECT_TRUE(IsGreyed("Receive2Btn"));
+  EXPECT_EQ(Text(Two("Receive2Btn")), Translate(TextId("2762"), {name}));
   Tap(Two("Receive2Btn"));
+  EXPECT_FALSE(IsPlaying(AudioId("2000011")));
   EXPECT_FALSE(Find("Dialog") && IsShown("Dialog"));
   Tap("DialogAd/Content/OkBtn");
   WatchAd();
+  EXPECT_EQ(Text("UiTip"), Translate(TextId("2764")));
   EXPECT_TRUE(Camp().IsAdLookedNewSurvivor);
   EXPECT_FALSE(IsGreyed("Receive2Btn"));
-  EXPECT_THAT(Text(Two("Receive2Btn")), HasSubstr(visitors[1]->NickNameLocalization()));
+  EXPECT_EQ(Text(Two("Receive2Btn")), Translate(TextId("725"), {name}));
   EXPECT_FALSE(Joined(visitors[1]));
 
   Tap(Two("Receive2Btn"));
+  EXPECT_TRUE(IsPlaying(AudioId("2000011")));
   Tap("Dialog/Content/OkBtn");
   EXPECT_TRUE(Joined(visitors[1]));
   // Taking one in spends the video.
@@ -84,6 +92,7 @@ TEST_F(VisitorsTest, TurningBothAwayOrPuttingItOffLeavesTheCampAsItWas) {
   EnterWithVisitors(/*elite=*/false);
   const size_t people = Camp().Survivors().size();
   Tap(Two("CancelBtn"));
+  EXPECT_TRUE(IsPlaying(AudioId("2000008")));
   EXPECT_EQ(Camp().NewSurvivors().size(), 2u);
   EXPECT_TRUE(IsOn("NewSurvivorBtn"));
 
@@ -93,9 +102,11 @@ TEST_F(VisitorsTest, TurningBothAwayOrPuttingItOffLeavesTheCampAsItWas) {
   // Red on the sheet and in its question: both leave for good.
   EXPECT_EQ(PictureOf(Two("RejectBtn")), "Ui/button-danger");
   Tap(Two("RejectBtn"));
+  EXPECT_TRUE(IsPlaying(AudioId("2000007")));
   EXPECT_FALSE(IsShown("Dialog/Content/OkBtn"));
   EXPECT_EQ(PictureOf("Dialog/Content/DestroyBtn"), "Ui/button-danger");
   Tap("Dialog/Content/DestroyBtn");
+  EXPECT_EQ(Text("UiTip"), Translate(TextId("729")));
   EXPECT_TRUE(Camp().NewSurvivors().empty());
   EXPECT_EQ(Camp().NewSurvivorState, 2);
   EXPECT_EQ(Camp().Survivors().size(), people);
@@ -105,8 +116,10 @@ TEST_F(VisitorsTest, TurningBothAwayOrPuttingItOffLeavesTheCampAsItWas) {
 TEST_F(VisitorsTest, BothComeInForAWholeVideoAndNoneForAnAbandonedOne) {
   EnterWithVisitors(/*elite=*/true);
   Tap(Two("AllReceiveBtn"));
+  EXPECT_TRUE(IsPlaying(AudioId("2000010")));
   Tap("Dialog/Content/OkAdBtn");
   SkipAd();
+  EXPECT_EQ(Text("UiTip"), Translate(TextId("742")));
   EXPECT_EQ(Camp().NewSurvivors().size(), 2u);
   EXPECT_TRUE(IsShown("Dialog/Content/OkAdBtn"));
 
@@ -131,12 +144,15 @@ TEST_F(VisitorsTest, TheLoneVisitorCannotBeDismissedAndResetsTheNightlyCount) {
   TapAt({20, 20});
   EXPECT_TRUE(Ui().HasModal<SurvivorNewOneModal>());
   Tap(std::string(kOne) + "ReceiveBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("2000012")));
   EXPECT_TRUE(Camp().FindSurvivor(stranger->Id()));
   EXPECT_FALSE(Ui().HasModal<SurvivorNewOneModal>());
 
   const SurvivorPtr another = Camp().GenNewSurvivor();
   Ui().ShowModal<SurvivorNewOneModal>().SetSurvivor(another);
   Tap(std::string(kOne) + "RejectBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("112")));
+  EXPECT_EQ(Text("UiTip"), Translate(TextId("751"), {another->NickNameLocalization()}));
   EXPECT_FALSE(Camp().FindSurvivor(another->Id()));
   EXPECT_FALSE(Ui().HasModal<SurvivorNewOneModal>());
 }
