@@ -6,6 +6,7 @@
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "support/sounds.h"
 #include "ui/framework/states/disable_view.h"
 #include "ui/widgets/items/inventory_item_sur_use_modal.h"
@@ -50,6 +51,7 @@ class WarehouseTest : public DayTest {
     }
   }
   std::string Toast() const { return Text("UiTip"); }
+  float Opacity(const std::string& path) const { return At(path).Get<Widget>().Opacity(); }
   // With its colours.
   std::string RawToast() const { return At("UiTip").Get<Label>("Text").Text(); }
   int Rows(const std::string& list) const { return static_cast<int>(RowNames(list).size()); }
@@ -71,6 +73,7 @@ TEST_F(WarehouseTest, ASupplyIsSharedAmongSurvivorsNeverBeyondTheStock) {
   EXPECT_FALSE(IsShown(kGive + "OkButton"));
 
   for (int i = 0; i < 3; ++i) Tap(kGive + "SurvivorList/Viewport/Content/#0/Use");
+  EXPECT_TRUE(IsPlaying(AudioId("72")));
   Frames();
   Tap(kGive + "SurvivorList/Viewport/Content/#0/Use");
   EXPECT_EQ(Toast(), Said("701"));
@@ -80,13 +83,19 @@ TEST_F(WarehouseTest, ASupplyIsSharedAmongSurvivorsNeverBeyondTheStock) {
 
   // The first goes back among the candidates, at the head of the level order, and the second gets two.
   Tap(kGive + "SelPanel/ScrollView/Viewport/Content/#0/Jian");
+  EXPECT_TRUE(IsPlaying(AudioId("73")));
   Frames();
   EXPECT_EQ(Rows(kGive + "SelPanel/ScrollView"), 2);
   EXPECT_EQ(Text(kGive + "SurvivorList/Viewport/Content/#0/NickName"), home[0]->NickNameLocalization());
   Tap(kGive + "SelPanel/ScrollView/Viewport/Content/#0/Plus");
+  EXPECT_TRUE(IsPlaying(AudioId("74")));
+  // The plus that handed out the last unit is dimmed; the others stay as they were.
+  EXPECT_EQ(Opacity(kGive + "SelPanel/ScrollView/Viewport/Content/#0/Plus"), 0.5f);
+  EXPECT_EQ(Opacity(kGive + "SelPanel/ScrollView/Viewport/Content/#1/Plus"), 1);
   Tap(kGive + "SelPanel/ScrollView/Viewport/Content/#0/Plus");
   EXPECT_EQ(Text(kGive + "SelPanel/ScrollView/Viewport/Content/#0/Num"), "2");
   Tap(kGive + "OkButton");
+  EXPECT_TRUE(IsPlaying(AudioId("76")));
   Frames();
 
   // One line for each receiver, in the order chosen, with the count in its colour.
@@ -148,18 +157,23 @@ TEST_F(WarehouseTest, ASurvivorTakesSeveralSuppliesEachWithinItsStack) {
   EXPECT_TRUE(IsShown(kOwn + "SelPanel/NoTip"));
 
   Tap(kOwn + "ItemPanel/ScrollView/Viewport/Content/#0/Add");
+  EXPECT_TRUE(IsPlaying(AudioId("78")));
   Tap(kOwn + "ItemPanel/ScrollView/Viewport/Content/#0/Add");
   Frames();
   EXPECT_EQ(Rows(kOwn + "ItemPanel/ScrollView"), 0);
   EXPECT_FALSE(IsShown(kOwn + "ItemPanel/NoTip"));
   const std::string antiviral = kOwn + "SelPanel/ScrollView/Viewport/Content/#0/";
+  EXPECT_EQ(Opacity(antiviral + "Plus"), 1);
   Tap(antiviral + "Plus");
+  EXPECT_TRUE(IsPlaying(AudioId("80")));
+  EXPECT_EQ(Opacity(antiviral + "Plus"), 0.5f);
   Tap(antiviral + "Plus");
   EXPECT_EQ(Toast(), Said("701"));
   EXPECT_EQ(Text(antiviral + "Num"), "2");
 
   // The coffee goes back, after a question.
   Tap(kOwn + "SelPanel/ScrollView/Viewport/Content/#1/InventoryItem");
+  EXPECT_TRUE(IsPlaying(AudioId("81")));
   EXPECT_EQ(Text("InventoryUseAskModal/Content/OkBtn"), Said("703"));
   Tap("InventoryUseAskModal/Content/OkBtn");
   Frames();
@@ -167,6 +181,7 @@ TEST_F(WarehouseTest, ASurvivorTakesSeveralSuppliesEachWithinItsStack) {
   EXPECT_EQ(Rows(kOwn + "ItemPanel/ScrollView"), 1);
 
   Tap(kOwn + "OkButton");
+  EXPECT_TRUE(IsPlaying(AudioId("83")));
   Frames();
   EXPECT_FALSE(Find("InventoryItemSurUseModal"));
   EXPECT_EQ(Antivirals(), 0);
