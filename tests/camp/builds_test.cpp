@@ -107,14 +107,17 @@ TEST_F(BuildsTest, EachKindListsWhatItsNextLevelBrings) {
 
 TEST_F(BuildsTest, AStaffedDormitoryRestsAndHardensOnlyThoseWhoSleep) {
   const SurvivorPtr sleeper = Recruit(kThiefRole);
+  const SurvivorPtr watcher = Recruit(kThiefRole);
   Erect(kDormitory)->glyId = Founder()->Id();
-  const int health = sleeper->InitHealth();
+  const int health = sleeper->InitHealth(), watcherHealth = watcher->InitHealth();
   sleeper->SetEnergy(10);
   sleeper->WorkState = Work::REST;
+  watcher->WorkState = Work::BUSY;  // and so out of the fight, which would raise a level
   SettleNight();
   EXPECT_TRUE(sleeper->IsInHouse());
   EXPECT_EQ(std::pair(sleeper->Energy(), sleeper->InitHealth()),
             std::pair(20 + Global(kRestEnergyGain), health + 4));
+  EXPECT_EQ(watcher->InitHealth(), watcherHealth) << "who stayed up is none the hardier";
 }
 
 TEST_F(BuildsTest, TheLabGivesRaisesAndErasesAMutationButDropsTheJobOfOneWhoLeft) {
@@ -135,8 +138,12 @@ TEST_F(BuildsTest, TheLabGivesRaisesAndErasesAMutationButDropsTheJobOfOneWhoLeft
   EXPECT_EQ(operate(0, true), (ShengHuaInst{2, 2}));
   EXPECT_EQ(operate(0, false), ShengHuaInst{});
   EXPECT_TRUE(subject->IsInHouse() && HasReport(kMutationDone));
+  // The job of one who left is dropped at once, though days remain.
   Camp().QuZhuSurvivor(subject);
-  EXPECT_EQ(operate(2, false), ShengHuaInst{});
+  lab->extFunData = {.isBuild = true, .remainDay = 2, .survivorId = subject->Id(), .shengHuaId = 2};
+  CountDown();
+  EXPECT_FALSE(lab->extFunData.isBuild);
+  EXPECT_EQ(subject->ShengHua(), ShengHuaInst{});
   EXPECT_FALSE(HasReport(kMutationDone));
 }
 
