@@ -1,4 +1,5 @@
 #include "remake_fixture.h"
+#include "support/sounds.h"
 #include "ui/buildings/remake/build_sheng_hua_remake_modal.h"
 #include "ui/buildings/remake/remake_catalogues.h"
 
@@ -62,6 +63,7 @@ TEST_F(MutationLabTest, AMutationIsGivenOverTwoNightsAndLastsThroughReloads) {
                                                    [](auto& row) { return !row.Name.empty(); })));
 
   Tap(Row(kMutations, MutationName(kVampire)) + "/ChooseBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("502")));
   EXPECT_EQ(Text(kDet + "Tip"), "Days to give a mutation: 2.");
   Tap(kDet + "OkBtn");
   EXPECT_FALSE(Lab().extFunData.isBuild) << "nothing starts without the extra material";
@@ -70,8 +72,10 @@ TEST_F(MutationLabTest, AMutationIsGivenOverTwoNightsAndLastsThroughReloads) {
   Tap(kDet + "CaiLiao");
   EXPECT_EQ(RowCount(kPicker), 1);
   Tap(Row(kPicker, "Mutant Sinew"));
+  EXPECT_TRUE(IsPlaying(AudioId("2000012")));
   EXPECT_EQ(Text(kDet + "CaiLiao/Text"), "Adds: Mutant Sinew");
   Tap(kDet + "OkBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("503")));
   Frames();
 
   EXPECT_FALSE(Ui().HasModal());

@@ -1,4 +1,5 @@
 #include "remake_fixture.h"
+#include "support/sounds.h"
 #include "ui/buildings/remake/build_weapon_remake_modal.h"
 #include "ui/buildings/remake/remake_catalogues.h"
 #include "ui/buildings/remake/remake_pickers.h"
@@ -72,6 +73,7 @@ TEST_F(WeaponWorkshopTest, ACarriedWeaponGetsAFeatureOvernightAndComesBackToTheW
   const std::string row = Row(kWeapons, "Pistol");
   EXPECT_TRUE(IsShown(row + "/Equip"));
   Tap(row + "/ChooseBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("501")));
   EXPECT_EQ(Text(kShop + "Choose/Weapon/WeaponEquip/Name"), soldier);
   EXPECT_FALSE(IsShown(kShop + "Choose/ChooseType"));
 
@@ -94,6 +96,7 @@ TEST_F(WeaponWorkshopTest, ACarriedWeaponGetsAFeatureOvernightAndComesBackToTheW
   EXPECT_EQ(Text(Row(kPicker, "Coil Spring") + "/Num"), "x1");
   Tap(Row(kPicker, "Steel Ingot"));
   Tap(kDet + "OkBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("506")));
   Frames();
 
   EXPECT_EQ(Text("UiTip"), "The Pistol (Lv.4) is on the workshop bench.");
@@ -217,6 +220,7 @@ TEST_F(WeaponWorkshopTest, TwoWeaponsOfAKindAreForgedIntoOne) {
   Tap(Row(kPicker, "Odd Crystal"));
   EXPECT_EQ(Text(kPreview + "CaiLiao/Text"), "Adds: Odd Crystal");
   Tap(kPreview + "OkBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("520")));
   Frames();
   EXPECT_FALSE(Ui().HasModal());
   EXPECT_FALSE(Camp().FindSurvivor(_soldierId)->HasWeapon());
@@ -246,6 +250,7 @@ TEST_F(WeaponWorkshopTest, TheLookAtAWeaponNamesItsCarrierAndChoosesIt) {
   EXPECT_EQ(Text("WeaponLookModal/Content/EquipInfo/Name"), soldier);
   EXPECT_FALSE(IsShown("WeaponLookModal/Content/NoEquip"));
   Tap("WeaponLookModal/Content/ChooseBtn");
+  EXPECT_TRUE(IsPlaying(AudioId("401")));
   Frames();
   EXPECT_TRUE(IsShown(kShop + "Choose/ChooseFeature"));
   Ui().CloseModal();
