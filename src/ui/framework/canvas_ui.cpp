@@ -93,6 +93,8 @@ Object& CanvasUi::ShowPanel(std::string_view name, float delayHideLastTime) {
   }
   panel.SetActive(true);
   panel.Send(&BaseUi::OnActivePanel);
+  // A screen of the scene shown again moves to the top: the day and the night take turns all run long.
+  std::erase_if(_panelList, [&](const UIInfo& shown) { return shown.ui == &panel; });
   _panelList.push_back({panel, IsTemplate(name)});
   return panel;
 }

@@ -117,6 +117,22 @@ TEST_F(CanvasUiTest, APanelSweepsAwayTheModalsAndTheirMask) {
   EXPECT_EQ(messages.back(), "Day active");
 }
 
+// Day and night take turns all run long: a screen shown again comes to the top once, not once more each time.
+TEST_F(CanvasUiTest, AScreenShownAgainComesToTheTopAndClosingItGoesBackToTheOneBefore) {
+  Ui().ShowPanel("Day");
+  for (int day = 0; day < 3; ++day) {
+    Ui().ShowPanel("Night");
+    Ui().ShowPanel("Day");
+  }
+  Ui().ShowPanel("Day");
+  EXPECT_EQ(Windows(), "Day");
+
+  Ui().ClosePanel();
+  EXPECT_EQ(Windows(), "Night");
+  Ui().ClosePanel();
+  EXPECT_EQ(Windows(), "");
+}
+
 TEST_F(CanvasUiTest, TheLastPanelHidesAfterTheDelayUnlessTheNewOneHasGone) {
   Ui().ShowPanel("Day");
   Ui().ShowPanel("Prefabs/A", 2);
