@@ -168,6 +168,20 @@ TEST_F(WarehouseTest, TopsUpThenOpensSlotsThenDropsTheRest) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(WarehouseTest, RoomCountsTheStacksThatWouldTakeEachUnit) {
+  const ItemPtr food = Item::GenFoodItem();
+  const ItemPtr weapon = Item::GetNewWeaponItem("1");
+  EXPECT_TRUE(store.HasRoomFor(*food, 39 + 3 * 99));
+  EXPECT_FALSE(store.HasRoomFor(*food, 39 + 3 * 99 + 1));
+  EXPECT_TRUE(store.HasRoomFor(*weapon, 3));
+  EXPECT_FALSE(store.HasRoomFor(*weapon, 4));
+
+  store.AddItem(weapon, 3);
+  EXPECT_TRUE(store.HasRoomFor(*food, 39));
+  EXPECT_FALSE(store.HasRoomFor(*food, 40));
+  EXPECT_FALSE(store.HasRoomFor(*Item::GetNewWeaponItem("1")));
+}
+
 TEST_F(WarehouseTest, WeaponsNeverStackAndCoinsGoToTheBalance) {
   const ItemPtr weapon = WeaponWith(2, {1, 1});
   const int coins = Camp().Coins().GetCurrentCoins();

@@ -90,9 +90,14 @@ void Warehouse::Store(const ItemPtr& item, int num, bool setNew) {
   }
 }
 
-bool Warehouse::HasRoomFor(const InventoryItem& item) const {
-  return std::ssize(_itemSlots) < _maxSlots ||
-         std::ranges::any_of(_itemSlots, [&](const SlotPtr& slot) { return slot->CanAddItem(item); });
+bool Warehouse::HasRoomFor(const InventoryItem& item, int num) const {
+  const int64_t freeSlots = std::max<int64_t>(0, _maxSlots - std::ssize(_itemSlots));
+  int64_t room = 0;
+  for (const SlotPtr& slot : _itemSlots) {
+    if (slot->CanAddItem(item)) room += item.Type == ItemType::Weapon ? 1 : _maxCapacityPerSlot - slot->Num();
+  }
+  room += freeSlots * (item.Type == ItemType::Weapon ? 1 : _maxCapacityPerSlot);
+  return room >= num;
 }
 
 void Warehouse::RemoveItem(const InventoryItem& item) { ReduceItem(item.UniqueId, 1); }

@@ -30,8 +30,8 @@ class Warehouse {
   // Coins go to the balance, and each further unit of a weapon is a copy. What finds no room is lost.
   void AddItem(ItemPtr item, int num, bool setNew = true);
 
-  // Whether one more unit of it would find a stack.
-  bool HasRoomFor(const InventoryItem& item) const;
+  // Whether that many more units of it would find stacks. Each unit of a weapon is a stack of its own.
+  bool HasRoomFor(const InventoryItem& item, int num = 1) const;
 
   // Takes one unit, if there is any.
   void RemoveItem(const InventoryItem& item);

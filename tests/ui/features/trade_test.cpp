@@ -74,6 +74,22 @@ TEST_F(TradeTest, ABoughtGoodIsPaidForStoredAndMarked) {
   EXPECT_FALSE(IsShown("TradeBuyModal/Content/NormalDet/BuyBtn"));
 }
 
+// Paid for with nowhere to put it, a good would be lost.
+TEST_F(TradeTest, AFullWarehouseBuysNothingAndKeepsTheCoins) {
+  SetGlobal(kWarehouseSlotLimit, "1");
+  StartNewRun();
+  Visit({Offer(InventoryItem::GetNewPropItem(kPiggyBank.Key()), 1, 90)});
+  SetCoins(100);
+  OpenGoods();
+  Tap(RowObject(0));
+  Tap("TradeBuyModal/Content/NormalDet/BuyBtn");
+  EXPECT_EQ(Text("UiTip"), "The warehouse is full: make room before you buy this.");
+  EXPECT_TRUE(IsShown("TradeBuyModal"));
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), 100);
+  EXPECT_EQ(Stock(ItemType::Prop, kPiggyBank.Key()), 0);
+  EXPECT_FALSE(Camp().TradeEvent().tradeItems[0]->isBuy);
+}
+
 TEST_F(TradeTest, HagglersLowerThePriceOnlyForATraderWhoMetThem) {
   Recruit(kHagglerRole);
   Visit({Offer(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 1, 25)});

@@ -17,6 +17,7 @@ constexpr TextId kPriceLabel{"809"};
 constexpr TextId kLabelValue{"widgets.label_value"};
 constexpr TextId kTooFewCoins{"810"};
 constexpr TextId kBought{"811"};
+constexpr TextId kWarehouseFull{"warehouse.full_for_buy"};
 
 constexpr AudioId kCloseSound{"158"};
 constexpr AudioId kBoughtSound{"159"};
@@ -58,6 +59,12 @@ void TradeBuyModal::SetTradeItem(std::shared_ptr<TradeItem> tradeItem) {
 
 void TradeBuyModal::Buy() {
   const int price = _tradeItem->BuyPrice();
+  // Paid for and left at the gate, it would be lost.
+  if (!Camp().Warehouse().HasRoomFor(*_tradeItem->inventoryItem, _tradeItem->num)) {
+    PlayAudioEffect(kTooFewCoinsSound);
+    Canvas().ShowTip2(kWarehouseFull);
+    return;
+  }
   if (!Camp().Coins().UseCoins(price)) {
     PlayAudioEffect(kTooFewCoinsSound);
     Canvas().ShowTip2(kTooFewCoins);
