@@ -528,6 +528,32 @@ TEST_F(BuildDialogsTest, AFallenBuildingRefusesItsProjectAndHidesItsWork) {
   EXPECT_EQ(Text("UiTip"), "Repair the building first.");
 }
 
+// A repair lies over the work of the farm, the lab and the workshop, whose controls it hides: a tap there
+// reaches none of them.
+TEST_F(BuildDialogsTest, ARepairCoversTheWorkBeneathIt) {
+  StartLateRun();
+  for (const BuildId kind : {kFarm, kMutationLab, kWeaponWorkshop}) {
+    Camp().FindBuild(kind)->status = BuildStatus::Repairing;
+    Camp().FindBuild(kind)->repairRemainDay = 2;
+  }
+  Camp().FarmerBuild()->extFunData = {};
+  EnterDay();
+  const std::pair<BuildId, std::string> covered[] = {{kFarm, "Farmer/StartBtn"},
+                                                     {kMutationLab, "ShengHua/Tip"},
+                                                     {kMutationLab, "ShengHua/Remaking/Tip"},
+                                                     {kWeaponWorkshop, "Weapon/Tip"},
+                                                     {kWeaponWorkshop, "Weapon/Remaking/Icon"}};
+  for (const auto& [kind, control] : covered) {
+    Tap(kRows + kind.String());
+    ASSERT_TRUE(IsShown(kSheet + "Repair/Repairing") && IsShown(kSheet + control)) << control;
+    TapAt(At(kSheet + control).Get<Widget>().WorldRect().Center());
+    Frames(2);
+    EXPECT_EQ(Ui().ActiveModal()->Name(), "BuildDetModal") << control;
+    while (Ui().HasModal()) Ui().CloseModal();
+    Frames();
+  }
+}
+
 TEST_F(BuildDialogsTest, TheFieldOpensFinishedBuildingsByDayOnly) {
   Erect(kFarm)->buildRemainDay = 2;
   EnterDay();
