@@ -1,8 +1,11 @@
 #include "combat/healther_move.h"
+#include "combat/visuals/damage_text.h"
 #include "engine/anim/skeleton.h"
+#include "engine/ui/label.h"
 #include "night/weapon_bullet.h"
 #include "night/zombies/zombie_kinds.h"
 #include "rules/healther_skill_handler.h"
+#include "support/sounds.h"
 #include "zombie_fixture.h"
 
 namespace velkaro {
@@ -50,6 +53,34 @@ TEST_F(ZombieAttackTest, EveryKindWalksInAttacksAndDiesAlsoAsABoss) {
       EXPECT_FALSE(object->IsActive());
     }
   }
+}
+
+TEST_F(ZombieAttackTest, ItsBlowSoundsAndOnlyABossCriesOutAsItFalls) {
+  const cfg::Zombie& kind = Tables().TbZombie["2"];
+  SetKind("2", "MoveSpeed", 0);
+  AddPunchbag(kFarField + kBeside);
+  const ZombiePtr plain = Spawn("2");
+  Wait(kSlack);
+  EXPECT_TRUE(IsPlaying(AudioId(kind.AttackAudio)));
+
+  plain->Controller()->Kill();
+  EXPECT_FALSE(IsPlaying(AudioId(kind.DeadAudio)));
+  Spawn("2", -kFarField, true)->Controller()->Kill();
+  EXPECT_TRUE(IsPlaying(AudioId(kind.DeadAudio)));
+}
+
+TEST_F(ZombieAttackTest, ItFloatsWhatItLosesInRedAndWhatItGainsInGreen) {
+  HealtherController& zombie = *Spawn("2")->Controller();
+  zombie.GetHealther()->SetInitHealth(500);
+  zombie.GetHealther()->SetHealth(100);
+  zombie.AddHealth(-12);
+  zombie.AddHealth(30);
+  std::vector<std::pair<std::string, Color>> shown;
+  for (const auto& number : FightData::Instance().Self().AllInChildren<DamageText>()) {
+    const Ref<Label> label = number->Self().TryGetInChildren<Label>();
+    shown.emplace_back(label->Text(), label->GetColor());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(std::pair("12", kZombieDamageColor), std::pair("30", kHealColor)));
 }
 
 TEST_F(ZombieAttackTest, EachPreferencePicksItsOwnTarget) {

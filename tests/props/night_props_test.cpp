@@ -12,6 +12,7 @@
 #include "skills/props/fang_hu_zao_effect.h"
 #include "skills/props/prop_effects.h"
 #include "skills/props/yi_zhi_ji_effect.h"
+#include "support/sounds.h"
 #include "ui/night/night_fixture.h"
 
 namespace velkaro {
@@ -191,6 +192,8 @@ TEST_F(NightPropEffectsTest, TheRayShrinksAndWeakensAndASecondNeverLeavesAZombie
   // The second ray comes early in the shrink, and then in its last moments.
   for (const float pause : {0.1f, 0.7f}) {
     Use(kShrinkRay);
+    Frames(1);
+    EXPECT_TRUE(IsPlaying(AudioId(Tables().TbProp[kShrinkRay].UseAudio)));
     Wait(0.5f);
     EXPECT_EQ(ScaleOf(*plain), 0.5f);
     EXPECT_EQ(ScaleOf(*boss), 1);
