@@ -37,21 +37,26 @@ TEST_F(FightDataTest, ASplatFadesAndIsUsedAgainAsGoodAsNew) {
   EXPECT_THAT(splat.GetPicture()->Name(), testing::HasSubstr("blood/big/"));
 }
 
-TEST_F(FightDataTest, AFighterShowsItsThreeNewestTipsWhichFollowIt) {
+TEST_F(FightDataTest, AFighterShowsItsThreeNewestTipsStackedAndTheyFollowIt) {
   HealtherController& fighter = *Camp().Survivors().front()->Controller();
   fighter.SetStopMove("test", true);
   for (int value = 1; value <= 4; ++value) Root().ShowAttrTip(AttrType::Muscle, fighter, value);
   Wait(0.3f);
   const auto tips = Root().Self().AllInChildren<AttrTip>();
+  const auto plate = [&](size_t tip) { return tips[tip]->Child("Canvas").Position(); };
   ASSERT_EQ(tips.size(), 3);
   EXPECT_EQ(tips[0]->Get<Label>("Canvas/Bg/Value").Text(), "2");
   EXPECT_TRUE(tips[0]->Child("Canvas/Bg/IconMuscle").IsActive());
-  EXPECT_GT(tips[1]->Self().Position().y, tips[2]->Self().Position().y + 0.5f);
+  EXPECT_GT(plate(1).y, plate(2).y + 0.5f);
 
+  // Once risen they stay so, the newest lowest, as they go with their fighter.
+  Wait(0.4f);
   fighter.Self().SetPosition({5, 3});
   Frames(3);
-  EXPECT_LT(Distance(tips[2]->Self().Position(), {5, 2.2f}), 0.01f);
-  Wait(1.3f);
+  for (size_t tip = 0; tip < 3; ++tip) {
+    EXPECT_LT(Distance(plate(tip), {5, 2.2f + static_cast<float>(2 - tip)}), 0.01f) << tip;
+  }
+  Wait(0.9f);
   EXPECT_FALSE(Root().Self().TryGetInChildren<AttrTip>());
 }
 

@@ -10,6 +10,8 @@ namespace velkaro {
 namespace {
 
 constexpr float kFadeSeconds = 1.5f;
+constexpr float kRise = 1;
+constexpr float kRiseSeconds = 0.5f;
 // By `AttrType`.
 constexpr std::array kIcons{"IconPower", "IconMuscle", "IconTiZhi", "IconDurable"};
 
@@ -21,6 +23,14 @@ AttrTip& AttrTip::Create(AttrType attrType, Vec2 pos, int value) {
   plate.Get<Label>("Value").SetText(value);
   plate.Child(kIcons.at(static_cast<size_t>(attrType))).SetActive(true);
   return tip.Get<AttrTip>();
+}
+
+void AttrTip::OnCreate() { _plateY = Child("Canvas").LocalPosition().y; }
+
+void AttrTip::Rise() {
+  // Bound for a place of its own, so that a rise that comes while the last is under way adds to it.
+  _plateY += kRise;
+  TweenLocalMoveY(Child("Canvas"), _plateY, kRiseSeconds);
 }
 
 void AttrTip::OnStart() {

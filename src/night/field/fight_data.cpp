@@ -1,7 +1,6 @@
 #include "night/field/fight_data.h"
 
 #include "combat/healther_controller.h"
-#include "engine/anim/tweens.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/render/sprite.h"
@@ -14,8 +13,6 @@ constexpr int kSplatPictures = 5;
 constexpr size_t kMaxTipsPerFighter = 3;
 constexpr Vec2 kTipOffset{0, -0.8f};
 constexpr Vec2 kBuildTipOffset{0, -0.6f};
-constexpr Vec2 kTipPush{0, 1};
-constexpr float kTipPushSeconds = 0.5f;
 
 }  // namespace
 
@@ -46,10 +43,8 @@ void FightData::ShowAttrTip(AttrType attrType, const HealtherController& fighter
     tips.front()->Self().Destroy();
     tips.erase(tips.begin());
   }
-  if (!tips.empty()) {
-    Object& previous = tips.back()->Self();
-    TweenMove(previous, previous.Position() + kTipPush, kTipPushSeconds);
-  }
+  // The older ones rise on their plates: a tip itself must stay with its fighter.
+  for (const Ref<AttrTip>& older : tips) older->Rise();
   tips.emplace_back(tip);
 }
 

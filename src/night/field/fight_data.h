@@ -26,7 +26,7 @@ class FightData : public Behaviour {
   void ShowBlood(Vec2 position, bool isBig);
   void HideBlood(Object& splat);
 
-  // A fighter shows its three newest tips.
+  // A fighter shows its three newest tips, the newest lowest.
   void ShowAttrTip(AttrType attrType, const HealtherController& fighter, int value);
   static Vec2 AttrTipPos(const HealtherController& fighter);
   void AttrTipDestroyed(const AttrTip& tip);
