@@ -89,6 +89,7 @@ TEST_F(BuildsTest, BuildersCutTheCostAndEngineersTheCooldown) {
   EXPECT_EQ(FormatIndexed("{0} {4}", house->paramsShowForStart(1)), "40 20%");
   Camp().OpenFaZheIds = {static_cast<int>(RuleId::kBuildingCooldown)};
   EXPECT_EQ(std::pair(house->cooldownTimeInit(), house->cooldownTime()), std::pair(80, 53));
+  EXPECT_EQ(FormatIndexed("{0}", house->paramsShow()), "53");
 }
 
 TEST_F(BuildsTest, EachKindListsWhatItsNextLevelBrings) {

@@ -345,7 +345,8 @@ TEST_F(RunRulesTest, TheDogsComeAndTheZombiesCrowdAndHurry) {
   for (const Case& each : cases) Check(each);
 }
 
-// The cooldown that the rule sets is counted in seconds of the battle, as the night screen shows it.
+// The cooldown that the rule sets is counted in seconds of the battle, as the night screen shows it, and the
+// skill's own description tells it.
 TEST_F(RunRulesTest, UnderItsRuleTheHouseActsAgainAfterTheRulesSeconds) {
   PersistentData::SetBool(kNightGuideDoneKey, true);
   StartNewRun({.rules = {RuleId::kBuildingCooldown}});
@@ -360,6 +361,7 @@ TEST_F(RunRulesTest, UnderItsRuleTheHouseActsAgainAfterTheRulesSeconds) {
   const std::string cooling = "NightPanel/BuildList/1/Content/Cooling";
   Tap("NightPanel/BuildList/1");
   Wait(0.4f);
+  EXPECT_THAT(Text("NightPanel/BuildUse/Mask/Content/Desc"), testing::HasSubstr(fmt::format("{}s", seconds)));
   Tap("NightPanel/BuildUse/Mask/Content/UseBtn");
   EXPECT_EQ(Text(cooling), std::to_string(seconds));
   Wait(static_cast<float>(seconds) - 0.5f);

@@ -115,7 +115,8 @@ FormatArgs BuildInst::paramsShowForStart(int startLevel) const { return ParamsSh
 FormatArgs BuildInst::paramsShow() const {
   if (Is(kPowerRoom)) return {1, 1};
   FormatArgs texts = ParamsShowAt(level);
-  if (HasCd()) texts[kCooldownParam] = WithEngineers(ParseInt(texts[kCooldownParam].Text()));
+  // The skill's texts tell the cooldown that it will have, a run rule's included.
+  if (HasCd()) texts[kCooldownParam] = cooldownTime();
   return texts;
 }
 
