@@ -6,6 +6,7 @@
 #include "config/tables.h"
 #include "engine/app/screen.h"
 #include "engine/core/numbers.h"
+#include "engine/core/service.h"
 #include "engine/core/strings.h"
 
 #include <optional>
@@ -24,15 +25,16 @@ std::optional<glm::ivec2> TryParseResolution(std::string_view text) {
 }
 
 // The last size chosen that the display could not hold, and the window it was scaled down to: the key back
-// from full screen to that window restores the choice, not the scaled size.
+// from full screen to that window restores the choice, not the scaled size. It goes with the process's other
+// state, so that a game booted again starts with none.
 struct ScaledChoice {
   glm::ivec2 chosen;
   glm::ivec2 window;
 };
-std::optional<ScaledChoice>& LastScaledChoice() {
-  static std::optional<ScaledChoice> last;
-  return last;
-}
+struct LastScaledChoiceKeeper {
+  std::optional<ScaledChoice> last;
+};
+std::optional<ScaledChoice>& LastScaledChoice() { return Service<LastScaledChoiceKeeper>().last; }
 
 }  // namespace
 

@@ -67,5 +67,21 @@ TEST_F(ResolutionTest, TheKeyBackFromFullScreenKeepsAChoiceTheDisplayScaledDown)
   EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1000x700");
 }
 
+// What the last game scaled down is none of the next one's: started again with full screen stored, the key
+// back to a window of the display's size keeps that size, not a choice that an earlier start could not hold.
+TEST_F(ResolutionTest, AGameStartedAgainKeepsNoScaledChoiceOfTheOneBefore) {
+  Screen().SetDisplaySize({1920, 1200});
+  SaveResolution(3840, 2160, false);
+  ApplySavedResolution();
+  SwitchSavedFullScreen({1920, 1080}, true);
+  ASSERT_EQ(PersistentData::GetString(SK_RESOLUTION), "0x0");
+
+  Restart();
+  Screen().SetDisplaySize({1920, 1080});
+  ApplySavedResolution();
+  SwitchSavedFullScreen({1920, 1080}, false);
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1920x1080");
+}
+
 }  // namespace
 }  // namespace velkaro
