@@ -80,6 +80,8 @@ class FightManager : public Behaviour, public IGamepadNavigateProvider {
   // --- Chests ---
 
   bool HasIdleChest() const;
+  // Whether the night has told that the chests left open by themselves, since no zombie is left to fight.
+  bool HasLetChestsOpen() const { return _isStartAutoOpenChest; }
   // Those that have not been opened, in the order of their dropping.
   std::vector<Ref<Chest>> AllChests() const;
   // The nearest that nobody has been sent to; there is no chance in it. Empty when there is none.

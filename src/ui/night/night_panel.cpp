@@ -316,7 +316,9 @@ void NightPanel::HidePopups() const {
 void NightPanel::GameEnd() const {
   PlayAudioEffect(kVictorySound);
   // What the night said ends with it: "the remaining chests open by themselves" would stand over the summary.
-  Canvas().DropToasts();
+  // Only then, since that toast has taken the place of any before it: a save that failed as the last zombie
+  // fell must still be read.
+  if (Fight().HasLetChestsOpen()) Canvas().DropToasts();
   Canvas().ShowModal<NightEndModal2>();
 }
 

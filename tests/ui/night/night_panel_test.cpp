@@ -264,6 +264,20 @@ TEST_F(NightPanelTest, NothingPausesWhileTheLastChestsOpen) {
   EXPECT_THAT(Tree(), Not(HasSubstr("open by themselves")));
 }
 
+// With no chest left, nothing else stood over the summary: a failed save told just before is still read.
+TEST_F(NightPanelTest, AFailedSaveToldAsTheLastZombieFallsStaysOverTheSummary) {
+  EnterQuietFight();
+  BlockSaves();
+  Tap(On("SpeedTip"));
+  Wait(0.5f);
+  ASSERT_THAT(Tree(), HasSubstr("could not be saved"));
+  Fight().SetGenZombieFinish();
+  WaitFor("NightEndModal2");
+  UnblockSaves();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Cannot save")));
+  EXPECT_THAT(Tree(), HasSubstr("could not be saved"));
+}
+
 TEST_F(NightPanelTest, TheBossBannerComesDownAndLeaves) {
   EnterQuietFight();
   Game().NotifyGenZombieBoss();
