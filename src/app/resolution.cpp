@@ -24,9 +24,10 @@ std::optional<glm::ivec2> TryParseResolution(std::string_view text) {
   return size;
 }
 
-// The last size chosen that the display could not hold, and the window it was scaled down to: the key back
-// from full screen to that window restores the choice, not the scaled size. It goes with the process's other
-// state, so that a game booted again starts with none.
+// A window that stands for a size chosen, and that size: the window that a choice too big for the display was
+// scaled down to, or the one under the logos, where the key went to full screen before the choice was read.
+// The key back from full screen to that window restores the choice. It goes with the process's other state,
+// so that a game booted again starts with none.
 struct ScaledChoice {
   glm::ivec2 chosen;
   glm::ivec2 window;
@@ -61,6 +62,16 @@ void ApplySavedResolution() {
   LastScaledChoice() =
       window == glm::ivec2(wanted) ? std::nullopt : std::optional(ScaledChoice{wanted, window});
   Screen().SetResolution(window, false);
+}
+
+void TakeFullScreenSwitchAtStart(glm::ivec2 windowedSize, bool fullScreen) {
+  const std::optional<glm::ivec2> stored = TryParseResolution(PersistentData::GetString(SK_RESOLUTION));
+  if (fullScreen) {
+    if (stored && stored->x != 0) LastScaledChoice() = ScaledChoice{*stored, windowedSize};
+    SaveResolution(windowedSize.x, windowedSize.y, true);
+  } else if (GetSaveResolution().x == 0) {
+    SaveResolution(windowedSize.x, windowedSize.y, false);
+  }
 }
 
 void SwitchSavedFullScreen(glm::ivec2 windowedSize, bool fullScreen) {

@@ -13,5 +13,9 @@ void ApplySavedResolution();
 // The full-screen key, kept as the player's choice like one made in the settings, and applied. Back to the
 // window that a choice too big for the display was scaled down to, the choice stays.
 void SwitchSavedFullScreen(glm::ivec2 windowedSize, bool fullScreen);
+// The last full-screen key pressed while the game started, before the choice was read, kept as the choice as
+// one pressed later is. The window under the logos is not yet at the stored size, so the key back to it, then
+// or later, keeps a stored one.
+void TakeFullScreenSwitchAtStart(glm::ivec2 windowedSize, bool fullScreen);
 
 }  // namespace velkaro

@@ -119,10 +119,8 @@ Routine GameApp::Start() {
   Template::LoadScene(kBridgeScene);
   Template::LoadScene(EnterScene().SceneName());
   // The full-screen key pressed while the game started is the player's choice as much as one pressed later.
-  // The window under the logos is not yet at the stored size, so a key back to a window keeps a stored one.
-  const auto pressed = Screen().TakeUnheardSwitch();
-  if (pressed && (pressed->fullScreen || GetSaveResolution().x == 0))
-    SaveResolution(pressed->windowedSize.x, pressed->windowedSize.y, pressed->fullScreen);
+  if (const auto pressed = Screen().TakeUnheardSwitch())
+    TakeFullScreenSwitchAtStart(pressed->windowedSize, pressed->fullScreen);
   ApplySavedResolution();
   // Not before: until the preferences are read, a save would write over them.
   Screen().OnFullScreenSwitchAsked.Connect(this, &SwitchSavedFullScreen);

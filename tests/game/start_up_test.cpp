@@ -152,6 +152,30 @@ TEST_F(StartUpTest, TheFullScreenKeyPressedWhileTheGameStartsIsKept) {
   }
 }
 
+// Pressed while the game starts and again once it has, the key goes back to the window that the logos stood
+// in: the size stored before stays the choice and is what the window takes.
+TEST_F(StartUpTest, TheFullScreenKeyPressedWhileTheGameStartsAndBackLaterKeepsTheStoredSize) {
+  BootToTitle({.seed = 1});
+  PersistentData::SetString(SK_RESOLUTION, "1280x720");
+  PersistentData::Save();
+  Boot({.seed = 2});
+  Screen().SetDisplaySize({1920, 1080});
+  std::string asked;
+  const Tracked listening;
+  Screen().OnResolutionAsked.Connect(listening, [&](glm::ivec2 size, bool full) {
+    asked = full ? "full" : fmt::format("{}x{}", size.x, size.y);
+  });
+  Wait(1);
+  Screen().SwitchFullScreen({1000, 700});
+  WaitForScene("Enter");
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "0x0");
+  EXPECT_EQ(asked, "full");
+
+  Screen().SwitchFullScreen({1000, 700});
+  EXPECT_EQ(PersistentData::GetString(SK_RESOLUTION), "1280x720");
+  EXPECT_EQ(asked, "1280x720");
+}
+
 TEST_F(StartUpTest, WaitsForALateLoginFromAnotherThread) {
   Write("settings.json", R"({"clientId": "the id", "clientToken": "the token"})");
   ScriptedLoginKit& kit = BootWithLoginKit();
