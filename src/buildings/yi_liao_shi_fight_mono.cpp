@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/survivors/survivor_manager.h"
@@ -37,6 +38,14 @@ float HealShare() { return ParseFloat(Tables().TbBuildGly[kInfirmary.Key()].Para
 
 void Tip(TextId text) { Canvas().ShowTip(text, CanvasUi::kTipSeconds); }
 
+// A press on a button, a popup or a dialog over the infirmary is theirs alone. The ground of the screen on
+// top, as any spot of the field, lets it through.
+bool IsOnTheField(const Ref<Object>& hit) {
+  if (!hit || !hit->AsWidget()) return true;
+  const Ref<Object> window = Canvas().TopWindow();
+  return hit == window || (hit->Has<ScrollView>() && window && hit->IsWithin(*window));
+}
+
 }  // namespace
 
 YiLiaoShiFightMono* YiLiaoShiFightMono::Instance() {
@@ -51,7 +60,7 @@ SurvivorInst* YiLiaoShiFightMono::Patient() const {
 }
 
 void YiLiaoShiFightMono::OnCreate() {
-  Pointer().OnAnyPress.Connect(this, [this](const Ref<Object>&) { OnPress(); });
+  Pointer().OnAnyPress.Connect(this, [this](const Ref<Object>& hit) { OnPress(hit); });
 }
 
 void YiLiaoShiFightMono::OnStart() {
@@ -83,10 +92,12 @@ Vec2 YiLiaoShiFightMono::Door() const { return _buildController->Position(); }
 
 // --- Taps ---
 
-void YiLiaoShiFightMono::OnPress() {
+void YiLiaoShiFightMono::OnPress(const Ref<Object>& pressed) {
   if (!IsInfirmaryStanding() || _isFinish || !_isClickReady) return;
   const Vec2 world = Camera::ToWorld(Pointer().Position());
-  for (const Ref<Collider>& hit : Physics().OverlapPoint(world, kAllLayers)) {
+  const std::vector<Ref<Collider>> hits =
+      IsOnTheField(pressed) ? Physics().OverlapPoint(world, kAllLayers) : std::vector<Ref<Collider>>{};
+  for (const Ref<Collider>& hit : hits) {
     if (!hit->Self().IsWithin(_buildController->Self())) continue;
     if (_status == YiLiaoShiStatus::Empty) {
       SendWeakest();

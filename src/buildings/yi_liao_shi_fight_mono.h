@@ -40,7 +40,7 @@ class YiLiaoShiFightMono : public HealingStation {
   void OnFrame() override;
 
   bool IsInfirmaryStanding() const;
-  void OnPress();
+  void OnPress(const Ref<Object>& pressed);
   void SendWeakest() const;
   void CheckArrival();
   void TakeIn();

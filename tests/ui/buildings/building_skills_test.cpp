@@ -165,6 +165,21 @@ TEST_F(HealingStationTest, TapsComeNoFasterThanThePauseAndATapElsewhereStartsItT
   EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Moving);
 }
 
+TEST_F(HealingStationTest, ATapThatClosesADialogOverTheInfirmarySendsNobody) {
+  EnterQuietFight();
+  TapAndSettle(On(fmt::format("BuildList/{}", kInfirmary.Key())));
+  ASSERT_TRUE(At(On("BuildUse")).IsActiveSelf());
+  // Past the pause that the tap on the list began, slowed as the field is while a popup is open.
+  Wait(2);
+  TapInfirmary();
+  Wait(kSlide);
+  EXPECT_FALSE(At(On("BuildUse")).IsActiveSelf());
+  EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Empty);
+
+  TapInfirmary();
+  EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Moving);
+}
+
 TEST_F(HealingStationTest, ATauntedSurvivorWaitsAtTheDoorUntilTheTauntEnds) {
   EnterQuietFight();
   SurvivorInst& patient = Survivor(0);
