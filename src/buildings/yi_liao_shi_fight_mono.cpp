@@ -1,5 +1,7 @@
 #include "buildings/yi_liao_shi_fight_mono.h"
 
+#include <algorithm>
+
 #include "buildings/build_controller.h"
 #include "buildings/builds.h"
 #include "camp/camp_manager.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
+#include "night/chests/chest.h"
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/survivors/survivor_manager.h"
@@ -44,6 +47,12 @@ bool IsOnTheField(const Ref<Object>& hit) {
   if (!hit || !hit->AsWidget()) return true;
   const Ref<Object> window = Canvas().TopWindow();
   return hit == window || (hit->Has<ScrollView>() && window && hit->IsWithin(*window));
+}
+
+// A chest that lies before the infirmary takes the tap, as the screen hands it on.
+bool IsOnAChest(Vec2 screenPoint) {
+  return std::ranges::any_of(Pointer().HitsAt(screenPoint),
+                             [](const Ref<Object>& hit) { return !!hit->TryGetInParents<Chest>(); });
 }
 
 }  // namespace
@@ -94,10 +103,10 @@ Vec2 YiLiaoShiFightMono::Door() const { return _buildController->Position(); }
 
 void YiLiaoShiFightMono::OnPress(const Ref<Object>& pressed) {
   if (!IsInfirmaryStanding() || _isFinish || !_isClickReady) return;
+  const bool isForTheField = IsOnTheField(pressed) && !IsOnAChest(Pointer().Position());
   const Vec2 world = Camera::ToWorld(Pointer().Position());
-  const std::vector<Ref<Collider>> hits =
-      IsOnTheField(pressed) ? Physics().OverlapPoint(world, kAllLayers) : std::vector<Ref<Collider>>{};
-  for (const Ref<Collider>& hit : hits) {
+  for (const Ref<Collider>& hit :
+       isForTheField ? Physics().OverlapPoint(world, kAllLayers) : std::vector<Ref<Collider>>{}) {
     if (!hit->Self().IsWithin(_buildController->Self())) continue;
     if (_status == YiLiaoShiStatus::Empty) {
       SendWeakest();

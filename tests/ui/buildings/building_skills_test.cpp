@@ -5,6 +5,7 @@
 #include "config/tables.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/numbers.h"
+#include "night/chests/chest.h"
 #include "night/chests/zhan_shu_manager.h"
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_check_leave.h"
@@ -178,6 +179,16 @@ TEST_F(HealingStationTest, ATapThatClosesADialogOverTheInfirmarySendsNobody) {
 
   TapInfirmary();
   EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Moving);
+}
+
+TEST_F(HealingStationTest, ATapOnAChestBeforeTheInfirmaryOpensOnlyTheChest) {
+  EnterQuietFight();
+  const Vec2 door = Plot(kInfirmary).Position() + Vec2(0, 0.5f);
+  const Ref<Chest> chest = DropChest(door);
+  Wait(GlobalSeconds(kTapLockTime) + 0.05f);
+  TapInfirmary();
+  EXPECT_FALSE(chest->IsIdle());
+  EXPECT_EQ(Station().Status(), YiLiaoShiStatus::Empty);
 }
 
 TEST_F(HealingStationTest, ATauntedSurvivorWaitsAtTheDoorUntilTheTauntEnds) {
