@@ -103,17 +103,17 @@ Vec2 YiLiaoShiFightMono::Door() const { return _buildController->Position(); }
 
 void YiLiaoShiFightMono::OnPress(const Ref<Object>& pressed) {
   if (!IsInfirmaryStanding() || _isFinish || !_isClickReady) return;
-  const bool isForTheField = IsOnTheField(pressed) && !IsOnAChest(Pointer().Position());
-  const Vec2 world = Camera::ToWorld(Pointer().Position());
-  for (const Ref<Collider>& hit :
-       isForTheField ? Physics().OverlapPoint(world, kAllLayers) : std::vector<Ref<Collider>>{}) {
-    if (!hit->Self().IsWithin(_buildController->Self())) continue;
+  const auto isOnTheInfirmary = [this] {
+    return std::ranges::any_of(
+        Physics().OverlapPoint(Camera::ToWorld(Pointer().Position()), kAllLayers),
+        [this](const Ref<Collider>& hit) { return hit->Self().IsWithin(_buildController->Self()); });
+  };
+  if (IsOnTheField(pressed) && !IsOnAChest(Pointer().Position()) && isOnTheInfirmary()) {
     if (_status == YiLiaoShiStatus::Empty) {
       SendWeakest();
     } else {
       Interrupt();
     }
-    break;
   }
   _isClickReady = false;
   _clickPause.Restart(GlobalSeconds(kTapLockTime), {this, [this] { _isClickReady = true; }});
