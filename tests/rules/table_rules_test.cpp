@@ -108,9 +108,9 @@ TEST_F(TableRulesTest, EveryShippedDescriptionGetsAllItsParameters) {
   for (const I18NEnum language : I18NTranslation::ValidLanguages()) {
     I18NTranslation::SetLanguage(language);
     const cfg::Tables& all = Tables();
-    for (const auto& row : all.TbSupplies.DataList()) expectFilled(row.Effect, GameUtils::ParamsShow(row));
-    for (const auto& row : all.TbProp.DataList()) expectFilled(row.SkillEffect, GameUtils::ParamsShow(row));
-    for (const auto& row : all.TbZombie.DataList()) expectFilled(row.SkillEffect, GameUtils::ParamsShow(row));
+    for (const auto& row : all.TbSupplies.DataList()) expectFilled(row.Intro, GameUtils::ParamsShow(row));
+    for (const auto& row : all.TbProp.DataList()) expectFilled(row.Intro, GameUtils::ParamsShow(row));
+    for (const auto& row : all.TbZombie.DataList()) expectFilled(row.Skill, GameUtils::ParamsShow(row));
     for (const auto& row : all.TbCaiLiao.DataList()) expectFilled(row.Intro, TableHelper::DescParams(row));
     for (const auto& row : all.TbBuildGly.DataList()) expectFilled(row.Desc, TableHelper::DescParams(row));
     for (const auto& row : all.TbRole.DataList()) expectFilled(row.Desc, TableHelper::DescParams(row));
