@@ -344,6 +344,31 @@ TEST_F(ZombieAbilityTest, BloodyMaryRagesWhileASurvivorIsBelowTheThreshold) {
   EXPECT_FLOAT_EQ(mary->FinalAttackCdTime(), mary->AttackCdTime());
 }
 
+TEST_F(ZombieAbilityTest, BloodyMarysFrenzyAndABugleHasteEachKeepTheirShareOfHerPace) {
+  Tune("14", {"0.3", "0.5", "500"});
+  Tune("27", {"0.5", "0.6", "0.2", "260"});
+  Healther& survivor = *BeginFightWithSurvivorAt({-6, 0}).GetHealther();
+  survivor.SetInitHealth(100);
+  survivor.SetHealth(29);
+  const ZombiePtr mary = Pinned("14");
+  const float pace = mary->FinalMoveSpeed();
+  Wait(0.1f);
+  ASSERT_FLOAT_EQ(Speed(*mary), pace * 1.5f);
+
+  const ZombiePtr bugler = Pinned("27", kFarField + Vec2(1, 0));
+  WaitUntil([&] { return mary->Controller()->HasEffectObject("zs27"); }, 2);
+  bugler->SetIsSkillInvalid(true);
+  EXPECT_FLOAT_EQ(Speed(*mary), pace * 1.5f * 1.5f);
+  survivor.SetHealth(30);
+  Wait(0.1f);
+  EXPECT_FLOAT_EQ(Speed(*mary), pace * 1.5f);
+  survivor.SetHealth(29);
+  Wait(0.1f);
+  EXPECT_FLOAT_EQ(Speed(*mary), pace * 1.5f * 1.5f);
+  WaitUntil([&] { return !mary->Controller()->HasEffectObject("zs27"); }, 1);
+  EXPECT_FLOAT_EQ(Speed(*mary), pace * 1.5f);
+}
+
 TEST_F(ZombieAbilityTest, ThePlayerMayLeaveInThePuddleAndUnderATaunt) {
   Tune("7", {"0.5", "6", "0.2", "150"});
   Tune("15", {"6", "0.2", "300"});

@@ -24,11 +24,10 @@ struct Manner {
 constexpr Manner kCalm{"walk", "attack", "death"};
 constexpr Manner kFrenzied{"walk2", "attack2", "death2"};
 
-void Adopt(HealtherController& zombie, const Manner& manner, float paceFactor) {
+void Adopt(HealtherController& zombie, const Manner& manner) {
   zombie.SetMoveAnimName(manner.walk);
   zombie.SetAttackAnimName(manner.attack);
   zombie.SetDeadAnimName(manner.death);
-  zombie.SetMoveSpeed(zombie.GetHealther()->FinalMoveSpeed() * paceFactor, true);
 }
 
 }  // namespace
@@ -65,19 +64,27 @@ bool XueXingMaLiComponent::IsAnySurvivorWeak() const {
 void XueXingMaLiComponent::EnterFrenzy() {
   HealtherController& zombie = *_healtherController;
   PlaySkillAudio(*_zombieData);
-  Adopt(zombie, kFrenzied, ParseFloat(_zombieData->SkillParam1) + 1);
+  Adopt(zombie, kFrenzied);
   const float coolDown = ParseFloat(_zombieData->SkillParam2) / kMillisecondsPerSecond;
-  zombie.GetHealther()->AddEffectModifier(kFrenzyKey, std::make_shared<XueXinMaLiEffectModifier>(coolDown));
+  const float paceFactor = ParseFloat(_zombieData->SkillParam1) + 1;
+  zombie.GetHealther()->AddEffectModifier(kFrenzyKey,
+                                          std::make_shared<XueXinMaLiEffectModifier>(coolDown, paceFactor));
+  zombie.UpdateMoveSpeed();
   Perform(zombie, kSkillAnim, kFrenzyKey);
 }
 
 void XueXingMaLiComponent::LeaveFrenzy() {
   HealtherController& zombie = *_healtherController;
-  Adopt(zombie, kCalm, 1);
+  Adopt(zombie, kCalm);
   zombie.GetHealther()->RemoveEffectModifier(kFrenzyKey);
+  zombie.UpdateMoveSpeed();
   zombie.SetStop(kFrenzyKey, false);
 }
 
 void XueXinMaLiEffectModifier::OnModifyAttackCd(Healther&, FloatNumeric& seconds) { seconds.SetBase(_time); }
+
+void XueXinMaLiEffectModifier::OnModifyMoveSpeed(Healther&, FloatNumeric& speed) {
+  speed.SetBase(speed.BaseValue() * _paceFactor);
+}
 
 }  // namespace velkaro

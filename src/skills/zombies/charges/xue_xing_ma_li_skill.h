@@ -34,15 +34,18 @@ class XueXingMaLiComponent final : public Behaviour, public IHealtherSkillCompon
   bool _isSkilling = false;
 };
 
-// The frenzy's attack cool-down, in place of the table's.
+// The frenzy's attack cool-down, in place of the table's, and its pace, which holds through whatever else
+// speeds or slows her meanwhile.
 class XueXinMaLiEffectModifier final : public EffectModifier {
  public:
-  explicit XueXinMaLiEffectModifier(float time) : _time(time) {}
+  XueXinMaLiEffectModifier(float time, float paceFactor) : _time(time), _paceFactor(paceFactor) {}
 
   void OnModifyAttackCd(Healther&, FloatNumeric& seconds) override;
+  void OnModifyMoveSpeed(Healther&, FloatNumeric& speed) override;
 
  private:
   float _time;
+  float _paceFactor;
 };
 
 }  // namespace velkaro
