@@ -324,6 +324,21 @@ TEST_F(ZombieAbilityTest, TheCrowSprintsBlindsItsVictimAndDies) {
   EXPECT_GT(Wounds(*other), 0);
 }
 
+TEST_F(ZombieAbilityTest, TheCrowKeepsSprintingWhenABugleHasteOnItEnds) {
+  Tune("11", {"1", "2", "320", "380"});
+  Tune("27", {"0.5", "0.6", "0.2", "260"});
+  BeginEmptyNight();
+  AddPunchbag({6, 0});
+  const ZombiePtr crow = Pinned("11", {8, 0});
+  WaitUntil([&] { return Speed(*crow) == 3.8f; }, 1);
+  const ZombiePtr bugler = Pinned("27", {8, 1});
+  WaitUntil([&] { return crow->Controller()->HasEffectObject("zs27"); }, 2);
+  bugler->SetIsSkillInvalid(true);
+  EXPECT_FLOAT_EQ(Speed(*crow), 3.8f * 1.5f);
+  WaitUntil([&] { return !crow->Controller()->HasEffectObject("zs27"); }, 1);
+  EXPECT_FLOAT_EQ(Speed(*crow), 3.8f);
+}
+
 TEST_F(ZombieAbilityTest, BloodyMaryRagesWhileASurvivorIsBelowTheThreshold) {
   Tune("14", {"0.3", "0.5", "500"});
   Healther& survivor = *BeginFightWithSurvivorAt({-6, 0}).GetHealther();

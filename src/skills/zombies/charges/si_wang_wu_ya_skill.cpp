@@ -2,11 +2,13 @@
 
 #include "combat/effects/effect_zhi_mang_interceptor.h"
 #include "combat/healther_controller.h"
+#include "combat/healther_move.h"
 #include "combat/layers.h"
 #include "combat/skills/collider_trigger_attacker.h"
 #include "config/unit_rows.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/numbers.h"
+#include "rules/float_numeric.h"
 #include "rules/table_helper.h"
 #include "skills/zombies/skill_performance.h"
 
@@ -32,6 +34,13 @@ void SiWangWuYaSkillHandler::OnAttack(HealtherController& zombie, HealtherContro
   target.AddEffect(kBlindnessKey, ParseFloat(_zombieData.SkillParam1), {blindness, {}});
 }
 
+void SiWangWuYaSkillHandler::OnModifyMoveSpeed(HealtherController& zombie, FloatNumeric& speed) {
+  const auto component = zombie.GetEffectComponent<SiWangWuYaSkillComponent>();
+  if (component && component->IsSprinting()) {
+    speed.SetBase(TableHelper::ParamPxToFloatUnit(_zombieData.SkillParam3));
+  }
+}
+
 void SiWangWuYaSkillComponent::Set(HealtherController& crow, const cfg::Zombie& zombieData) {
   _healtherController = crow;
   const float reach = TableHelper::ParamPxToFloatUnit(zombieData.SkillParam2);
@@ -42,8 +51,9 @@ void SiWangWuYaSkillComponent::Set(HealtherController& crow, const cfg::Zombie& 
 
 void SiWangWuYaSkillComponent::Sprint(const cfg::Zombie& zombieData) {
   PlaySkillAudio(zombieData);
+  _isSprinting = true;
   _healtherController->SetMoveAnimName(kSprintAnim);
-  _healtherController->SetMoveSpeed(TableHelper::ParamPxToFloatUnit(zombieData.SkillParam3), false);
+  _healtherController->SetMoveSpeed(_healtherController->Move()->FinalMoveSpeed(), false);
 }
 
 void SiWangWuYaSkillComponent::SetDelayDead(float delay) {

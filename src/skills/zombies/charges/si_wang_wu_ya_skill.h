@@ -12,6 +12,8 @@ class SiWangWuYaSkillHandler final : public ZombieSkillHandler {
 
   void OnInit(HealtherController& zombie) override;
   void OnAttack(HealtherController& zombie, HealtherController& target) override;
+  // Once it sprints, whatever else speeds or slows it works on its sprint.
+  void OnModifyMoveSpeed(HealtherController& zombie, FloatNumeric& speed) override;
 };
 
 class SiWangWuYaSkillComponent final : public Behaviour {
@@ -19,12 +21,14 @@ class SiWangWuYaSkillComponent final : public Behaviour {
   void Set(HealtherController& crow, const cfg::Zombie& zombieData);
   // Of several, the first that is due kills it.
   void SetDelayDead(float delay);
+  bool IsSprinting() const { return _isSprinting; }
 
  private:
   void Sprint(const cfg::Zombie& zombieData);
   void DelayDead();
 
   Ref<HealtherController> _healtherController;
+  bool _isSprinting = false;
 };
 
 }  // namespace velkaro
