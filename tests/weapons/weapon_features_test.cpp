@@ -98,6 +98,15 @@ TEST_F(WeaponFeatureTest, TheAcceleratorStrikesSoonerWithASwingOfItsOwn) {
   EXPECT_EQ(Anim(), "Melee attack2");
 }
 
+// The workshop stops at the tables' last level; a run edited by hand may carry a feature past it.
+TEST_F(WeaponFeatureTest, TheAcceleratorPastTheTablesLastLevelCutsAsTheLastLevelDoes) {
+  Arm(kMachete, kAccelerator);
+  Person()->Weapon()->FeatureInst.level = 12;
+  EnterFight();
+  EXPECT_FLOAT_EQ(Person()->FinalAttackCdTime(),
+                  Person()->AttackCdTime() * (1 - Global(kAcceleratorIntervalCut, 10)));
+}
+
 TEST_F(WeaponFeatureTest, TheBonebreakerWeakensWithEveryHit) {
   Enter(kNailBat, kBonebreaker);
   const ZombiePtr zombie = Ahead(0.7f);

@@ -1,11 +1,14 @@
 #include "skills/weapons/stat_features.h"
 
+#include <algorithm>
+
 #include "app/audio_manager.h"
 #include "combat/effects/stat_modifiers.h"
 #include "combat/field_utils.h"
 #include "combat/healther_controller.h"
 #include "config/global_keys.h"
 #include "config/item_rows.h"
+#include "config/row.h"
 #include "engine/anim/skeleton.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
@@ -22,10 +25,16 @@ constexpr std::string_view kChillEffect = "冰雾喷射减速状态_SkeletonData
 // Of the slow and of its effect object, which therefore goes with it.
 constexpr std::string_view kChillKey = "wf18";
 
+// The cut by level stands in the settings for the tables' levels only. A feature past the last, from a run
+// edited by hand, cuts as the last does, as its own cells read.
+int SettingLevel(const WeaponFeatureInst& feature) {
+  return std::clamp(feature.level, 1, cfg::LevelCells::kLevels);
+}
+
 }  // namespace
 
 void Id1WeaponFeatureSkillHandler::OnModifyAttackCd(Healther&, FloatNumeric& seconds) {
-  seconds.AddShare(-Global(kAcceleratorIntervalCut, _featureInst.level));
+  seconds.AddShare(-Global(kAcceleratorIntervalCut, SettingLevel(_featureInst)));
 }
 
 void Id2WeaponFeatureSkillHandler::OnModifyWeaponAttack(const InventoryItem&, FloatNumeric& attack) {
@@ -63,7 +72,7 @@ void Id13WeaponFeatureSkillHandler::OnDamage(DamageContext&) {
 void Id15WeaponFeatureSkillHandler::OnInit(HealtherController& controller) { controller.UpdateMoveSpeed(); }
 
 void Id15WeaponFeatureSkillHandler::OnModifyAttackCd(Healther&, FloatNumeric& seconds) {
-  seconds.AddShare(-Global(kRepeaterIntervalCut, _featureInst.level));
+  seconds.AddShare(-Global(kRepeaterIntervalCut, SettingLevel(_featureInst)));
 }
 
 void Id15WeaponFeatureSkillHandler::OnModifyMoveSpeed(HealtherController&, FloatNumeric& speed) {
