@@ -42,9 +42,12 @@ class MutationTest : public SurvivorTest {
 };
 
 TEST_F(MutationTest, AVampireDrinksAShareOfWhatZombiesLoseAndAtLeastOne) {
-  EnterFightAs(MutationId::kVampire, {5});  // a fifth
+  TablesUtil::SetCell("TbShengHua", "1", "Level5", "0.5");
+  EnterFightAs(MutationId::kVampire, {5});
   const ZombiePtr zombie = PutTarget(kField + Vec2(2, 0));
-  for (const auto& [damage, healed] : {std::pair{50.0f, 10}, {13.0f, 3}, {1.0f, 1}, {0.0f, 1}}) {
+  // Halves go to the even neighbour.
+  for (const auto& [damage, healed] :
+       {std::pair{50.0f, 25}, {13.0f, 6}, {5.0f, 2}, {3.0f, 2}, {1.0f, 1}, {0.0f, 1}}) {
     Person()->SetHealth(1);
     Hit(Person(), zombie, damage);
     EXPECT_EQ(Person()->Health(), 1 + healed) << damage;
