@@ -102,21 +102,21 @@ TEST_F(ZombieHitsTest, TheBrawlerGrowsByHittingOtherZombies) {
 }
 
 TEST_F(ZombieHitsTest, BleedingKeepsItsRhythmWhenRenewedAndOutlastsTheSlasher) {
-  SetParam("2", 0, "0.01");
+  SetParam("2", 0, "0.011");  // 11.55 of 1050, cut to 11
   SetParam("2", 1, "2");
   const ZombiePtr slasher = Put("2");
   Hit(slasher, House());
   EXPECT_FALSE(House()->HasFightStatus(Status::LiuXue));
   Hit(slasher, Person(), 0, true);
   Wait(1.5f);
-  EXPECT_EQ(Lost(), 10);
+  EXPECT_EQ(Lost(), 11);
   Hit(slasher, Person());
   Fight().RemoveZombie(*slasher);
   Wait(1.7f);
-  EXPECT_EQ(Lost(), 30);
+  EXPECT_EQ(Lost(), 33);
   EXPECT_TRUE(Person()->HasFightStatus(Status::LiuXue));
   Wait(1.5f);
-  EXPECT_EQ(Lost(), 30);
+  EXPECT_EQ(Lost(), 33);
   EXPECT_FALSE(Person()->HasFightStatus(Status::LiuXue));
 }
 
