@@ -1,4 +1,7 @@
+#include <typeindex>
+
 #include "combat/healther_attack_ai.h"
+#include "combat/skills/jin_zhan_skill_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -8,6 +11,9 @@
 #include "rules/float_numeric.h"
 #include "rules/game_utils.h"
 #include "rules/healther_skill_factory.h"
+#include "skills/mutations/mutation_skill_handlers.h"
+#include "skills/weapons/quake_hammer.h"
+#include "skills/weapons/stat_features.h"
 #include "survivor_fixture.h"
 
 namespace velkaro {
@@ -91,6 +97,28 @@ INSTANTIATE_TEST_SUITE_P(Survivors, EachWeapon,
                                          WeaponCase{kPistol, "Remote attack2", 1},
                                          WeaponCase{kCrossbow, "Remote attack", 1},
                                          WeaponCase{kShotgun, "霰弹射击", 5}));
+
+// Its own skill first, then the block of a hand-to-hand weapon, then the weapon's feature.
+TEST_F(SurvivorAttacks, EachFighterBearsTheSkillsOfItsMutationAndWeaponInTheirOrder) {
+  Recruit(kDoctorRole);
+  Recruit(kDoctorRole);
+  Person(0)->SetShengHua({static_cast<int>(MutationId::kVampire), 1});
+  Arm(kMachete, FeatureId::kQuakeHammer, 0);
+  Arm(kPistol, FeatureId::kHeavyHitter, 1);
+  Arm(kMachete, {}, 2);
+  EnterFight();
+  using Kind = std::type_index;
+  const auto kinds = [](size_t index) {
+    std::vector<Kind> found;
+    for (const auto& skill : Person(index)->SkillHandlers) found.emplace_back(typeid(*skill));
+    return found;
+  };
+  const Kind none = typeid(EmptyHealtherSkillHandler), melee = typeid(JinZhanSkillHandler);
+  EXPECT_THAT(kinds(0), ElementsAre(Kind(typeid(XiXueSkillHandler)), melee,
+                                    Kind(typeid(Id7WeaponFeatureSkillHandler))));
+  EXPECT_THAT(kinds(1), ElementsAre(none, Kind(typeid(Id2WeaponFeatureSkillHandler))));
+  EXPECT_THAT(kinds(2), ElementsAre(none, melee));
+}
 
 TEST_F(SurvivorAttacks, ADyingBossHoldsTheAttackBackOnlyUntilItIsGone) {
   Arm(kPistol);
