@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -193,6 +194,10 @@ void ShouBingOpUI::Navigate(Vec2 direction) {
 Routine ShouBingOpUI::Activate(Ref<Object> focus, Vec2 point) {
   co_await NextFrame();
   if (!focus || focus->IsDoomed() || !focus->IsActive()) co_return;
+  // What the frame between has opened over the control takes the press, as it would take a click: two quick
+  // presses of Enter would otherwise tap the control twice, under the window the first one opened.
+  const std::vector<Ref<Object>> hits = Pointer().HitsAt(point);
+  if (hits.empty() || !hits.front()->IsWithin(*focus)) co_return;
   if (const auto slider = focus->TryGet<Slider>()) {
     SlideTo(*slider, point);
   } else {

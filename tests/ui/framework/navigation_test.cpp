@@ -192,6 +192,17 @@ TEST_F(NavigationTest, TheKeyboardTapsABackgroundOnlyIfThatAsksForIt) {
   EXPECT_EQ(taps, "Panel");
 }
 
+// As a second click waits for what the first opened, so does a second press of Enter.
+TEST_F(NavigationTest, TwoPressesOfEnterInOneFrameDoNotTapThroughTheWindowTheFirstOpened) {
+  OnCanvas(R"(<Screen name="Modal" active="false"><Button name="Ok" at="0 300"/></Screen>)");
+  Open(R"(<Button name="Open"/>)");
+  BaseUi::AddEventListener(At("Panel/Open")).OnClick(this, [] { Ui().ShowModal("Modal"); });
+  // A long frame, such as one that draws a window for the first time, gathers both presses.
+  for (const bool down : {true, false, true, false}) Input().Post(input::Key{"return", down});
+  Frames(3);
+  EXPECT_EQ(taps, "Open");
+}
+
 TEST_F(NavigationTest, EscapeIsLeftToThePanels) {
   TipDialog2::Show();
   Key("escape");
