@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/persistent_data.h"
+#include "app/preference_keys.h"
 #include "buildings/builds.h"
 #include "night/chests/chest.h"
 #include "night/dogs/dog_controller.h"
@@ -124,6 +126,19 @@ TEST_F(DogTest, TheHelperOpensOneChestAfterAnother) {
   WaitUntil([&] { return second->IsOpened(); }, 10);
   WaitForHelper(DogHelpStatus::Idle);
   ExpectToWander(Helper());
+}
+
+// The hint asks for a tap, and the chest that the dog sets out for as it falls needs none.
+TEST_F(DogTest, TheHelpersChestLeavesTheFirstChestHintToTheNext) {
+  EnterNightWith(RuleId::kLogisticsDog);
+  ASSERT_EQ(PersistentData::GetInt(kChestHintKey), 0);
+  Helper().Self().SetPosition(-kField);
+  const Chest& fetched = DropChest(kField);
+  ASSERT_TRUE(fetched.IsTakenByDog());
+  const Chest& waiting = DropChest(kField + Vec2(2, 0));
+  ASSERT_TRUE(waiting.IsIdle());
+  EXPECT_FALSE(fetched.Child("Canvas/Tip").IsActive());
+  EXPECT_TRUE(waiting.Child("Canvas/Tip").IsActive());
 }
 
 TEST_F(DogTest, TheHelperLeavesAChestThatItWasCalledAwayFrom) {

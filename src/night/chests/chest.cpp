@@ -89,7 +89,8 @@ void Chest::OnCreate() {
 void Chest::OnStart() {
   PlayAudioEffect(kDropSound);
   StartRoutine(CountDown());
-  if (PersistentData::GetInt(kChestHintKey) == 0 && !IsAnyHintShown()) ShowHint();
+  // The dog may have set out for it as it fell, and then it waits for no tap.
+  if (IsIdle() && PersistentData::GetInt(kChestHintKey) == 0 && !IsAnyHintShown()) ShowHint();
 }
 
 void Chest::ShowClose(bool show) {
