@@ -126,6 +126,9 @@ class HealtherController : public HealtherFigure, private HealtherActor {
   // For a skill or modifier that has begun or ceased to change the pace.
   void UpdateMoveSpeed();
   void SetMoveSpeed(float speed, bool changeAnim);
+  // The pace at which the walk plays at its own rate, where a skill's walk is made for a pace of its own:
+  // whatever speeds or slows the unit then quickens or slows the walk from there.
+  void SetMoveAnimPace(float speed) { _moveAnimPace = speed; }
 
   // A line that shows an errand, in place of any under the key.
   Ref<Sprite> AddIndicateLine(std::string_view key, std::string_view templatePath);
@@ -159,6 +162,8 @@ class HealtherController : public HealtherFigure, private HealtherActor {
 
   // Seconds from the knock-down to `OnDead`.
   float _deadFadeTime = 1;
+  // See `SetMoveAnimPace`; none stands for the unit's own pace.
+  float _moveAnimPace = 0;
   // Absorbs damage before the health does.
   int _shield = 0;
   // What flashes when a unit without a skin is hit: the sprite on its own object, unless the kind sets

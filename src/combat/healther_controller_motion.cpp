@@ -89,7 +89,7 @@ void HealtherController::SetMoveSpeed(float speed, bool changeAnim) {
   if (!_move) return;
   _move->SetMoveSpeed(speed);
   if (!changeAnim) return;
-  const float baseSpeed = _move->MoveSpeed();
+  const float baseSpeed = _moveAnimPace > 0 ? _moveAnimPace : _move->MoveSpeed();
   SetMoveAnimSpeed(baseSpeed > 0 ? speed / baseSpeed * _move->PaceFactor() : 1);
 }
 

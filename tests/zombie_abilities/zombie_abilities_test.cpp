@@ -58,6 +58,10 @@ class ZombieAbilityTest : public ZombieTest {
   static bool Plays(const ZombiePtr& zombie, std::string_view anim) {
     return zombie->Controller()->SkeletonAnimation()->IsPlaying(anim);
   }
+  // How fast its walk plays.
+  static float Stride(const ZombiePtr& zombie) {
+    return zombie->Controller()->SkeletonAnimation()->Current()->timeScale;
+  }
   static void Interrupt(const ZombiePtr& zombie) { zombie->Controller()->SetToIdle(); }
   static int Wounds(const Healther& unit) { return unit.FinalInitHealth() - unit.Health(); }
 };
@@ -331,12 +335,16 @@ TEST_F(ZombieAbilityTest, TheCrowKeepsSprintingWhenABugleHasteOnItEnds) {
   AddPunchbag({6, 0});
   const ZombiePtr crow = Pinned("11", {8, 0});
   WaitUntil([&] { return Speed(*crow) == 3.8f; }, 1);
+  const float stride = Stride(crow);
   const ZombiePtr bugler = Pinned("27", {8, 1});
   WaitUntil([&] { return crow->Controller()->HasEffectObject("zs27"); }, 2);
   bugler->SetIsSkillInvalid(true);
   EXPECT_FLOAT_EQ(Speed(*crow), 3.8f * 1.5f);
+  // The sprint's own steps quicken with the haste, and no further.
+  EXPECT_FLOAT_EQ(Stride(crow), stride * 1.5f);
   WaitUntil([&] { return !crow->Controller()->HasEffectObject("zs27"); }, 1);
   EXPECT_FLOAT_EQ(Speed(*crow), 3.8f);
+  EXPECT_FLOAT_EQ(Stride(crow), stride);
 }
 
 TEST_F(ZombieAbilityTest, BloodyMaryRagesWhileASurvivorIsBelowTheThreshold) {

@@ -53,6 +53,7 @@ void SiWangWuYaSkillComponent::Sprint(const cfg::Zombie& zombieData) {
   PlaySkillAudio(zombieData);
   _isSprinting = true;
   _healtherController->SetMoveAnimName(kSprintAnim);
+  _healtherController->SetMoveAnimPace(TableHelper::ParamPxToFloatUnit(zombieData.SkillParam3));
   _healtherController->SetMoveSpeed(_healtherController->Move()->FinalMoveSpeed(), false);
 }
 
