@@ -63,6 +63,7 @@ void HealtherController::InitFight() {
 void HealtherController::ClearFightStatus() {
   EndEffectModifiers();
   ResetFigure();
+  _moveAnimPace = 0;
   SetMoveAnimSpeed(_move ? _move->PaceFactor() : 1);
   if (const Ref<Object> armourBreak = Find("PoFang")) armourBreak->SetActive(false);
   // A zombie that lurches is stopped before its first step, and must stay so.
