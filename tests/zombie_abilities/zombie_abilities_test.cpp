@@ -328,23 +328,32 @@ TEST_F(ZombieAbilityTest, TheCrowSprintsBlindsItsVictimAndDies) {
   EXPECT_GT(Wounds(*other), 0);
 }
 
-TEST_F(ZombieAbilityTest, TheCrowKeepsSprintingWhenABugleHasteOnItEnds) {
+TEST_F(ZombieAbilityTest, TheCrowKeepsSprintingWhenABugleHasteOnItEndsSuppressedOrNot) {
   Tune("11", {"1", "2", "320", "380"});
   Tune("27", {"0.5", "0.6", "0.2", "260"});
   BeginEmptyNight();
   AddPunchbag({6, 0});
-  const ZombiePtr crow = Pinned("11", {8, 0});
-  WaitUntil([&] { return Speed(*crow) == 3.8f; }, 1);
-  const float stride = Stride(crow);
-  const ZombiePtr bugler = Pinned("27", {8, 1});
-  WaitUntil([&] { return crow->Controller()->HasEffectObject("zs27"); }, 2);
-  bugler->SetIsSkillInvalid(true);
-  EXPECT_FLOAT_EQ(Speed(*crow), 3.8f * 1.5f);
-  // The sprint's own steps quicken with the haste, and no further.
-  EXPECT_FLOAT_EQ(Stride(crow), stride * 1.5f);
-  WaitUntil([&] { return !crow->Controller()->HasEffectObject("zs27"); }, 1);
-  EXPECT_FLOAT_EQ(Speed(*crow), 3.8f);
-  EXPECT_FLOAT_EQ(Stride(crow), stride);
+  for (const bool suppressed : {false, true}) {
+    SCOPED_TRACE(suppressed);
+    const ZombiePtr crow = Pinned("11", {8, 0});
+    WaitUntil([&] { return Speed(*crow) == 3.8f; }, 1);
+    const float stride = Stride(crow);
+    const ZombiePtr bugler = Pinned("27", {8, 1});
+    WaitUntil([&] { return crow->Controller()->HasEffectObject("zs27"); }, 2);
+    bugler->SetIsSkillInvalid(true);
+    EXPECT_FLOAT_EQ(Speed(*crow), 3.8f * 1.5f);
+    // The sprint's own steps quicken with the haste, and no further.
+    EXPECT_FLOAT_EQ(Stride(crow), stride * 1.5f);
+    // Once begun, the sprint is no skill that suppression can take back.
+    crow->SetIsSkillInvalid(suppressed);
+    WaitUntil([&] { return !crow->Controller()->HasEffectObject("zs27"); }, 1);
+    EXPECT_FLOAT_EQ(Speed(*crow), 3.8f);
+    EXPECT_FLOAT_EQ(Stride(crow), stride);
+    crow->SetIsSkillInvalid(false);
+    EXPECT_FLOAT_EQ(Speed(*crow), 3.8f);
+    Fight().RemoveZombie(*crow);
+    Fight().RemoveZombie(*bugler);
+  }
 }
 
 TEST_F(ZombieAbilityTest, BloodyMaryRagesWhileASurvivorIsBelowTheThreshold) {

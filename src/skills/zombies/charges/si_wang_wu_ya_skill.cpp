@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kSprintAnim = "冲刺";
 constexpr std::string_view kBlindnessKey = "zm";
+constexpr std::string_view kSprintKey = "wuya";
 constexpr float kOnceInALife = 99999;  // seconds
 
 }  // namespace
@@ -34,13 +35,6 @@ void SiWangWuYaSkillHandler::OnAttack(HealtherController& zombie, HealtherContro
   target.AddEffect(kBlindnessKey, ParseFloat(_zombieData.SkillParam1), {blindness, {}});
 }
 
-void SiWangWuYaSkillHandler::OnModifyMoveSpeed(HealtherController& zombie, FloatNumeric& speed) {
-  const auto component = zombie.GetEffectComponent<SiWangWuYaSkillComponent>();
-  if (component && component->IsSprinting()) {
-    speed.SetBase(TableHelper::ParamPxToFloatUnit(_zombieData.SkillParam3));
-  }
-}
-
 void SiWangWuYaSkillComponent::Set(HealtherController& crow, const cfg::Zombie& zombieData) {
   _healtherController = crow;
   const float reach = TableHelper::ParamPxToFloatUnit(zombieData.SkillParam2);
@@ -51,9 +45,11 @@ void SiWangWuYaSkillComponent::Set(HealtherController& crow, const cfg::Zombie& 
 
 void SiWangWuYaSkillComponent::Sprint(const cfg::Zombie& zombieData) {
   PlaySkillAudio(zombieData);
-  _isSprinting = true;
+  const float speed = TableHelper::ParamPxToFloatUnit(zombieData.SkillParam3);
+  _healtherController->GetHealther()->AddEffectModifier(kSprintKey,
+                                                        std::make_shared<SiWangWuYaSprintModifier>(speed));
   _healtherController->SetMoveAnimName(kSprintAnim);
-  _healtherController->SetMoveAnimPace(TableHelper::ParamPxToFloatUnit(zombieData.SkillParam3));
+  _healtherController->SetMoveAnimPace(speed);
   _healtherController->SetMoveSpeed(_healtherController->Move()->FinalMoveSpeed(), false);
 }
 
@@ -64,5 +60,7 @@ void SiWangWuYaSkillComponent::SetDelayDead(float delay) {
 void SiWangWuYaSkillComponent::DelayDead() {
   _healtherController->AddHealth(-_healtherController->GetHealther()->Health());
 }
+
+void SiWangWuYaSprintModifier::OnModifyMoveSpeed(Healther&, FloatNumeric& speed) { speed.SetBase(_speed); }
 
 }  // namespace velkaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "rules/effect_hooks.h"
 #include "skills/zombies/zombie_skill_handler.h"
 
 namespace velkaro {
@@ -12,8 +13,6 @@ class SiWangWuYaSkillHandler final : public ZombieSkillHandler {
 
   void OnInit(HealtherController& zombie) override;
   void OnAttack(HealtherController& zombie, HealtherController& target) override;
-  // Once it sprints, whatever else speeds or slows it works on its sprint.
-  void OnModifyMoveSpeed(HealtherController& zombie, FloatNumeric& speed) override;
 };
 
 class SiWangWuYaSkillComponent final : public Behaviour {
@@ -21,14 +20,24 @@ class SiWangWuYaSkillComponent final : public Behaviour {
   void Set(HealtherController& crow, const cfg::Zombie& zombieData);
   // Of several, the first that is due kills it.
   void SetDelayDead(float delay);
-  bool IsSprinting() const { return _isSprinting; }
 
  private:
   void Sprint(const cfg::Zombie& zombieData);
   void DelayDead();
 
   Ref<HealtherController> _healtherController;
-  bool _isSprinting = false;
+};
+
+// The sprint's speed, on which whatever else speeds or slows the crow then works. Once begun, the sprint is
+// no longer a skill in use: suppressing the crow's skills leaves it running.
+class SiWangWuYaSprintModifier final : public EffectModifier {
+ public:
+  explicit SiWangWuYaSprintModifier(float speed) : _speed(speed) {}
+
+  void OnModifyMoveSpeed(Healther&, FloatNumeric& speed) override;
+
+ private:
+  float _speed;
 };
 
 }  // namespace velkaro
