@@ -84,6 +84,51 @@ TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
   EXPECT_TRUE(!counted(fmt::format("upgrade:{}", kMutationLab.Key())) || counted("mutation-level:"));
 }
 
+// Each night played has its figures: [day, share of the house's health lost, buildings fallen, survivors
+// knocked down, kills]. An idle camp plays every night until its house falls on the last. The good camp on
+// this seed has put up three buildings by day 7, and on that night loses them all and then its house.
+TEST_F(AutoTest, EachNightPlayedIsRecordedAsItEnded) {
+  const std::vector<Json> idle = JsonLines("--seed 100 auto --policy idle");
+  ASSERT_EQ(idle.size(), 1u);
+  const Json::Array& idleNights = idle[0].At("nights").AsArray();
+  const int lastDay = idle[0].At("day").AsInt();
+  ASSERT_EQ(std::ssize(idleNights), lastDay);
+  for (int day = 1; day <= lastDay; ++day) {
+    const Json::Array& night = idleNights[day - 1].AsArray();
+    ASSERT_EQ(night.size(), 5u);
+    EXPECT_EQ(night[0].AsInt(), day);
+    if (day < lastDay) {
+      EXPECT_LT(night[1].AsInt(), 100) << day;
+    }
+    EXPECT_EQ(night[2].AsInt(), 0) << day;
+    EXPECT_GT(night[4].AsInt(), 0) << day;
+  }
+  EXPECT_EQ(idleNights.back().AsArray()[1].AsInt(), 100);
+
+  const std::vector<Json> good = JsonLines("--seed 4001 auto --difficulty 3");
+  ASSERT_EQ(good.size(), 1u);
+  ASSERT_EQ(good[0].At("outcome").AsString(), "loss");
+  const Json::Array& goodNights = good[0].At("nights").AsArray();
+  ASSERT_FALSE(goodNights.empty());
+  int built = 0;
+  for (const auto& [what, count] : good[0].At("uses").AsObject())
+    built += what.starts_with("build:") ? count.AsInt() : 0;
+  int fallen = 0;
+  int previousDay = 0;
+  for (const Json& each : goodNights) {
+    const Json::Array& night = each.AsArray();
+    EXPECT_GT(night[0].AsInt(), previousDay);
+    previousDay = night[0].AsInt();
+    fallen += night[2].AsInt();
+  }
+  const Json::Array& lost = goodNights.back().AsArray();
+  EXPECT_EQ(lost[0].AsInt(), good[0].At("day").AsInt());
+  EXPECT_EQ(lost[1].AsInt(), 100);
+  EXPECT_EQ(lost[2].AsInt(), built);
+  EXPECT_EQ(fallen, built);
+  EXPECT_GE(lost[3].AsInt(), 1);
+}
+
 TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
   const std::pair<std::string, std::string> cases[] = {
       {"auto --policy clever", "'--policy clever' is no option of auto"},

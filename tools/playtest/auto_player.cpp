@@ -9,9 +9,13 @@
 
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
+#include "buildings/build_healther.h"
+#include "buildings/builds.h"
 #include "camp/camp_manager.h"
+#include "camp/game_manager.h"
 #include "camp/lifetime/stat_data.h"
 #include "camp/setup/card_list_manage.h"
+#include "camp/state/report_inst.h"
 #include "config/tables.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
@@ -79,6 +83,7 @@ class AutoPlayer {
     run.score = Stats().lbScores.empty() ? 0 : Stats().lbScores.front().value;
     run.stateHash = fmt::format("{:016x}", Fnv1a(_lastSave));
     run.uses = _errands.uses;
+    run.nights = std::move(_nights);
   }
 
  private:
@@ -106,7 +111,32 @@ class AutoPlayer {
     _game.Wait(kBeat);
   }
 
+  // Once a night, as its summary or its loss first shows, before the settlement books and empties the
+  // night's tallies.
+  void RecordTheNight() {
+    const int day = Camp().Day();
+    if (!_nights.empty() && _nights.back().day == day) return;
+    AutoRun::Night night{.day = day};
+    if (const Ref<Builds> builds = Builds::Find()) {
+      for (const HealtherPtr& fighter : builds->Fighters()) {
+        if (!fighter->IsBuild() || !static_cast<const BuildHealther&>(*fighter).BuildInst()->isHouse())
+          continue;
+        const int most = fighter->FinalInitHealth();
+        const int lost = std::clamp(most - fighter->Health(), 0, most);
+        if (most > 0) night.houseLost = static_cast<int>(std::lround(100.0 * lost / most));
+      }
+    }
+    night.buildingsFallen =
+        static_cast<int>(std::ranges::count(Camp().Reports, ReportId::kBuildingFell, &ReportInst::DataId));
+    night.survivorsFallen = static_cast<int>(std::ranges::count_if(
+        Camp().InHouseSurvivors(), [](const SurvivorPtr& one) { return one->IsDead(); }));
+    for (const auto& [survivor, stat] : Game().Tonight().SurvivorIdToStat) night.kills += stat.KillCount;
+    _nights.push_back(night);
+  }
+
   bool Answer(const std::string& name) {
+    // A loss by a run rule's count in the morning comes after the night has been recorded.
+    if (name == "NightEndModal2" || (name == "FailModal" && Game().IsInFight)) RecordTheNight();
     // The one answer of each window that a run must pass through.
     static const std::map<std::string, std::string, std::less<>> kAnswers{
         {"SelRoleTipPanel", "SelRoleTipPanel/OkBtn"},
@@ -282,6 +312,7 @@ class AutoPlayer {
   AutoErrands _errands;
   std::string _outcome;
   std::string _lastSave;
+  std::vector<AutoRun::Night> _nights;
   int _tendedDay = -1;
   bool _ruleChosen = false;
   bool _ruleSetUp = false;
@@ -293,9 +324,14 @@ std::string AutoRun::ToJson() const {
   std::string counts;
   for (const auto& [what, count] : uses)
     counts += fmt::format("{}\"{}\":{}", counts.empty() ? "" : ",", what, count);
+  std::string eachNight;
+  for (const Night& night : nights) {
+    eachNight += fmt::format("{}[{},{},{},{},{}]", eachNight.empty() ? "" : ",", night.day, night.houseLost,
+                             night.buildingsFallen, night.survivorsFallen, night.kills);
+  }
   return fmt::format(
-      R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}","uses":{{{}}}}})",
-      seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash, counts);
+      R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}","uses":{{{}}},"nights":[{}]}})",
+      seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash, counts, eachNight);
 }
 
 AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) {

@@ -47,6 +47,19 @@ struct AutoRun {
   // lab spent there.
   std::map<std::string, int> uses;
 
+  // How one night that was played came out, as its model holds it when the night is won or lost.
+  struct Night {
+    int day = 0;
+    // Of the main house's most health, in percent, rounded.
+    int houseLost = 0;
+    int buildingsFallen = 0;
+    // Knocked down on the field, the wounded and the dead.
+    int survivorsFallen = 0;
+    // By the survivors, as the night counts its kills.
+    int kills = 0;
+  };
+  std::vector<Night> nights;
+
   std::string ToJson() const;
 };
 
