@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/effects/stat_modifiers.h"
 #include "combat/healther_move.h"
 #include "config/unit_rows.h"
 #include "engine/anim/skeleton.h"
@@ -353,6 +354,39 @@ TEST_F(ZombieAbilityTest, TheCrowKeepsSprintingWhenABugleHasteOnItEndsSuppressed
     EXPECT_FLOAT_EQ(Speed(*crow), 3.8f);
     Fight().RemoveZombie(*crow);
     Fight().RemoveZombie(*bugler);
+  }
+}
+
+// A slow takes its share off the sprint and its steps, whether it was laid on before the sprint began or
+// during it. Suppressed, the crow does not set out at all.
+TEST_F(ZombieAbilityTest, ASlowOnTheCrowSlowsItsSprintWheneverItCame) {
+  Tune("11", {"1", "2", "320", "380"});
+  BeginEmptyNight();
+  AddPunchbag({6, 0});
+  const auto chill = [](const ZombiePtr& crow) {
+    // As a freezing weapon's hit lays it on.
+    crow->AddEffectModifier("wf18", std::make_shared<EffectSpeedModifier>(0.5f), 60);
+  };
+  float stride = 0;
+  for (const std::string_view when : {"never", "before", "during"}) {
+    SCOPED_TRACE(when);
+    const ZombiePtr crow = Spawn("11", {8, 6});
+    crow->Controller()->SetStop("test", true);
+    if (when == "before") chill(crow);
+    const float share = when == "before" ? 0.5f : 1;
+    crow->Controller()->Self().SetPosition({8, 0});
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(Speed(*crow), crow->FinalMoveSpeed() * share);
+    crow->SetIsSkillInvalid(false);
+    WaitUntil([&] { return Speed(*crow) == 3.8f * share; }, 1);
+    if (when == "never") stride = Stride(crow);
+    if (when == "during") chill(crow);
+    EXPECT_FLOAT_EQ(Speed(*crow), 3.8f * (when == "never" ? 1 : 0.5f));
+    EXPECT_FLOAT_EQ(Stride(crow), stride * (when == "never" ? 1 : 0.5f));
+    crow->RemoveEffectModifier("wf18");
+    EXPECT_FLOAT_EQ(Speed(*crow), 3.8f);
+    EXPECT_FLOAT_EQ(Stride(crow), stride);
+    Fight().RemoveZombie(*crow);
   }
 }
 

@@ -61,6 +61,11 @@ void SiWangWuYaSkillComponent::DelayDead() {
   _healtherController->AddHealth(-_healtherController->GetHealther()->Health());
 }
 
-void SiWangWuYaSprintModifier::OnModifyMoveSpeed(Healther&, FloatNumeric& speed) { speed.SetBase(_speed); }
+void SiWangWuYaSprintModifier::OnModifyMoveSpeed(Healther& crow, FloatNumeric& speed) {
+  // A slow laid on before the sprint began has already taken its share off the walk, and takes it off the
+  // sprint as well.
+  const float walk = crow.FinalMoveSpeed();
+  speed.SetBase(walk > 0 ? _speed * (speed.BaseValue() / walk) : _speed);
+}
 
 }  // namespace velkaro

@@ -28,13 +28,14 @@ class SiWangWuYaSkillComponent final : public Behaviour {
   Ref<HealtherController> _healtherController;
 };
 
-// The sprint's speed, on which whatever else speeds or slows the crow then works. Once begun, the sprint is
-// no longer a skill in use: suppressing the crow's skills leaves it running.
+// The sprint's speed, on which whatever else speeds or slows the crow works, whether it came before the
+// sprint or after. Once begun, the sprint is no longer a skill in use: suppressing the crow's skills leaves
+// it running.
 class SiWangWuYaSprintModifier final : public EffectModifier {
  public:
   explicit SiWangWuYaSprintModifier(float speed) : _speed(speed) {}
 
-  void OnModifyMoveSpeed(Healther&, FloatNumeric& speed) override;
+  void OnModifyMoveSpeed(Healther& crow, FloatNumeric& speed) override;
 
  private:
   float _speed;
