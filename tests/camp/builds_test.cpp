@@ -104,6 +104,14 @@ TEST_F(BuildsTest, EachKindListsWhatItsNextLevelBrings) {
   EXPECT_THAT(Rows(kDormitory, 11), ElementsAre("60>MAX"));
   EXPECT_THAT(Rows(kFarm, 1), ElementsAre("3>4", "10>14", "15>20"));
   EXPECT_THAT(Rows(kPowerRoom, 2), ElementsAre("0.75>1"));
+
+  // A value that its cap stops reads so in the player's language, as a capped level does.
+  for (const auto& [language, main, dormitory] : {std::tuple{I18NEnum::ChineseTw, "9>已滿級", "60>已滿級"},
+                                                  {I18NEnum::Japanese, "9>最大", "60>最大"}}) {
+    I18NTranslation::SetLanguage(language);
+    EXPECT_THAT(Rows(kMainHouse, 7), ElementsAre(main, "38%>41%"));
+    EXPECT_THAT(Rows(kDormitory, 11), ElementsAre(dormitory));
+  }
 }
 
 TEST_F(BuildsTest, AStaffedDormitoryRestsAndHardensOnlyThoseWhoSleep) {

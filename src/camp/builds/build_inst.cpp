@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/translation.h"
 #include "camp/camp_manager.h"
 #include "camp/game_manager.h"
 #include "camp/save_checks.h"
@@ -15,6 +16,8 @@ namespace velkaro {
 namespace {
 
 constexpr int kCooldownParam = 0;
+// What the next level shows for a value that its cap stops, in the player's language.
+constexpr TextId kAtCap{"2561"};
 
 float Uncapped(const BuildParam& param, int level) {
   const float base = ParseFloat(param.base);
@@ -96,7 +99,7 @@ std::string BuildInst::paramLevelValueShow(const BuildParam& param, int atLevel,
   if (param.base.empty()) return {};
   const float uncapped = Uncapped(param, atLevel);
   const float value = Capped(param, uncapped);
-  if (showMax && value < uncapped) return "MAX";
+  if (showMax && value < uncapped) return Translate(kAtCap);
   if (Is(kPowerRoom)) return FormatShort(value);
   const bool isShare = param.base.find('.') != std::string_view::npos;
   return isShare ? MyUtil::ToPercentShow(value) : std::to_string(RoundToInt(value));

@@ -74,7 +74,7 @@ class BuildInst {
   int cooldownTimeInit() const;
   int cooldownTime() const;
 
-  // With `showMax`, a value that its cap has cut is "MAX".
+  // With `showMax`, a value that its cap has cut reads "MAX", in the player's language.
   std::string paramLevelValueShow(const BuildParam& param, int atLevel, bool showMax = false) const;
   // For its texts. The first is at the level that a new run will start it at, and needs no run.
   FormatArgs paramsShowForStart(int startLevel) const;
