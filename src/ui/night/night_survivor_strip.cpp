@@ -23,6 +23,7 @@ namespace {
 constexpr float kBlinkSeconds = 0.3f;
 constexpr int kIconsInView = 2;
 constexpr float kMarqueeRestSeconds = 0.5f;
+constexpr std::string_view kItemTemplate = "Prefabs/Game/Common/SurvivorSmall";
 
 Object& AddStatusIcon(Object& row, const std::string& picture) {
   Object& icon = Instantiate("Prefabs/Game/Common/SurvivorStatusItem", row);
@@ -52,6 +53,7 @@ void ArrangeStatusIcons(Object& row) {
 }  // namespace
 
 void NightSurvivorStrip::OnCreate() {
+  _widest = Get<Widget>("SurvivorList").WidthRule().value;
   GameManager& game = Game();
   game.OnSurvivorDead.Connect(this, &NightSurvivorStrip::OnRosterChange);
   game.OnSurvivorFuHuo.Connect(this, &NightSurvivorStrip::OnRosterChange);
@@ -86,12 +88,24 @@ void NightSurvivorStrip::ShowSurvivor(bool bInit) {
     // Strangers take no orders, and the tap is none for the ground behind them either.
     AddEventListener(item);
   }
-  SetShown("SurvivorList/Viewport/Content/Rail", Items().ChildCount() > 0);
+  SetShown("SurvivorList/Rail", Items().ChildCount() > 0);
+  FitWidth();
+}
+
+// The rail ends where the portraits do, or at the strip's widest, where more of them scroll within its ends.
+void NightSurvivorStrip::FitWidth() {
+  const auto& row = Items().Get<Widget>();
+  const float itemWidth = Template::Load(kItemTemplate).Prototype().Get<Widget>().WidthRule().value;
+  const auto count = static_cast<float>(Items().ChildCount());
+  auto& strip = Get<Widget>("SurvivorList");
+  const float wanted = itemWidth * count + row.Gap().x * std::max(count - 1, 0.0f) + row.Padding().Total().x +
+                       strip.Padding().Total().x;
+  strip.SetWidth(std::min(wanted, _widest));
 }
 
 Object& NightSurvivorStrip::AddItem(SurvivorInst& survivor, bool bInit) {
   if (bInit) survivor.SetHealth(survivor.FinalInitHealth());
-  Object& item = Instantiate("Prefabs/Game/Common/SurvivorSmall", Items());
+  Object& item = Instantiate(kItemTemplate, Items());
   item.SetName(survivor.Id());
   SetSkin(item.Get<Skeleton>("Mask/Icon"), survivor);
   item.Child("Name").SetActive(false);

@@ -17,11 +17,14 @@ class NightSurvivorStrip : public BaseUi {
   void OnRosterChange();
   Object& Items() const { return Child("SurvivorList/Viewport/Content/Wrap"); }
   Object& AddItem(SurvivorInst& survivor, bool bInit);
+  void FitWidth();
 
   // These three ignore a unit that has no portrait.
   void ShowHealth(const SurvivorInst& survivor) const;
   void ShowStatuses(Healther& unit) const;
   void Blink(const SurvivorInst& survivor) const;
+
+  float _widest = 0;
 };
 
 }  // namespace velkaro

@@ -1,3 +1,4 @@
+#include "engine/app/screen.h"
 #include "night/chests/zhan_shu_manager.h"
 #include "night/survivors/survivor_manager.h"
 #include "night_fixture.h"
@@ -11,6 +12,7 @@ class NightStripTest : public NightScreenTest {
   float BarWidth(const SurvivorInst& who) const {
     return At(Portrait(who, "/Health/Value")).Get<Widget>().Width();
   }
+  Rect Rail() const { return At(On("SurvivorList/Rail")).Get<Widget>().WorldRect(); }
 };
 
 TEST_F(NightStripTest, FightersStartAtFullHealthAndShowTheirWounds) {
@@ -73,6 +75,29 @@ TEST_F(NightStripTest, TheLastOfALargeCampIsInReachAndTheirCardStaysOnScreen) {
   TapAndSettle(Portrait(Survivor(13)));
   EXPECT_EQ(Text(On("ZhanShu/Mask/Content/Name")), Survivor(13).NickNameLocalization());
   EXPECT_THAT(Flaws(&At(On("ZhanShu"))), testing::IsEmpty());
+}
+
+TEST_F(NightStripTest, TheRailEndsWithTheFewPortraitsThatFit) {
+  Recruit(kFarmerRole);
+  EnterQuietFight();
+  const Rect rail = Rail();
+  EXPECT_LT(rail.min.x, At(Portrait(Survivor())).Get<Widget>().WorldRect().min.x);
+  const float lastEnd = At(Portrait(Survivor(1))).Get<Widget>().WorldRect().max.x;
+  EXPECT_GT(rail.max.x, lastEnd);
+  EXPECT_LT(rail.max.x, lastEnd + 40);
+}
+
+TEST_F(NightStripTest, ALargeCampScrollsWithinTheEndsOfTheRail) {
+  while (Camp().Survivors().size() < 14) Recruit(kFarmerRole);
+  Screen().SetActualSize({2400, 1080});
+  EnterQuietFight();
+  const Rect strip = At(On("SurvivorList")).Get<Widget>().WorldRect();
+  const Rect window = At(On("SurvivorList/Viewport")).Get<Widget>().WorldRect();
+  EXPECT_FLOAT_EQ(Rail().min.x, strip.min.x);
+  EXPECT_FLOAT_EQ(Rail().max.x, strip.max.x);
+  EXPECT_GT(window.min.x, Rail().min.x + 20);
+  EXPECT_LT(window.max.x, Rail().max.x - 20);
+  EXPECT_GT(At(Portrait(Survivor(13))).Get<Widget>().WorldRect().max.x, window.max.x);
 }
 
 }  // namespace
