@@ -7,7 +7,6 @@
 #include "app/persistent_data.h"
 #include "config/tables.h"
 #include "engine/app/device.h"
-#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/service.h"
 #include "engine/core/signal.h"
@@ -100,7 +99,6 @@ void SetLanguage(I18NEnum language) {
   State().language = language;
   PersistentData::SetEnum(kLanguageKey, language);
   PersistentData::Save();
-  LogInfo("ssss{}", State().labels.ListenerCount());
   State().changed.Raise(language);
   State().labels.Raise();
 }
