@@ -111,6 +111,11 @@ void Widget::SetPadding(const Insets& padding) {
   InvalidateLayout();
 }
 
+float Widget::RowWidthFor(int count, float childWidth) const {
+  const auto children = static_cast<float>(std::max(count, 0));
+  return childWidth * children + _gap.x * std::max(children - 1, 0.0f) + _padding.Total().x;
+}
+
 void Widget::SetFloating(bool floating) {
   _floating = floating;
   InvalidateLayout();

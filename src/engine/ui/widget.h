@@ -72,6 +72,8 @@ class Widget : public Behaviour {
   void SetGap(Vec2 gap);
   const Insets& Padding() const { return _padding; }
   void SetPadding(const Insets& padding);
+  // How wide a row would be that holds `count` children `childWidth` wide, with its gaps and padding.
+  float RowWidthFor(int count, float childWidth) const;
   // A floating child is placed by its anchor even in a row, and adds nothing to its parent's size.
   void SetFloating(bool floating);
 

@@ -101,8 +101,7 @@ void SurvivorPanel::OnItemClick(const SurvivorPtr& survivor, Object& item) {
 void SurvivorPanel::FitWidth() {
   const auto& row = Get<Widget>(kItems);
   const float itemWidth = Template::Load(kItemTemplate).Prototype().Get<Widget>().WidthRule().value;
-  const auto count = static_cast<float>(Camp().Survivors().size());
-  const float wanted = itemWidth * count + row.Gap().x * (count - 1) + row.Padding().Total().x + kFrameWidth;
+  const float wanted = row.RowWidthFor(static_cast<int>(Camp().Survivors().size()), itemWidth) + kFrameWidth;
   Get<Widget>("SurvivorList").SetWidth(std::min(wanted, Canvas().Get<Widget>().Width() - kWidthLeftFree));
 }
 

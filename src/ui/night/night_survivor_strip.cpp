@@ -96,10 +96,9 @@ void NightSurvivorStrip::ShowSurvivor(bool bInit) {
 void NightSurvivorStrip::FitWidth() {
   const auto& row = Items().Get<Widget>();
   const float itemWidth = Template::Load(kItemTemplate).Prototype().Get<Widget>().WidthRule().value;
-  const auto count = static_cast<float>(Items().ChildCount());
   auto& strip = Get<Widget>("SurvivorList");
-  const float wanted = itemWidth * count + row.Gap().x * std::max(count - 1, 0.0f) + row.Padding().Total().x +
-                       strip.Padding().Total().x;
+  const float wanted =
+      row.RowWidthFor(static_cast<int>(Items().ChildCount()), itemWidth) + strip.Padding().Total().x;
   strip.SetWidth(std::min(wanted, _widest));
 }
 
