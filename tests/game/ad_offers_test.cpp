@@ -3,6 +3,7 @@
 #include "app/translation.h"
 #include "camp/lifetime/stat_data.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 #include "platform/postcard_ad.h"
 #include "platform/settings.h"
 #include "support/game_test.h"
@@ -96,11 +97,13 @@ TEST_F(AdOffersTest, ATicketIsSpentForGood) {
   BootToTitle();
   Offer();
   EXPECT_EQ(Text("DialogAd/Content/SkipAd/Text"), "Ad-skip tickets: 1");
+  EXPECT_FALSE(At("DialogAd/Content/SkipAd/OkBtn").Get<Widget>().IsGreyed());
   Tap("DialogAd/Content/SkipAd/OkBtn");
   EXPECT_THAT(events, ElementsAre("ok"));
 
   BootToTitle();
   Offer().HideTip();
+  EXPECT_TRUE(At("DialogAd/Content/SkipAd/OkBtn").Get<Widget>().IsGreyed());
   Tap("DialogAd/Content/SkipAd/OkBtn");
   Wait(0.3f);
   EXPECT_THAT(Tree(), HasSubstr("You have no ad-skip tickets"));

@@ -1,6 +1,7 @@
 #include "ui/framework/dialog_ad.h"
 
 #include "camp/lifetime/stat_data.h"
+#include "engine/ui/widget.h"
 #include "ui/framework/canvas_ui.h"
 
 namespace velkaro {
@@ -48,6 +49,8 @@ void DialogAd::OnCreate() {
   AddEventListener("Content/OkBtn").PlaySound(kDialogOkSound).OnClick(this, &DialogAd::Watch);
   AddEventListener("Content/CancelBtn").PlaySound(kDialogCancelSound).OnClick(this, &DialogAd::Cancel);
   SetLabelArgs("Content/SkipAd/Text", {Stats().SkipAdCount});
+  // Without a ticket it looks spent, and still says why when it is pressed.
+  Get<Widget>("Content/SkipAd/OkBtn").SetGreyed(Stats().SkipAdCount <= 0);
 }
 
 void DialogAd::SpendTicket() {
