@@ -346,6 +346,45 @@ TEST_F(ExpeditionTest, ASecondTeamBesideARunningOneCostsAVideo) {
   EXPECT_FALSE(Camp().IsAdLookedTanSuo);
 }
 
+// A team home from its trip whose finds wait unopened: its members are at home and may set out again, the
+// video says why it is asked for, and the finds and experience still reach the camp and the member who left.
+TEST_F(ExpeditionTest, ATeamBackWithItsFindsUnopenedCanSetOutAgainAndKeepsItsFinds) {
+  Gather(4);
+  const SurvivorPtr member = Camp().Survivors().at(1);
+  const PropUsePtr first = SendExpedition({member}, 1, 1);
+  first->ParamVal.rewards = {RewardItem(RewardType::JinBi, 30)};
+  first->ParamVal.rewardExp = 7;
+  Camp().CoolDownDay();
+  ASSERT_EQ(first->RemainDay, 0);
+  EXPECT_EQ(member->WorkState, Work::IN_HOUSE);
+  SurvivorInst expected = *member;
+  expected.GainExperience(7, false);
+  const int coins = Camp().Coins().GetCurrentCoins();
+  Game().NotifyPropUseInstChange();
+  Frames();
+
+  Plan(2);
+  Tap(kHome + member->Id() + "/Add");
+  Tap(kPlan + "OkBtn");
+  EXPECT_EQ(
+      Text("DialogAd/Content/Text"),
+      "A team is still out, or back with its finds unopened. Watch a video to send another one as well.");
+  Tap("DialogAd/Content/OkBtn");
+  WatchAd();
+  Tap(kPlan + "OkBtn");
+  EXPECT_EQ(member->WorkState, Work::GO_OUT);
+
+  TapTrip();
+  WaitUntil([&] { return IsShown(kBack + "OkBtn"); });
+  Tap(kBack + "OkBtn");
+  EXPECT_EQ(Camp().Coins().GetCurrentCoins(), coins + 30);
+  EXPECT_EQ(std::pair(member->Level(), member->Experience()),
+            std::pair(expected.Level(), expected.Experience()));
+  EXPECT_EQ(member->WorkState, Work::GO_OUT);
+  ASSERT_EQ(Trip(), Camp().PropUseInsts().back());
+  EXPECT_THAT(Trip()->ParamVal.survivorIds, testing::ElementsAre(member->Id()));
+}
+
 TEST_F(ExpeditionTest, ATeamLostToTheLastManBringsNothing) {
   Gather(3);
   const PropUsePtr trip = SendExpedition({Camp().Survivors().at(1)}, 1, 1);
