@@ -65,6 +65,11 @@ struct Insets {
   Vec2 Total() const { return {left + right, top + bottom}; }
 };
 
+// What is left of the rectangle within the insets.
+inline Rect Inside(const Rect& rect, const Insets& insets) {
+  return {rect.min + Vec2(insets.left, insets.bottom), rect.max - Vec2(insets.right, insets.top)};
+}
+
 // A placement in the plane: where the two axes point and where the origin lies.
 struct Affine {
   Vec2 x{1, 0};

@@ -40,7 +40,9 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 }
 
 void ScrollView::Reveal(const Widget& widget) {
-  const Rect view = Self().AsWidget()->LocalRect();
+  // The content shows within the view's padding, as far as it scrolls.
+  const Widget& self = *Self().AsWidget();
+  const Rect view = Inside(self.LocalRect(), self.Padding());
   const Rect rect = Self().ToWorld().Inverse().Bounds(widget.WorldRect());
   _velocity = Vec2(0);
   SetOffset(Clamped(Offset() + (glm::max(view.min - rect.min, 0.0f) + glm::min(view.max - rect.max, 0.0f)) *

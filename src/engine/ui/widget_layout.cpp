@@ -19,10 +19,6 @@ float Sum(const std::vector<float>& lengths) { return std::accumulate(lengths.be
 float Largest(const std::vector<float>& lengths) { return lengths.empty() ? 0 : std::ranges::max(lengths); }
 float Gaps(float gap, size_t count) { return count > 1 ? gap * static_cast<float>(count - 1) : 0; }
 
-Rect Inside(const Rect& rect, const Insets& insets) {
-  return {rect.min + Vec2(insets.left, insets.bottom), rect.max - Vec2(insets.right, insets.top)};
-}
-
 Rect Aligned(const Rect& room, Vec2 size, Vec2 anchor) {
   const Vec2 corner = room.min + (room.Size() - size) * anchor;
   return {corner, corner + size};

@@ -100,5 +100,13 @@ TEST_F(NightStripTest, ALargeCampScrollsWithinTheEndsOfTheRail) {
   EXPECT_GT(At(Portrait(Survivor(13))).Get<Widget>().WorldRect().max.x, window.max.x);
 }
 
+TEST_F(NightStripTest, ATappedPortraitAtTheFarEndIsWhollyInsideTheRail) {
+  while (Camp().Survivors().size() < 12) Recruit(kFarmerRole);
+  EnterQuietFight();
+  TapAndSettle(Portrait(Survivor(11)));
+  EXPECT_LE(At(Portrait(Survivor(11))).Get<Widget>().WorldRect().max.x,
+            At(On("SurvivorList/Viewport")).Get<Widget>().WorldRect().max.x);
+}
+
 }  // namespace
 }  // namespace velkaro
