@@ -95,6 +95,18 @@ TEST_F(RenderTest, TheCanvasClipsFadesFillsAndGreys) {
   ExpectColor(shot, {-3.5f, 0}, 0x000000);
 }
 
+// A list shows where it stands by a bar at its edge, unless it is told not to.
+TEST_F(RenderTest, AScrollViewDrawsItsBarUnlessToldNot) {
+  OnCanvas(R"(<Image color="#000000" size="fill">
+    <ScrollView size="400" at="-300 0"><Column><Image color="#000000" size="200 1600"/></Column></ScrollView>
+    <ScrollView size="400" at="300 0" bar="false"><Column><Image color="#000000" size="200 1600"/></Column></ScrollView>
+    </Image>)");
+  const Bitmap shot = Camera::Screenshot();
+  const glm::ivec2 withBar = Camera::ToScreen({-1.02f, 1.5f});
+  EXPECT_NE(shot.At(withBar.x, shot.size.y - withBar.y).Hex(), Color::Rgb(0x000000).Hex());
+  ExpectColor(shot, {4.98f, 1.5f}, 0x000000);
+}
+
 // A picture that covers the screen and reaches past its edges is rasterised only as far as it shows, once,
 // even while it zooms within a clip of its own.
 TEST_F(RenderTest, APictureLargerThanTheScreenIsRasterisedOnlyWhereItShows) {

@@ -50,6 +50,7 @@ void ScrollView::Reveal(const Widget& widget) {
 }
 
 void ScrollView::Draw(Painter& painter) const {
+  if (!_showsBar) return;
   const Rect view = Self().AsWidget()->LocalRect();
   const Vec2 range = Range();
   for (const int axis : {0, 1}) {
@@ -74,6 +75,7 @@ void ScrollView::Configure(const Attributes& attributes) {
   std::tie(_horizontal, _vertical) = axes;
   attributes.Read("content", _contentPath);
   attributes.Read("elastic", _elastic);
+  attributes.Read("bar", _showsBar);
 }
 
 void ScrollView::OnAttach() { Self().GetOrAdd<Widget>(); }

@@ -10,9 +10,11 @@ namespace velkaro {
 
 class Widget;
 
-// A window on a larger child, moved by dragging or the wheel, in real time. A thin bar shows where it stands.
+// A window on a larger child, moved by dragging or the wheel, in real time. A thin bar shows where it stands,
+// unless it is told not to (a roll that moves by itself).
 //
-// Attributes: scroll (vertical, horizontal, both), content (a path; by default the first child), elastic.
+// Attributes: scroll (vertical, horizontal, both), content (a path; by default the first child), elastic,
+// bar.
 class ScrollView : public Drawable, public DragListener, public WheelListener {
  public:
   Widget& Content() const;
@@ -61,6 +63,7 @@ class ScrollView : public Drawable, public DragListener, public WheelListener {
   bool _horizontal = false;
   bool _vertical = true;
   bool _elastic = true;
+  bool _showsBar = true;
   bool _dragging = false;
 };
 
