@@ -3,6 +3,7 @@
 #include "camp/state/prop_use_inst.h"
 #include "config/global_keys.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "night/piles/la_ji_mono.h"
 #include "night/piles/la_jis.h"
 #include "night/piles/pile_clicks.h"
@@ -52,6 +53,7 @@ TEST_F(AirDropTest, ATicketClaimsTheChosenSupplyAndTheCrateIsGoneOnceItIsTaken) 
   const int amount = Global(kAirDropCoinsBase) + 2 * Global(kAirDropCoinsStep);
   EXPECT_EQ(Text(RowPath(kCoins) + "/Name"), fmt::format("Coins x{}", amount));
   EXPECT_EQ(Text(kDrop + "SkipAd/Text"), "Tickets left: 1");
+  EXPECT_FALSE(At(kDrop + "SkipAd/OkBtn").Get<Widget>().IsGreyed());
 
   Tap(Row(kCoins));
   Tap(kDrop + "SkipAd/OkBtn");
@@ -78,6 +80,7 @@ TEST_F(AirDropTest, AClaimNeedsAChoiceAndATicket) {
   Stats().SkipAdCount = 0;
   OpenDrop();
   EXPECT_TRUE(IsShown(kDrop + "OkBtn/Disable"));
+  EXPECT_TRUE(At(kDrop + "SkipAd/OkBtn").Get<Widget>().IsGreyed());
   Tap(kDrop + "OkBtn");
   EXPECT_EQ(Text("UiTip"), "Choose a supply first");
   Tap(Row(kFood));

@@ -4,6 +4,7 @@
 #include "camp/lifetime/stat_data.h"
 #include "config/global_keys.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget.h"
 #include "rules/table_helper.h"
 #include "ui/features/air_drops/kong_tou_finish_modal.h"
 #include "ui/framework/canvas_ui.h"
@@ -38,6 +39,8 @@ void KongTouModal::OnCreate() {
   AddEventListener("Content/CancelBtn").OnClick(this, [] { Canvas().CloseModal(); });
   AddEventListener("Content/OkBtn").OnClick(this, &KongTouModal::ClaimWithVideo);
   SetLabelArgs("Content/SkipAd/Text", {Stats().SkipAdCount});
+  // As in every offer of a video: without a ticket it looks spent, and still says why when pressed.
+  Get<Widget>("Content/SkipAd/OkBtn").SetGreyed(Stats().SkipAdCount <= 0);
 }
 
 void KongTouModal::Set(std::shared_ptr<KongTouInst> kongTouInst) { _inst = std::move(kongTouInst); }
