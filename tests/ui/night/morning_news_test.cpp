@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "support/drawn_parts.h"
 #include "support/field_test.h"
 #include "ui/day/day_panel.h"
 #include "ui/framework/canvas_ui.h"
@@ -305,6 +306,25 @@ TEST_F(MorningNewsTest, WhereNobodyMayDieTheNewsOfADeathEndsTheRun) {
   EXPECT_TRUE(IsShown("FailModal/ButtonW/LoadButton"));
   Tap("FailModal/ButtonW/EndButton");
   WaitFor("FailEndModal/OkBtn");
+}
+
+// The things on the table and the wall are whole on the screen, and off the cards, from 16:9 to wider.
+TEST_F(MorningNewsTest, EveryPropOfThePictureIsWholeOnScreensOfEachShape) {
+  EnterCamp();
+  Open({{kOrdinaryNight, {}}});
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1920, 1080), Vec2(2400, 1080)}) {
+    Screen().SetActualSize(size);
+    Frames(2);
+    const Rect screen = At("ZiMuModal").Get<Widget>().WorldRect();
+    const Rect picture = At("ZiMuModal/Bg").Get<Widget>().WorldRect();
+    const Rect cards = At("ZiMuModal/List/Viewport").Get<Widget>().WorldRect();
+    for (const char* prop : {"lamp", "radio", "mug", "can", "can-on-its-side", "photo", "tally"}) {
+      const Rect ink = InkOf("Story/Morning", prop, picture);
+      EXPECT_TRUE(screen.Contains(ink)) << prop << " at " << size.x << "x" << size.y << ": " << Corners(ink);
+      EXPECT_FALSE(cards.Overlaps(ink)) << prop << " at " << size.x << "x" << size.y << ": " << Corners(ink)
+                                        << " under the cards at " << Corners(cards);
+    }
+  }
 }
 
 }  // namespace
