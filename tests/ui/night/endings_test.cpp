@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/scroll_view.h"
+#include "support/drawn_parts.h"
 #include "support/field_test.h"
 #include "ui/framework/canvas_ui.h"
 #include "ui/night/endings/game_completion_normal_modal.h"
@@ -359,6 +360,35 @@ TEST_F(EndingTest, TheRecapRunsAtDoubleSpeedUntilItsNormalSpeedDropsEveryRequest
   Wait(2);
   // The scroll runs on the game's clock: twice as far in the same time.
   EXPECT_NEAR(doubled, 2 * (before - scroll.NormalizedPosition().y), 0.01f);
+}
+
+// Between the bands of the first scene, from 16:9 to wider, with the people clear of the front page too.
+TEST_F(EndingTest, TheRescuesFirstSceneShowsEveryFigureWhole) {
+  EnterDay();
+  Complete(kRadioStation);
+  ASSERT_TRUE(Camp().CheckGameCompletionNormal());
+  const std::string scene = std::string(kNormal) + "Scene1/";
+  WaitUntil([&] { return At(scene + "OkBtn").Get<Widget>().ShownOpacity() > 0.5f; }, 30, scene + "OkBtn");
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1920, 1080), Vec2(2400, 1080)}) {
+    Screen().SetActualSize(size);
+    Frames(2);
+    const Rect screen = At("GameCompletionNormalModal").Get<Widget>().WorldRect();
+    const Rect open{{screen.min.x, At(scene + "BottomBg").Get<Widget>().WorldRect().max.y},
+                    {screen.max.x, At(scene + "TopBg").Get<Widget>().WorldRect().min.y}};
+    const Rect picture = At(scene + "Bg").Get<Widget>().WorldRect();
+    const Rect page = At(scene + "Image").Get<Widget>().WorldRect();
+    for (const char* figure : {"old-man", "girl", "dog-figure", "station", "beacon", "postman", "bighead",
+                               "roadblock", "barber"}) {
+      const Rect ink = InkOf("Ending/Rescue1", figure, picture);
+      EXPECT_TRUE(open.Contains(ink)) << figure << " at " << size.x << "x" << size.y << ": " << Corners(ink)
+                                      << " outside " << Corners(open);
+    }
+    for (const char* person : {"old-man", "girl", "dog-figure"}) {
+      const Rect ink = InkOf("Ending/Rescue1", person, picture);
+      EXPECT_FALSE(page.Overlaps(ink)) << person << " at " << size.x << "x" << size.y << ": " << Corners(ink)
+                                       << " under the page at " << Corners(page);
+    }
+  }
 }
 
 }  // namespace
