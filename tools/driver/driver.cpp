@@ -134,9 +134,39 @@ Reach Aim(Object& object, InputDevice device) {
   return {.obstacle = obstacle};
 }
 
+// Where a list shows its rows: within its padding, as far as it is seen on the screen.
+Rect ShownPartOf(const ScrollView& list) {
+  const Object& self = list.Self();
+  const Widget& widget = *self.AsWidget();
+  const Rect padded = self.ToWorld().Bounds(Inside(widget.LocalRect(), widget.Padding()));
+  if (!self.TryGetInParents<CanvasRoot>()->IsInWorld())
+    return padded.Intersection(widget.VisibleRect()).Intersection({Vec2(0), Screen().Size()});
+  return {Camera::ToScreen(padded.min), Camera::ToScreen(padded.max)};
+}
+
+// The whole of a row, seen or not, on the screen.
+Rect WholeOnScreen(const Widget& widget) {
+  const Rect rect = widget.WorldRect();
+  if (!widget.Self().TryGetInParents<CanvasRoot>()->IsInWorld()) return rect;
+  return {Camera::ToScreen(rect.min), Camera::ToScreen(rect.max)};
+}
+
+// How far a row must travel to come wholly into the part of its list that shows it; nothing for less than
+// half a pixel, which is rounding.
+Vec2 ShiftIntoView(const ScrollView& list, const Widget& row) {
+  const Rect view = ShownPartOf(list);
+  const Rect item = WholeOnScreen(row);
+  Vec2 shift = glm::max(view.min - item.min, 0.0f) + glm::min(view.max - item.max, 0.0f);
+  for (const int axis : {0, 1}) {
+    if (std::abs(shift[axis]) < 0.5f) shift[axis] = 0;
+  }
+  return shift;
+}
+
 bool IsScrolledAway(const Object& object) {
   const Widget* widget = object.AsWidget();
-  return widget && object.TryGetInParents<ScrollView>() && widget->VisibleRect() != widget->WorldRect();
+  const Ref<ScrollView> list = widget ? object.TryGetInParents<ScrollView>() : nullptr;
+  return list && (widget->VisibleRect() != widget->WorldRect() || ShiftIntoView(*list, *widget) != Vec2(0));
 }
 
 // The first shown object of that name below the window, depth first.
@@ -393,12 +423,11 @@ void Driver::ScrollTowards(Object& object) {
   if (_device == InputDevice::Any) return list.Reveal(*object.AsWidget());
   const Ref<Object> listObject = list.Self();
   for (int tries = 0; tries < kScrollTries && target && listObject && IsScrolledAway(object); ++tries) {
-    const Rect view = ScreenRect(*listObject);
-    const Rect item = object.AsWidget()->WorldRect();
+    const Rect view = ShownPartOf(list);
     // How far the item must travel to come wholly into view, in screen pixels.
-    const Vec2 shift = glm::max(view.min - item.min, 0.0f) + glm::min(view.max - item.max, 0.0f);
+    const Vec2 shift = ShiftIntoView(list, *object.AsWidget());
     if (shift == Vec2(0) || view.IsEmpty()) return;
-    const Vec2 before = item.Center();
+    const Vec2 before = object.AsWidget()->WorldRect().Center();
     if (_device == InputDevice::Mouse) {
       MoveTo(view.Center());
       // A notch up brings what is above into view, and one to the right what is to the right.

@@ -108,5 +108,27 @@ TEST_F(NightStripTest, ATappedPortraitAtTheFarEndIsWhollyInsideTheRail) {
             At(On("SurvivorList/Viewport")).Get<Widget>().WorldRect().max.x);
 }
 
+// The wheel and the finger bring the far portrait out from under the strip's padding before they tap it, as
+// a player does.
+class NightStripDeviceTest : public NightStripTest, public testing::WithParamInterface<InputDevice> {};
+
+TEST_P(NightStripDeviceTest, ScrollsTheFarPortraitOutFromUnderThePadding) {
+  while (Camp().Survivors().size() < 12) Recruit(kFarmerRole);
+  EnterQuietFight();
+  SetInputDevice(GetParam());
+  TapAndSettle(Portrait(Survivor(11)));
+  EXPECT_TRUE(At(On("SurvivorList/Viewport"))
+                  .Get<Widget>()
+                  .WorldRect()
+                  .Grown(0.5f)
+                  .Contains(At(Portrait(Survivor(11))).Get<Widget>().WorldRect()));
+  EXPECT_TRUE(IsShown(On("ZhanShu")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NightStripDeviceTest, testing::Values(InputDevice::Mouse, InputDevice::Touch),
+                         [](const testing::TestParamInfo<InputDevice>& info) {
+                           return info.param == InputDevice::Mouse ? "Mouse" : "Touch";
+                         });
+
 }  // namespace
 }  // namespace velkaro
