@@ -119,6 +119,30 @@ TEST_F(AirDropTest, AnUnfinishedVideoKeepsTheCrate) {
   EXPECT_EQ(Camp().KongTous.size(), 1);
 }
 
+// Claimed into a warehouse without room, the goods would be left on the ground: nothing is spent on them,
+// and an offer that fits is still there to take.
+TEST_F(AirDropTest, AFullWarehouseSpendsNoTicketOnGoodsItCannotHold) {
+  Warehouse& warehouse = Camp().Warehouse();
+  const ItemPtr pistol = InventoryItem::GetNewWeaponItem(kPistol.Key());
+  while (warehouse.HasRoomFor(*pistol)) warehouse.AddItem(InventoryItem::GetNewWeaponItem(kPistol.Key()), 1);
+  Stats().SkipAdCount = 1;
+  OpenDrop();
+  for (const Offer offer : {kWeapons, kBioMaterials}) {
+    Tap(Row(offer));
+    Tap(kDrop + "SkipAd/OkBtn");
+    EXPECT_EQ(Text("UiTip"), "The warehouse is full: make room before you claim this.") << offer;
+    Tap(kDrop + "OkBtn");
+    EXPECT_EQ(Text("UiTip"), "The warehouse is full: make room before you claim this.") << offer;
+    EXPECT_FALSE(Find("KongTouFinishModal")) << offer;
+  }
+  EXPECT_EQ(Stats().SkipAdCount, 1);
+  EXPECT_EQ(Camp().KongTous.size(), 1);
+
+  Tap(Row(kCoins));
+  Tap(kDrop + "SkipAd/OkBtn");
+  EXPECT_TRUE(IsShown("KongTouFinishModal"));
+}
+
 TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {
   Stats().SkipAdCount = 2;
   const size_t slots = Camp().Warehouse().ItemSlots().size();

@@ -90,6 +90,27 @@ TEST_F(TradeTest, AFullWarehouseBuysNothingAndKeepsTheCoins) {
   EXPECT_FALSE(Camp().TradeEvent().tradeItems[0]->isBuy);
 }
 
+// Handed over with nowhere to put them, goods would be lost: what does not fit stays on offer.
+TEST_F(TradeTest, TakingEveryGoodIntoAFullWarehouseLeavesWhatDoesNotFitWithTheTrader) {
+  SetGlobal(kWarehouseSlotLimit, "1");
+  StartNewRun();
+  ASSERT_TRUE(Camp().Warehouse().HasRoomFor(*InventoryItem::GenFoodItem(), 2));
+  Visit({Offer(InventoryItem::GetNewPropItem(kPiggyBank.Key()), 1, 90),
+         Offer(InventoryItem::GenFoodItem(), 2, 10)});
+  const int food = Camp().Warehouse().FoodNum();
+  OpenGoods();
+  Tap("TradeListModal/Content/RefreshBtn");
+  Tap("Dialog/Content/OkAdBtn");
+  WatchAd();
+  Frames();
+  EXPECT_EQ(Text("UiTip"), "The warehouse is full: what did not fit stays with the trader.");
+  EXPECT_EQ(Camp().Warehouse().FoodNum(), food + 2);
+  EXPECT_TRUE(RowObject(1).Child("Buyed").IsActive());
+  EXPECT_EQ(Stock(ItemType::Prop, kPiggyBank.Key()), 0);
+  EXPECT_FALSE(Camp().TradeEvent().tradeItems[0]->isBuy);
+  EXPECT_FALSE(RowObject(0).Child("Buyed").IsActive());
+}
+
 TEST_F(TradeTest, HagglersLowerThePriceOnlyForATraderWhoMetThem) {
   Recruit(kHagglerRole);
   Visit({Offer(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 1, 25)});

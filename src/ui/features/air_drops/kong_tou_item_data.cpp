@@ -1,6 +1,8 @@
 #include "ui/features/air_drops/kong_tou_item_data.h"
 
 #include "app/translation.h"
+#include "camp/camp_manager.h"
+#include "camp/items/inventory_item.h"
 #include "config/tables.h"
 #include "rules/ids.h"
 
@@ -43,6 +45,25 @@ std::string KongTouItemData::Name() const {
     case KongTouItemType::WuQiMaterial: return Amount(Translate(kWeaponMaterials), count);
   }
   return {};
+}
+
+bool KongTouItemData::FitsInWarehouse() const {
+  const Warehouse& warehouse = Camp().Warehouse();
+  switch (type) {
+    using enum KongTouItemType;
+    case Food: return warehouse.HasRoomFor(*InventoryItem::GenFoodItem(), count);
+    case Water: return warehouse.HasRoomFor(*InventoryItem::GenWaterItem(), count);
+    case Coin:
+    case Energy: return true;
+    case Weapon:
+    case ShengHuaMaterial:
+    case WuQiMaterial: {
+      InventoryItem anyWeapon;
+      anyWeapon.Type = ItemType::Weapon;
+      return warehouse.HasRoomFor(anyWeapon, count);
+    }
+  }
+  return true;
 }
 
 }  // namespace velkaro

@@ -13,6 +13,9 @@ struct KongTouItemData {
   std::string Icon() const;
   // The translated name with the amount.
   std::string Name() const;
+  // Whether the warehouse can take all of it. Weapons and materials are drawn only once it is claimed, so
+  // each of their units is counted as a stack of its own.
+  bool FitsInWarehouse() const;
 
   KongTouItemType type = KongTouItemType::Food;
   int count = 0;

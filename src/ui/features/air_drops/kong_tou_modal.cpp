@@ -15,6 +15,7 @@ namespace {
 
 constexpr TextId kChooseFirst{"2779"};
 constexpr TextId kNoTicket{"2777"};
+constexpr TextId kWarehouseFull{"warehouse.full_for_air_drop"};
 
 // What grows with each drop, from its first amount.
 int Growing(IntKey base, IntKey step) { return Global(base) + Global(step) * (Camp().kongTouRound - 1); }
@@ -64,6 +65,8 @@ void KongTouModal::BindOffer(const KongTouItemData& offer, Object& row) {
 
 void KongTouModal::ClaimWithTicket() {
   if (!_select) return Canvas().ShowTip2(kChooseFirst);
+  // Nothing is spent on goods that the warehouse would have to leave on the ground.
+  if (!_select->FitsInWarehouse()) return Canvas().ShowTip2(kWarehouseFull);
   if (Stats().SkipAdCount <= 0) return Canvas().ShowTip2(kNoTicket);
   --Stats().SkipAdCount;
   Stats().Save();
@@ -72,6 +75,7 @@ void KongTouModal::ClaimWithTicket() {
 
 void KongTouModal::ClaimWithVideo() {
   if (!_select) return Canvas().ShowTip2(kChooseFirst);
+  if (!_select->FitsInWarehouse()) return Canvas().ShowTip2(kWarehouseFull);
   // The offer as it was chosen when the video began: the player may unchoose it while the video loads.
   ShowAd({this, [this, offer = *_select] { Open(offer); }}, SlotIdKongTou);
 }

@@ -15,14 +15,20 @@ void ShowTradeItem(Object& row, const TradeItem& offer) {
   BaseUi::SetLabel(row.Child("Price"), std::to_string(offer.BuyPrice()));
 }
 
-void TakeAllGoods(TradeEvent& trade) {
+bool TakeAllGoods(TradeEvent& trade) {
+  bool allFit = true;
   for (const TradeItemPtr& offer : std::vector(trade.tradeItems)) {
+    if (!Camp().Warehouse().HasRoomFor(*offer->inventoryItem, offer->num)) {
+      allFit = false;
+      continue;
+    }
     const bool isBoughtWeapon = offer->isBuy && offer->inventoryItem->Type == ItemType::Weapon;
     Camp().Warehouse().AddItem(isBoughtWeapon ? offer->inventoryItem->Copy() : offer->inventoryItem,
                                offer->num);
     offer->isBuy = true;
   }
   trade.refreshCounter = 1;
+  return allFit;
 }
 
 }  // namespace velkaro

@@ -15,7 +15,8 @@ using TradeItemPtr = std::shared_ptr<TradeItem>;
 void ShowTradeItem(Object& row, const TradeItem& offer);
 
 // Hands every good of the visit to the warehouse at once, those already bought a second time, and marks them
-// sold. A weapon bought before comes again as a weapon of its own.
-void TakeAllGoods(TradeEvent& trade);
+// sold. A weapon bought before comes again as a weapon of its own. A good that the warehouse has no room for
+// stays with the trader, unsold; false when any did.
+bool TakeAllGoods(TradeEvent& trade);
 
 }  // namespace velkaro

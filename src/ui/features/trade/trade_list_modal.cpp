@@ -15,6 +15,7 @@ constexpr TextId kTakeAllQuestion{"813"};
 constexpr TextId kTakeAllOk{"106"};
 constexpr TextId kNoVideo{"742"};
 constexpr TextId kAllTaken{"816"};
+constexpr TextId kWarehouseFull{"warehouse.full_for_take_all"};
 
 constexpr AudioId kOpenOfferSound{"156"};
 constexpr AudioId kCloseSound{"155"};
@@ -57,8 +58,11 @@ void TradeListModal::OnAdEnd(bool rewarded) {
     Canvas().ShowInfoTip(kNoVideo, Child("Content"), 0, kInfoSeconds);
     return;
   }
-  TakeAllGoods(Camp().TradeEvent());
-  Canvas().ShowInfoTip(kAllTaken, Child("Content/RefreshBtn"), kTakenTipOffset, kInfoSeconds);
+  if (TakeAllGoods(Camp().TradeEvent())) {
+    Canvas().ShowInfoTip(kAllTaken, Child("Content/RefreshBtn"), kTakenTipOffset, kInfoSeconds);
+  } else {
+    Canvas().ShowTip2(kWarehouseFull);
+  }
   UpdateList();
 }
 
