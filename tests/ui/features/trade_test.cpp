@@ -111,6 +111,29 @@ TEST_F(TradeTest, TakingEveryGoodIntoAFullWarehouseLeavesWhatDoesNotFitWithTheTr
   EXPECT_FALSE(RowObject(0).Child("Buyed").IsActive());
 }
 
+// A bought weapon comes again as a copy, which needs a slot of its own: the bought one's is no room for it.
+TEST_F(TradeTest, TakingEveryGoodKeepsABoughtWeaponsCopyWithTheTraderWhenNoSlotIsFree) {
+  SetGlobal(kWarehouseSlotLimit, "3");
+  StartNewRun();
+  ASSERT_EQ(Camp().Warehouse().ItemSlots().size(), 2u);
+  const ItemPtr pistol = InventoryItem::GetNewWeaponItem(kPistol.Key());
+  Visit({Offer(pistol, 1, 10)});
+  SetCoins(100);
+  OpenGoods();
+  Tap(RowObject(0));
+  Tap("TradeBuyModal/Content/WeaponDet/BuyBtn");
+  Frames();
+  ASSERT_EQ(Stock(ItemType::Weapon, kPistol.Key()), 1);
+
+  Tap("TradeListModal/Content/RefreshBtn");
+  Tap("Dialog/Content/OkAdBtn");
+  WatchAd();
+  Frames();
+  EXPECT_EQ(Text("UiTip"), "The warehouse is full: what did not fit stays with the trader.");
+  EXPECT_EQ(Stock(ItemType::Weapon, kPistol.Key()), 1);
+  EXPECT_TRUE(RowObject(0).Child("Buyed").IsActive());
+}
+
 TEST_F(TradeTest, HagglersLowerThePriceOnlyForATraderWhoMetThem) {
   Recruit(kHagglerRole);
   Visit({Offer(InventoryItem::GetNewSuppliesItem(kBeer.Key()), 1, 25)});

@@ -18,13 +18,14 @@ void ShowTradeItem(Object& row, const TradeItem& offer) {
 bool TakeAllGoods(TradeEvent& trade) {
   bool allFit = true;
   for (const TradeItemPtr& offer : std::vector(trade.tradeItems)) {
-    if (!Camp().Warehouse().HasRoomFor(*offer->inventoryItem, offer->num)) {
+    const bool isBoughtWeapon = offer->isBuy && offer->inventoryItem->Type == ItemType::Weapon;
+    // Room is sought for what is handed over: a bought weapon's copy cannot share the bought one's slot.
+    const ItemPtr good = isBoughtWeapon ? offer->inventoryItem->Copy() : offer->inventoryItem;
+    if (!Camp().Warehouse().HasRoomFor(*good, offer->num)) {
       allFit = false;
       continue;
     }
-    const bool isBoughtWeapon = offer->isBuy && offer->inventoryItem->Type == ItemType::Weapon;
-    Camp().Warehouse().AddItem(isBoughtWeapon ? offer->inventoryItem->Copy() : offer->inventoryItem,
-                               offer->num);
+    Camp().Warehouse().AddItem(good, offer->num);
     offer->isBuy = true;
   }
   trade.refreshCounter = 1;
