@@ -143,6 +143,21 @@ TEST_F(AirDropTest, AFullWarehouseSpendsNoTicketOnGoodsItCannotHold) {
   EXPECT_TRUE(IsShown("KongTouFinishModal"));
 }
 
+// The warehouse may fill up while the video plays: its end then claims nothing, and the crate waits for room.
+TEST_F(AirDropTest, AVideoEndingOnAFullWarehouseKeepsTheCrate) {
+  OpenDrop();
+  Tap(Row(kWeapons));
+  Tap(kDrop + "OkBtn");
+  Warehouse& warehouse = Camp().Warehouse();
+  const ItemPtr pistol = InventoryItem::GetNewWeaponItem(kPistol.Key());
+  while (warehouse.HasRoomFor(*pistol)) warehouse.AddItem(InventoryItem::GetNewWeaponItem(kPistol.Key()), 1);
+  WatchAd();
+  Frames();
+  EXPECT_EQ(Text("UiTip"), "The warehouse is full: make room before you claim this.");
+  EXPECT_FALSE(Find("KongTouFinishModal"));
+  EXPECT_EQ(Camp().KongTous.size(), 1);
+}
+
 TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {
   Stats().SkipAdCount = 2;
   const size_t slots = Camp().Warehouse().ItemSlots().size();

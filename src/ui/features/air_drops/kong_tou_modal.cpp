@@ -76,8 +76,14 @@ void KongTouModal::ClaimWithTicket() {
 void KongTouModal::ClaimWithVideo() {
   if (!_select) return Canvas().ShowTip2(kChooseFirst);
   if (!_select->FitsInWarehouse()) return Canvas().ShowTip2(kWarehouseFull);
-  // The offer as it was chosen when the video began: the player may unchoose it while the video loads.
-  ShowAd({this, [this, offer = *_select] { Open(offer); }}, SlotIdKongTou);
+  // The offer as it was chosen when the video began: the player may unchoose it while the video loads. The
+  // warehouse may have filled up meanwhile, and the drop then waits for room.
+  ShowAd({this,
+          [this, offer = *_select] {
+            if (!offer.FitsInWarehouse()) return Canvas().ShowTip2(kWarehouseFull);
+            Open(offer);
+          }},
+         SlotIdKongTou);
 }
 
 void KongTouModal::Open(const KongTouItemData& offer) const {
