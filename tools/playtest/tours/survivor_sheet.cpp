@@ -38,6 +38,14 @@ const GalleryTour kSheet("survivor-sheet", [](Tour& tour) {
   Canvas().CloseModal();
 
   for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (!survivor->HasShengHua()) continue;
+    SurvivorDetModal::Show(survivor, true);
+    tour.Show("survivor-sheet-mutated", &tour.At("SurvivorDetModal"));
+    Canvas().CloseModal();
+    break;
+  }
+
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
     if (survivor->IsInHouse()) continue;
     SurvivorDetModal::Show(survivor, false);
     tour.Show("survivor-sheet-away", &tour.At("SurvivorDetModal"));
