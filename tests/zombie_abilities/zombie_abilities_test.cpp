@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/effects/effect_vertigo.h"
 #include "combat/effects/stat_modifiers.h"
 #include "combat/healther_move.h"
 #include "config/unit_rows.h"
@@ -135,6 +136,20 @@ TEST_F(ZombieAbilityTest, ThePhysicianHealsOnlyTheOthersNearIt) {
   EXPECT_EQ(zombies[0]->Health(), 10);
   EXPECT_EQ(zombies[1]->Health(), 22);
   EXPECT_EQ(zombies[2]->Health(), 10);
+}
+
+TEST_F(ZombieAbilityTest, AStunnedZombieKeepsItsSkillUntilTheStunLetsGo) {
+  Tune("19", {"0.25", "0.5", "240"});
+  BeginEmptyNight();
+  const ZombiePtr physician = Pinned("19");
+  const ZombiePtr patient = Pinned("1", {7, 2});
+  patient->SetInitHealth(50);
+  patient->SetHealth(10);
+  physician->Controller()->AddEffect("wfsk-" + physician->Id(), 1.2f, {std::make_shared<EffectVertigo>(), {}});
+  Wait(1.1f);
+  EXPECT_EQ(patient->Health(), 10);
+  Wait(0.2f);
+  EXPECT_EQ(patient->Health(), 22);
 }
 
 TEST_F(ZombieAbilityTest, TheBugleHastensThoseInEarshotForAWhile) {

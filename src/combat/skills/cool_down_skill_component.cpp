@@ -1,6 +1,7 @@
 #include "combat/skills/cool_down_skill_component.h"
 
 #include "combat/healther_controller.h"
+#include "rules/healther.h"
 
 namespace velkaro {
 
@@ -22,8 +23,13 @@ void CoolDownSkillComponent::OnPhysicsStep() {
 
 void CoolDownSkillComponent::TriggerSkill() {
   // A doomed one belongs to a unit that has begun to die in this frame.
-  _isWatchTriggerSkill = !IsEnabled() || IsDoomed() || !OnTriggerSkill();
+  _isWatchTriggerSkill = !IsEnabled() || IsDoomed() || IsHeldZombie() || !OnTriggerSkill();
   if (!_isWatchTriggerSkill) After(_coolDown, &CoolDownSkillComponent::TriggerSkill);
+}
+
+// Otherwise a crowd kept stunned by a survivor's hammer could heal itself for ever, and the night never end.
+bool CoolDownSkillComponent::IsHeldZombie() const {
+  return _zombieData && _healtherController->GetHealther()->HasFightStatus(EffectFightStatusEnum::DingShen);
 }
 
 }  // namespace velkaro

@@ -8,7 +8,8 @@ namespace velkaro {
 
 class HealtherController;
 
-// A skill that is tried after every cool-down and, if it cannot be used then, at every step until it can.
+// A skill that is tried after every cool-down and, if it cannot be used then, at every step until it can. A
+// zombie held in place uses none: its skill waits, like the rest of it, until the stun has let go.
 class CoolDownSkillComponent : public Behaviour, public IHealtherSkillComponent {
  public:
   // The first try comes one cool-down from now.
@@ -29,6 +30,7 @@ class CoolDownSkillComponent : public Behaviour, public IHealtherSkillComponent 
 
  private:
   void TriggerSkill();
+  bool IsHeldZombie() const;
 
   bool _isWatchTriggerSkill = false;
 };
