@@ -145,7 +145,8 @@ TEST_F(ZombieAbilityTest, AStunnedZombieKeepsItsSkillUntilTheStunLetsGo) {
   const ZombiePtr patient = Pinned("1", {7, 2});
   patient->SetInitHealth(50);
   patient->SetHealth(10);
-  physician->Controller()->AddEffect("wfsk-" + physician->Id(), 1.2f, {std::make_shared<EffectVertigo>(), {}});
+  physician->Controller()->AddEffect("wfsk-" + physician->Id(), 1.2f,
+                                     {std::make_shared<EffectVertigo>(), {}});
   Wait(1.1f);
   EXPECT_EQ(patient->Health(), 10);
   Wait(0.2f);
