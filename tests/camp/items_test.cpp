@@ -182,6 +182,19 @@ TEST_F(WarehouseTest, RoomCountsTheStacksThatWouldTakeEachUnit) {
   EXPECT_FALSE(store.HasRoomFor(*Item::GetNewWeaponItem("1")));
 }
 
+// Units that may be of either kind are held back only when the unluckiest split overflows: here water opens a
+// stack with its first unit and each 99 more, food once its own stack's 39 are topped up.
+TEST_F(WarehouseTest, RoomForAMixCountsTheUnluckiestSplit) {
+  const ItemPtr food = Item::GenFoodItem();
+  const ItemPtr water = Item::GenWaterItem();
+  EXPECT_TRUE(store.HasRoomForAnyMix({food}, 39 + 3 * 99));
+  EXPECT_FALSE(store.HasRoomForAnyMix({food}, 39 + 3 * 99 + 1));
+  // 40 food and 1 + 99 + 99 water would need four stacks, where three are left.
+  EXPECT_TRUE(store.HasRoomForAnyMix({food, water}, 40 + 199 - 1));
+  EXPECT_FALSE(store.HasRoomForAnyMix({food, water}, 40 + 199));
+  EXPECT_TRUE(store.HasRoomForAnyMix({food, water}, 0));
+}
+
 TEST_F(WarehouseTest, WeaponsNeverStackAndCoinsGoToTheBalance) {
   const ItemPtr weapon = WeaponWith(2, {1, 1});
   const int coins = Camp().Coins().GetCurrentCoins();

@@ -100,6 +100,31 @@ bool Warehouse::HasRoomFor(const InventoryItem& item, int num) const {
   return room >= num;
 }
 
+bool Warehouse::HasRoomForAnyMix(const std::vector<ItemPtr>& kinds, int num) const {
+  // An empty stack still in the list takes any kind, as a slot not yet made does.
+  int64_t freeSlots = std::max<int64_t>(0, _maxSlots - std::ssize(_itemSlots));
+  freeSlots += std::ranges::count_if(_itemSlots, [](const SlotPtr& slot) { return slot->Num() == 0; });
+  // The units that make a kind take a new stack: what its stacks still hold, and one more.
+  std::vector<int64_t> toOpen;
+  for (const ItemPtr& kind : kinds) {
+    int64_t room = 1;
+    for (const SlotPtr& slot : _itemSlots) {
+      if (slot->Num() > 0 && slot->CanAddItem(*kind)) room += _maxCapacityPerSlot - slot->Num();
+    }
+    toOpen.push_back(room);
+  }
+  // The unluckiest mix opens the kinds that are cheapest to open, and puts the rest on one of them.
+  std::ranges::sort(toOpen);
+  int64_t spent = 0;
+  int64_t mostStacks = 0;
+  for (size_t opened = 1; opened <= toOpen.size(); ++opened) {
+    spent += toOpen[opened - 1];
+    if (spent > num) break;
+    mostStacks = std::max(mostStacks, static_cast<int64_t>(opened) + (num - spent) / _maxCapacityPerSlot);
+  }
+  return mostStacks <= freeSlots;
+}
+
 void Warehouse::RemoveItem(const InventoryItem& item) { ReduceItem(item.UniqueId, 1); }
 
 bool Warehouse::ReduceItem(std::string_view uniqueId, int num) {

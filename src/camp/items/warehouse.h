@@ -32,6 +32,9 @@ class Warehouse {
 
   // Whether that many more units of it would find stacks. Each unit of a weapon is a stack of its own.
   bool HasRoomFor(const InventoryItem& item, int num = 1) const;
+  // Whether that many more units of stacking items, each unit any one of `kinds`, would find stacks however
+  // they fall among the kinds.
+  bool HasRoomForAnyMix(const std::vector<ItemPtr>& kinds, int num) const;
 
   // Takes one unit, if there is any.
   void RemoveItem(const InventoryItem& item);

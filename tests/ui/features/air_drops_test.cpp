@@ -18,7 +18,9 @@ enum Offer { kFood, kWater, kCoins, kElectricity, kWeapons, kBioMaterials, kWeap
 
 class AirDropTest : public DayTest {
  protected:
-  AirDropTest() {
+  AirDropTest() { EnterDayWithADrop(); }
+
+  void EnterDayWithADrop() {
     EnterDay();
     Camp().kongTouRound = 3;
     Camp().KongTous = {std::make_shared<KongTouInst>()};
@@ -156,6 +158,73 @@ TEST_F(AirDropTest, AVideoEndingOnAFullWarehouseKeepsTheCrate) {
   EXPECT_EQ(Text("UiTip"), "The warehouse is full: make room before you claim this.");
   EXPECT_FALSE(Find("KongTouFinishModal"));
   EXPECT_EQ(Camp().KongTous.size(), 1);
+}
+
+// Drawn materials stack with those of their kind already in the warehouse, and a few units of several kinds
+// take a stack for each kind, not for each unit. A drop is held back only when an unlucky draw would not fit.
+TEST_F(AirDropTest, AMaterialDropCountsTheStacksItsDrawCouldTake) {
+  ASSERT_EQ(Global(kAirDropBioMaterials), 3);
+  SetGlobal(kWarehouseSlotLimit, "40");
+  StartNewRun();
+  EnterDayWithADrop();
+  Warehouse& warehouse = Camp().Warehouse();
+  const std::vector<std::string> bio = {"1", "2", "3", "4"};
+  const auto bioUnits = [&] {
+    int units = 0;
+    for (const std::string& id : bio) units += warehouse.Num(ItemType::CaiLiao, id);
+    return units;
+  };
+  std::vector<ItemPtr> pistols;
+  const auto fill = [&] {
+    while (warehouse.HasRoomFor(*InventoryItem::GetNewWeaponItem(kPistol.Key()))) {
+      pistols.push_back(InventoryItem::GetNewWeaponItem(kPistol.Key()));
+      warehouse.AddItem(pistols.back(), 1);
+    }
+  };
+  const auto freeASlot = [&] {
+    warehouse.RemoveItem(*pistols.back());
+    pistols.pop_back();
+  };
+  const auto claim = [&] {
+    OpenDrop();
+    Tap(Row(kBioMaterials));
+    Tap(kDrop + "SkipAd/OkBtn");
+  };
+  Stats().SkipAdCount = 2;
+
+  // Two kinds held, one slot free: two kinds not yet held could both come.
+  warehouse.AddItem(InventoryItem::GetNewCaiLiaoItem(bio[0]), 5);
+  warehouse.AddItem(InventoryItem::GetNewCaiLiaoItem(bio[1]), 5);
+  fill();
+  freeASlot();
+  claim();
+  EXPECT_EQ(Text("UiTip"), "The warehouse is full: make room before you claim this.");
+  EXPECT_FALSE(Find("KongTouFinishModal"));
+  EXPECT_EQ(Stats().SkipAdCount, 2);
+  Ui().CloseModal();
+  Frames();
+
+  // Three kinds held, one slot free: whatever comes finds a stack.
+  warehouse.AddItem(InventoryItem::GetNewCaiLiaoItem(bio[2]), 5);
+  freeASlot();
+  claim();
+  ASSERT_TRUE(IsShown("KongTouFinishModal"));
+  Tap(kFinish + "OkBtn");
+  EXPECT_EQ(bioUnits(), 15 + 3);
+
+  // Every kind held and not one slot free: the drop joins their stacks.
+  warehouse.AddItem(InventoryItem::GetNewCaiLiaoItem(bio[3]), 5);
+  fill();
+  const size_t slots = warehouse.ItemSlots().size();
+  Camp().KongTous = {std::make_shared<KongTouInst>()};
+  LaJis::Instance().RefreshKongTou();
+  Frames();
+  claim();
+  ASSERT_TRUE(IsShown("KongTouFinishModal"));
+  Tap(kFinish + "OkBtn");
+  EXPECT_EQ(bioUnits(), 23 + 3);
+  EXPECT_EQ(warehouse.ItemSlots().size(), slots);
+  EXPECT_EQ(Stats().SkipAdCount, 0);
 }
 
 TEST_F(AirDropTest, WeaponsAndMaterialsComeAsOneLineEach) {

@@ -24,18 +24,10 @@ namespace {
 constexpr std::string_view kCoinIcon = "jinbi";
 constexpr std::string_view kElectricityIcon = "128";
 
-enum class MaterialKind { Bio, Weapon };
-
-void AddMaterials(std::vector<KongTouRewardItem>& lines, MaterialKind kind, int count) {
-  std::vector<const cfg::CaiLiao*> rows = InventoryItem::CaiLiaoList();
-  // What the run forbids never turns up at random.
-  std::erase_if(rows, [kind](const cfg::CaiLiao* row) {
-    return row->Type != static_cast<int>(kind) ||
-           std::ranges::any_of(Camp().ForbidInventorys,
-                               [row](const ItemPtr& item) { return item->Is(ItemType::CaiLiao, row->Id); });
-  });
+void AddMaterials(std::vector<KongTouRewardItem>& lines, const KongTouItemData& offer) {
+  const std::vector<const cfg::CaiLiao*> rows = offer.MaterialRows();
   if (rows.empty()) return;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < offer.count; ++i) {
     const cfg::CaiLiao& row = *Random().Pick(rows);
     lines.push_back({.inventoryItem = InventoryItem::GetNewCaiLiaoItem(row.Id), .count = 1});
   }
@@ -67,8 +59,8 @@ void KongTouFinishModal::Set(std::shared_ptr<KongTouInst> inst, const KongTouIte
         _rewardItems.push_back({.inventoryItem = std::move(weapon), .count = 1});
       }
       break;
-    case ShengHuaMaterial: AddMaterials(_rewardItems, MaterialKind::Bio, data.count); break;
-    case WuQiMaterial: AddMaterials(_rewardItems, MaterialKind::Weapon, data.count); break;
+    case ShengHuaMaterial:
+    case WuQiMaterial: AddMaterials(_rewardItems, data); break;
   }
 
   const std::string offerName = data.Name();

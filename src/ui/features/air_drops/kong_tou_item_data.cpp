@@ -1,8 +1,11 @@
 #include "ui/features/air_drops/kong_tou_item_data.h"
 
+#include <algorithm>
+
 #include "app/translation.h"
 #include "camp/camp_manager.h"
 #include "camp/items/inventory_item.h"
+#include "config/item_rows.h"
 #include "config/tables.h"
 #include "rules/ids.h"
 
@@ -55,15 +58,33 @@ bool KongTouItemData::FitsInWarehouse() const {
     case Water: return warehouse.HasRoomFor(*InventoryItem::GenWaterItem(), count);
     case Coin:
     case Energy: return true;
-    case Weapon:
-    case ShengHuaMaterial:
-    case WuQiMaterial: {
+    case Weapon: {
       InventoryItem anyWeapon;
       anyWeapon.Type = ItemType::Weapon;
       return warehouse.HasRoomFor(anyWeapon, count);
     }
+    case ShengHuaMaterial:
+    case WuQiMaterial: {
+      std::vector<ItemPtr> kinds;
+      for (const cfg::CaiLiao* row : MaterialRows())
+        kinds.push_back(InventoryItem::GetNewCaiLiaoItem(row->Id));
+      return kinds.empty() || warehouse.HasRoomForAnyMix(kinds, count);
+    }
   }
   return true;
+}
+
+std::vector<const cfg::CaiLiao*> KongTouItemData::MaterialRows() const {
+  if (type != KongTouItemType::ShengHuaMaterial && type != KongTouItemType::WuQiMaterial) return {};
+  const int materialType = type == KongTouItemType::ShengHuaMaterial ? 0 : 1;
+  std::vector<const cfg::CaiLiao*> rows = InventoryItem::CaiLiaoList();
+  // What the run forbids never turns up at random.
+  std::erase_if(rows, [materialType](const cfg::CaiLiao* row) {
+    return row->Type != materialType ||
+           std::ranges::any_of(Camp().ForbidInventorys,
+                               [row](const ItemPtr& item) { return item->Is(ItemType::CaiLiao, row->Id); });
+  });
+  return rows;
 }
 
 }  // namespace velkaro

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "config/rows_fwd.h"
 
 namespace velkaro {
 
@@ -13,9 +16,11 @@ struct KongTouItemData {
   std::string Icon() const;
   // The translated name with the amount.
   std::string Name() const;
-  // Whether the warehouse can take all of it. Weapons and materials are drawn only once it is claimed, so
-  // each of their units is counted as a stack of its own.
+  // Whether the warehouse can take all of it. Weapons and materials are drawn only once it is claimed: each
+  // weapon is a stack of its own, and the materials are counted as the least lucky draw would be stored.
   bool FitsInWarehouse() const;
+  // The materials that a material offer draws its units from; none for any other offer.
+  std::vector<const cfg::CaiLiao*> MaterialRows() const;
 
   KongTouItemType type = KongTouItemType::Food;
   int count = 0;
