@@ -399,7 +399,7 @@ TEST_F(PropsTest, TheSeedFundStakesFoodWithinTheStoreAndPaysItBackWithItsReturn)
   Tap("Prop15UseConfirmModal/Content/OkBtn");
   EXPECT_EQ(Held(kSeedFund), 0);
   EXPECT_EQ(Camp().Warehouse().FoodNum(), 0);
-  EXPECT_THAT(Text("UiTip"), testing::HasSubstr("2 food invested"));
+  EXPECT_THAT(Text("UiTip"), testing::HasSubstr("2 food invested, back in 4 days"));
   ASSERT_EQ(Camp().PropUseInsts().size(), 1u);
   const PropUseInst& stake = *Camp().PropUseInsts().front();
   EXPECT_EQ(stake.ParamVal.Coin, 2);
@@ -410,7 +410,7 @@ TEST_F(PropsTest, TheSeedFundStakesFoodWithinTheStoreAndPaysItBackWithItsReturn)
   Tap("PropModal/Content/Close");
   Frames();
   OpenUse();
-  EXPECT_EQ(Text("Prop15UsingModal/Content/Panel3/Val"), "4 nights");
+  EXPECT_EQ(Text("Prop15UsingModal/Content/Panel3/Val"), "4 days");
   EXPECT_EQ(Text("Prop15UsingModal/Content/Panel2/Val"), "40% to 100%");
   Tap("Prop15UsingModal/Content/OkBtn");
   SleepNights(4);
@@ -443,8 +443,12 @@ TEST_F(PropsTest, TheSwapParcelSendsOneUnitAndBringsTwoOfItsKind) {
   EXPECT_EQ(Camp().Warehouse().Num(ItemType::Supplies, kBeer.Key()), beers - 1);
   ASSERT_EQ(Camp().PropUseInsts().size(), 1u);
 
+  EXPECT_THAT(Text("UiTip"), testing::HasSubstr("comes back in 2 days"));
   Tap("PropModal/Content/Close");
   Frames();
+  OpenUse();
+  EXPECT_EQ(Text("Prop16UsingModal/Content/Panel3/Val"), "2 days");
+  Tap("Prop16UsingModal/Content/OkBtn");
   SleepNights(2);
   const PropUseInst& parcel = *Camp().PropUseInsts().front();
   ASSERT_EQ(parcel.ParamVal.items.size(), 2u);
@@ -540,6 +544,8 @@ TEST_F(PropsTest, ANightSchoolCourseRetrainsASurvivorWhoComesHomeAtItsEnd) {
   Frames();
   OpenUse();
   EXPECT_EQ(Text("Prop14UsingModal/Content/Panel2/Val"), newRole);
+  EXPECT_EQ(Text("Prop14UsingModal/Content/Panel3/Val"),
+            fmt::format("{} days", Camp().PropUseInsts().front()->RemainDay));
   Tap("Prop14UsingModal/Content/OkBtn");
   SleepNights(2);
   const SurvivorPtr graduate = Camp().FindSurvivor(studentId);

@@ -23,7 +23,7 @@ constexpr TextId kAskTitle{"1351"};
 constexpr TextId kAskOk{"1924"};
 constexpr TextId kCancel{"67"};
 constexpr TextId kEnrolled{"1942"};
-constexpr TextId kDaysLeft{"1362"};
+constexpr TextId kDaysLeft{"prop.days"};
 
 constexpr std::string_view kCandidates = "Content/SurvivorList/Viewport/Content";
 constexpr std::string_view kRoles = "Content/SelPanel/List/Viewport/Content";

@@ -16,7 +16,7 @@ constexpr TextId kTooLittleFood{"1356"};
 constexpr TextId kLeastStake{"1355"};
 constexpr TextId kInvested{"1958"};
 constexpr TextId kReturnRange{"1361"};
-constexpr TextId kDaysLeft{"1362"};
+constexpr TextId kDaysLeft{"prop.days"};
 constexpr TextId kCollected{"1966"};
 
 constexpr AudioId kMoreSound{"72"};

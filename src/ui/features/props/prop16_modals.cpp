@@ -21,7 +21,7 @@ constexpr TextId kSuppliesOnly{"1968"};
 constexpr TextId kDayPropsOnly{"1969"};
 constexpr TextId kNightPropsOnly{"1970"};
 constexpr TextId kSent{"1974"};
-constexpr TextId kDaysLeft{"1362"};
+constexpr TextId kDaysLeft{"prop.days"};
 constexpr TextId kReceived{"1981"};
 
 enum Filter { kAll, kSupplies, kDayProps, kNightProps };
