@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "night/chest_fixture.h"
 #include "night/zombies/zombie_inst.h"
 
@@ -242,8 +244,8 @@ TEST_F(ChestTest, ItVanishesWhenItsTimeIsUpNotCountingTimeSpentOpening) {
 TEST_F(ChestTest, TheHintShowsUntilAChestHasBeenTapped) {
   const Chest& first = DropChest(kWest);
   ASSERT_TRUE(first.Child("Canvas/Tip").IsActive());
-  EXPECT_GT(first.Child("Canvas/Tip/Text").Position().x, first.Position().x);
-  EXPECT_GT(first.Child("Canvas/Tip/Text").ToWorld().Determinant(), 0);
+  EXPECT_GT(first.Child("Canvas/Tip/Side/Text").Position().x, first.Position().x);
+  EXPECT_GT(first.Child("Canvas/Tip/Side/Text").ToWorld().Determinant(), 0);
   TapWorld(first.Position());
   EXPECT_FALSE(first.Child("Canvas/Tip").IsActive());
   EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 1);
@@ -273,6 +275,47 @@ TEST_F(ChestTest, ChestsDroppedTogetherShowTheHintOneAtATimeUntilOneIsTapped) {
   TapWorld(second.Position());
   EXPECT_EQ(PersistentData::GetInt(kChestHintKey), 1);
   EXPECT_THAT(hinted(), ElementsAre(false, false, false));
+}
+
+// Chests that fall on each other lie side by side. The hint, wherever it is, leaves every other chest's
+// counter in sight, also when a chest comes to lie beside it later and when it moves on to another chest.
+TEST_F(ChestTest, TheHintInAPileOfChestsCoversNoOtherChestsCounter) {
+  SetGlobal(kChestsPerNightMax, "30");
+  const auto rectOf = [](const Object& part) {
+    const Widget& widget = part.Get<Widget>();
+    widget.EnsureLayout();
+    return widget.WorldRect();
+  };
+  const auto coveredCounters = [&] {
+    int covered = 0;
+    for (const Ref<Chest>& hinted : Fight().AllChests()) {
+      const Object& tip = hinted->Child("Canvas/Tip");
+      if (!tip.IsActive()) continue;
+      std::vector<Rect> parts;
+      for (const Ref<Label>& label : tip.AllInChildren<Label>())
+        if (label->Self().IsActive()) parts.push_back(rectOf(label->Self()));
+      for (const Ref<Image>& arrow : tip.AllInChildren<Image>())
+        if (arrow->Self().IsActive()) parts.push_back(rectOf(arrow->Self()));
+      for (const Ref<Chest>& other : Fight().AllChests()) {
+        if (other == hinted || !other->Child("Canvas/Time").IsActive()) continue;
+        const Rect counter = rectOf(other->Child("Canvas/Time"));
+        covered += std::ranges::count_if(parts, [&](const Rect& part) { return part.Overlaps(counter); });
+      }
+    }
+    return covered;
+  };
+  for (const Vec2 fall : {kEast, kWest, Vec2(0, 3)}) {
+    SCOPED_TRACE(fmt::format("{} {}", fall.x, fall.y));
+    const Ref<Chest> first = DropChest(fall);
+    for (int more = 0; more < 6; ++more) {
+      DropChest(fall);
+      EXPECT_EQ(coveredCounters(), 0) << more;
+    }
+    Actor(0).Self().SetPosition(first->Position() + Vec2(1, 0));
+    first->SetMoveSurvivor(Actor(0));
+    EXPECT_EQ(coveredCounters(), 0);
+    WaitUntil([&] { return Fight().AllChests().empty(); }, 30, "the chests gone");
+  }
 }
 
 // The tactics manager calls off the errand of a unit it sent: the chest waits for a tap again, and asks for

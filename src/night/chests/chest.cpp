@@ -54,12 +54,28 @@ constexpr float kTimeoutPause = 0.8f;
 constexpr float kTimeoutFadeSeconds = 0.5f;
 // After the last zombie, the night waits no longer than this for a unit that says it is on its way.
 constexpr float kMaxOvertime = 20;
+// Between the hint above a chest and a counter under it.
+constexpr float kHintClearance = 0.05f;
 
 bool AreZombiesFinished() { return Fight().IsZombieFinish(); }
 
 bool IsAnyHintShown() {
   return std::ranges::any_of(
       Fight().AllChests(), [](const Ref<Chest>& chest) { return chest->Child("Canvas/Tip").IsActiveSelf(); });
+}
+
+Rect LaidOutRect(const Object& part) {
+  const Widget& widget = part.Get<Widget>();
+  widget.EnsureLayout();
+  return widget.WorldRect();
+}
+
+// The first of these counters that the part lies over, if any.
+const Rect* CoveredCounter(const Object& part, const std::vector<Rect>& counters) {
+  const Rect rect = LaidOutRect(part);
+  const auto covered =
+      std::ranges::find_if(counters, [&](const Rect& counter) { return rect.Overlaps(counter); });
+  return covered == counters.end() ? nullptr : &*covered;
 }
 
 bool CanBeSent(const Ref<SurvivorController>& unit) {
@@ -80,6 +96,7 @@ void AnnounceReward(const RewardItem& reward) {
 }  // namespace
 
 void Chest::OnCreate() {
+  _hintAboveAt = Child("Canvas/Tip/Above").AnchoredPosition();
   AddEventListener("Canvas/Close").OnClick(this, &Chest::OnCloseClick);
   HideClose();
   Game().OnSurvivorFightStatusChange.Connect(this, &Chest::OnUnitStatusChange);
@@ -89,8 +106,13 @@ void Chest::OnCreate() {
 void Chest::OnStart() {
   PlayAudioEffect(kDropSound);
   StartRoutine(CountDown());
+  if (PersistentData::GetInt(kChestHintKey) != 0) return;
+  // A hint beside which it fell makes way for its counter.
+  for (const Ref<Chest>& other : Fight().AllChests()) {
+    if (other != this && other->Child("Canvas/Tip").IsActiveSelf()) other->ShowHint();
+  }
   // The dog may have set out for it as it fell, and then it waits for no tap.
-  if (IsIdle() && PersistentData::GetInt(kChestHintKey) == 0 && !IsAnyHintShown()) ShowHint();
+  if (IsIdle() && !IsAnyHintShown()) ShowHint();
 }
 
 void Chest::ShowClose(bool show) {
@@ -99,12 +121,36 @@ void Chest::ShowClose(bool show) {
   Get<Collider>().SetShape(Shape::Box(box.Center(), box.Size()));
 }
 
-// On the side that faces the middle of the screen.
+// Beside the chest, on the side that faces the middle of the screen. The counters of the chests around stay
+// in sight: the hint takes the other side when one lies there, and else stands above the chest, over the
+// counters of those piled on it.
 void Chest::ShowHint() {
-  const Vec2 facing{Position().x < 0 ? -1 : 1, 1};
   SetShown("Canvas/Tip", true);
-  Child("Canvas/Tip").SetScale(facing);
-  Child("Canvas/Tip/Text").SetScale(facing);
+  std::vector<Rect> counters;
+  for (const Ref<Chest>& other : Fight().AllChests()) {
+    if (other != this && other->Child("Canvas/Time").IsActive())
+      counters.push_back(LaidOutRect(other->Child("Canvas/Time")));
+  }
+  Object& tip = Child("Canvas/Tip");
+  Object& side = Child("Canvas/Tip/Side");
+  Object& above = Child("Canvas/Tip/Above");
+  side.SetActive(true);
+  above.SetActive(false);
+  const float towardsMiddle = Position().x < 0 ? -1 : 1;
+  for (const float facing : {towardsMiddle, -towardsMiddle}) {
+    tip.SetScale({facing, 1});
+    Child("Canvas/Tip/Side/Text").SetScale({facing, 1});
+    if (!CoveredCounter(side, counters)) return;
+  }
+  side.SetActive(false);
+  above.SetActive(true);
+  tip.SetScale(1);
+  above.SetAnchoredPosition(_hintAboveAt);
+  for (size_t lifts = 0; lifts < counters.size(); ++lifts) {
+    const Rect* covered = CoveredCounter(above, counters);
+    if (!covered) return;
+    above.SetPosition(above.Position() + Vec2(0, covered->max.y - LaidOutRect(above).min.y + kHintClearance));
+  }
 }
 
 // Chests dropped together would bury each other under their hints, so one shows it at a time. When that chest

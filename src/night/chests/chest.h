@@ -68,6 +68,8 @@ class Chest : public BaseUi, public PressListener, public TriggerListener {
   Routine Vanish(float delay, float fadeSeconds);
 
   ChestStatus _status = ChestStatus::Wait;
+  // Where the hint above the chest stands when nothing is piled on it.
+  Vec2 _hintAboveAt{0};
   // The unit that was sent, and its figure, which may go first.
   std::shared_ptr<Healther> _opener;
   Ref<HealtherController> _moveSurvivorController;

@@ -104,6 +104,16 @@ const GalleryTour kLoot("field-loot", [](Tour& tour) {
   tour.Show("field-loot-under-attack", nullptr, 0.25f);
 });
 
+// Chests that fell on each other: the hint keeps clear of the counters around it.
+const GalleryTour kLootPile("field-loot-pile", [](Tour& tour) {
+  EnterLateCamp(tour, 1);
+  tour.BeginNight();
+  tour.StartFightWithoutZombies();
+  tour.Wait(5);
+  for (int chest = 0; chest < 6; ++chest) tour.DropChest({0.5f, 3.5f});
+  tour.Show("field-loot-pile");
+});
+
 }  // namespace
 
 }  // namespace velkaro
