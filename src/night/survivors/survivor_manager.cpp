@@ -15,6 +15,7 @@
 #include "night/field/fight_data.h"
 #include "night/survivors/survivor_controller.h"
 #include "night/walkers/free_walk.h"
+#include "night/walkers/talk_panel.h"
 #include "rules/game_utils.h"
 #include "rules/run_rules.h"
 #include "rules/table_helper.h"
@@ -177,6 +178,11 @@ void SurvivorManager::OnDayStateChange(CampDayStateEnum state) {
   for (const Ref<SurvivorController>& actor : AllSurvivors()) {
     if (FreeWalk* walk = actor->DayWalk()) walk->StopTalk();
   }
+}
+
+void SurvivorManager::HoldTalk(bool held) {
+  for (const Ref<SurvivorController>& actor : AllSurvivors())
+    actor->Get<TalkPanel>("TalkPanel").SetHeld(held);
 }
 
 void SurvivorManager::BeginDay() {

@@ -46,6 +46,10 @@ class SurvivorManager : public Behaviour {
   // Ignores the camp's own people. The figure lingers for the delay.
   void RemoveHelpSurvivor(SurvivorPtr survivor, float delayDestory = 0);
 
+  // While the building map lies over the camp, a speech bubble would lie under it unread: the walkers'
+  // remarks go on out of sight until the map has closed.
+  void HoldTalk(bool held);
+
   // Once in a visit, when its first day has begun: the time for the camp's dogs to turn up.
   Signal<> OnFirstDay;
 

@@ -1,6 +1,7 @@
 #include "night/walkers/talk_panel.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 
 namespace velkaro {
@@ -10,6 +11,10 @@ constexpr float kTalkSeconds = 4.5f;
 constexpr std::string_view kBubbles[] = {"LT", "LB", "RT", "RB"};
 
 }  // namespace
+
+void TalkPanel::SetHeld(bool held) {
+  if (const Ref<CanvasRoot> bubbles = Self().TryGetInChildren<CanvasRoot>()) bubbles->Self().SetActive(!held);
+}
 
 void TalkPanel::Say(TextId line, Vec2 speakerPos) {
   const Vec2 middle = Camera::View().Center();

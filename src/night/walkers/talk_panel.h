@@ -13,6 +13,8 @@ class TalkPanel : public Behaviour {
   void Say(TextId line, Vec2 speakerPos);
   void Hide() { Self().SetActive(false); }
   bool IsShown() const { return Self().IsActiveSelf(); }
+  // Keeps the bubble out of sight, while the remark runs its course as ever.
+  void SetHeld(bool held);
 
  private:
   Timer _hide;

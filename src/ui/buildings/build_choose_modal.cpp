@@ -9,6 +9,7 @@
 #include "config/build_rows.h"
 #include "engine/anim/tweens.h"
 #include "engine/ui/widget.h"
+#include "night/survivors/survivor_manager.h"
 #include "rules/table_helper.h"
 #include "ui/buildings/build_attr_view.h"
 #include "ui/day/day_panel.h"
@@ -48,6 +49,7 @@ void Still(Widget& part, float opacity) {
 
 void MakeRoomOnTheDay(bool placing) {
   if (const Ref<DayPanel> day = Canvas().FindPanel<DayPanel>()) day->MakeRoomForPlacing(placing);
+  if (SurvivorManager* survivors = SurvivorManager::TryInstance()) survivors->HoldTalk(placing);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 #include "buildings/builds.h"
 #include "camp/items/inventory_item.h"
 #include "camp/lifetime/stat_data.h"
+#include "combat/healther_move.h"
 #include "config/global.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
+#include "night/survivors/survivor_controller.h"
+#include "night/survivors/survivor_manager.h"
+#include "night/walkers/talk_panel.h"
 #include "ui/buildings/build_det_modal.h"
 #include "ui/buildings/build_electric_use_modal.h"
 #include "ui/day/day_fixture.h"
@@ -188,6 +193,37 @@ TEST_F(BuildLifeTest, TheStoreButtonsStepAsideWhileTheMapIsUp) {
   Tap("BuildChooseModal/CancelBtn");
   EXPECT_FALSE(Find("BuildChooseModal"));
   EXPECT_TRUE(IsShown("DayPanel/Right/TanSuoBtn"));
+}
+
+// The map lies over the camp, where a walker's speech bubble would lie under it unread: the remarks go on as
+// ever, out of sight until the map has closed.
+TEST_F(BuildLifeTest, SpeechBubblesStayOutOfSightWhileTheMapIsUp) {
+  EnterDay();
+  SurvivorController& walker = *SurvivorController::Of(*Camp().InHouseSurvivors().front());
+  const auto arrive = [&](Vec2 point) {
+    walker.Self().SetPosition(point);
+    walker.Move()->SetTargetPos(point);
+    Frames(2);
+  };
+  const auto inSight = [] {
+    return std::ranges::count_if(SurvivorManager::Instance().AllSurvivors(), [](const auto& figure) {
+      return figure->Self().Child("TalkPanel").template TryGetInChildren<CanvasRoot>()->Self().IsActive();
+    });
+  };
+  arrive({-3, 2});
+  ASSERT_EQ(inSight(), 1);
+
+  Tap("DayPanel/BuildList/Viewport/Content/BuildAddBtn");
+  Tap("BuildListModal/Content/List/Viewport/Content/2/BuildBtn");
+  EXPECT_EQ(inSight(), 0);
+  Tap("BuildChooseModal/List/3");
+  Wait(5);
+  arrive({3, -2});
+  ASSERT_TRUE(walker.Get<TalkPanel>("TalkPanel").IsShown());
+  EXPECT_EQ(inSight(), 0);
+
+  Tap("BuildChooseModal/CancelBtn");
+  EXPECT_EQ(inSight(), 1);
 }
 
 // The end-of-day hint stands above its button, where the sheet's buttons are, so it waits while the map is
