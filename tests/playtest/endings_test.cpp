@@ -48,18 +48,19 @@ TEST_F(EndingsTest, AnIdleCampFallsWithinAFortnight) {
 
 // The radio's call brings the rescue: the normal ending. On the way the player does each of its errands that
 // reaches a screen of its own, so that a control they tap cannot move unseen (prop:11, the signal booster, is
-// used from the day's props dialog, and order:boss from the night's card of orders).
+// used from the day's props dialog, order:boss from the night's card of orders, and staff:9 from the power
+// room's administrator dialog).
 TEST_F(EndingsTest, ACarefulCampIsRescuedByRadio) {
-  Play({"--seed 107 auto --goal radio",
+  Play({"--seed 127 auto --goal radio",
         "normal",
         25,
         60,
         {"build:9", "build:5", "equip:", "pile:", "prop:", "prop:11",
-         "power:", "mutation:", "feature:", "order:boss"}});
+         "power:", "mutation:", "feature:", "order:boss", "staff:9"}});
 }
 
 // A camp that never starts the transmitter is never rescued: it plays on long past the day that its radio
-// brings the rescue (day 30), until it falls.
+// brings the rescue on this seed (day 30), until it falls.
 TEST_F(EndingsTest, ACampThatNeverCallsForHelpPlaysOnUntilItFalls) {
   Play({"--seed 107 auto --goal none", "loss", 36, 1000, {"build:", "upgrade:"}});
 }

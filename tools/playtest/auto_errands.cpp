@@ -62,6 +62,9 @@ void AutoErrands::TendTheCamp() {
     if (goal == kInfirmary) TryATrial(*building);
     if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);
     TryToUpgrade(kMainHouse);
+    // The power room only fights once it is tall enough for an administrator.
+    if (const BuildPtr room = Camp().FindBuild(kPowerRoom); room && !room->IsUnlockGly())
+      TryToUpgrade(kPowerRoom);
   }
   Run("trade", [this] { Trade(); });
   Run("equip the fighters", [this] { EquipTheFighters(); });
@@ -75,6 +78,7 @@ void AutoErrands::TendTheCamp() {
   for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
   Run("tend the farm", [this] { TendTheFarm(); });
   UpgradeTheWorks();
+  Run("staff the power room", [this] { StaffThePowerRoom(); });
   // Work that takes a survivor or a weapon away is started before electricity hurries it back.
   Run("mutate a survivor", [this] { Mutate(); });
   Run("remake a weapon", [this] { RemakeAWeapon(); });

@@ -83,6 +83,8 @@ class AutoErrands {
                           float most);
   void Mutate();
   void RemakeAWeapon();
+  // Its administrator, once its level allows one.
+  void StaffThePowerRoom();
   // The first material that the picker below `slot` offers, and gives whether it was taken.
   bool PickAMaterial(std::string_view slot);
 

@@ -23,6 +23,7 @@ const std::string kSheet = "BuildDetModal/Content/";
 const std::string kLab = "BuildShengHuaRemakeModal/Content/";
 const std::string kWorkshop = "BuildWeaponRemakeModal/Content/";
 const std::string kPicker = "DuanZaoChooseCaiLiaoModal/Content/List/Viewport/Content/#0";
+const std::string kPost = "BuildGlyModal/Content/";
 
 bool IsIdle(const BuildInst& building) {
   return building.status == BuildStatus::Normal && building.buildRemainDay == 0 &&
@@ -353,6 +354,35 @@ void AutoErrands::RemakeAWeapon() {
     EquipTheFighters();
     return;
   }
+}
+
+// The power room's administrator is what makes it fight: every zombie that strikes a building takes a share
+// of its own health back. The post costs its holder energy each night, so it goes to the weakest fighter
+// who can bear it; the first post of a run waits behind a video.
+void AutoErrands::StaffThePowerRoom() {
+  const BuildPtr room = Camp().FindBuild(kPowerRoom);
+  if (!room || room->status != BuildStatus::Normal || !room->IsUnlockGly() || room->HasGly()) return;
+  const int cost = Global(kAdministratorEnergyCost);
+  SurvivorList candidates;
+  for (const SurvivorPtr& survivor : Camp().Survivors()) {
+    if (!survivor->IsDead() && !survivor->IsGly() && survivor->Energy() >= cost)
+      candidates.push_back(survivor);
+  }
+  if (candidates.empty()) return;
+  const SurvivorPtr chosen = *std::ranges::min_element(candidates, {}, &SurvivorInst::Level);
+  if (!_hands.OpenSheet(*room) || !_hands.TapIfReady(kSheet + "Gly")) return;
+  if (!_hands.TapInList(fmt::format("{}SurvivorList/Viewport/Content/{}/AddBtn", kPost, chosen->Id())))
+    return;
+  GameDriver& game = _hands.Driver();
+  const std::string appoint = kPost + "Right/Now/OkBtn";
+  for (int tap = 0; tap < 2 && !room->HasGly() && game.IsShown(appoint); ++tap) {
+    game.Tap(appoint);
+    game.Wait(1);
+    if (_hands.TapIfReady("DialogAd/Content/OkBtn")) game.WatchAd();
+  }
+  if (!room->HasGly()) return;
+  ++uses["staff:9"];
+  uses["staff-day:9"] = Camp().Day();
 }
 
 bool AutoErrands::PickAMaterial(std::string_view slot) {

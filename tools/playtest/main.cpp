@@ -33,12 +33,14 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          plays whole runs from the title by taps and keys, run i with seed N + i, and prints
                          a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
                          errors, game_seconds, wall_seconds, state_hash (of the run as last saved) and uses
-                         (how often it did each thing: build:B, upgrade:B, equip:W, prop:P, pile:L,
-                         power:JOB in units of electricity, mutation:M, feature:F and their -level:;
-                         and build-day:B, the day that building B went up), and nights, one list a night
-                         played as it was won or lost: its day, the share of the main house's most health
-                         lost (in percent), the buildings that fell, the survivors knocked down on the field
-                         (wounded or dead) and the zombies that the survivors killed.
+                         (how often it did each thing: build:B, upgrade:B, staff:B (an administrator
+                         appointed), equip:W, prop:P, pile:L, power:JOB in units of electricity,
+                         mutation:M, feature:F and their -level:; and build-day:B and staff-day:B, the
+                         day that building B went up and last had an administrator appointed), and
+                         nights, one list a night played as it was won or lost: its day, the share of
+                         the main house's most health lost (in percent), the buildings that fell, the
+                         survivors knocked down on the field (wounded or dead) and the zombies that the
+                         survivors killed.
                          "idle" only ends each day; "good" (the default) also tends the camp and builds
                          towards the goal (radio by default). With "none" it plays as for the radio but
                          never starts the transmitter, so that a run lasts until it is lost (to watch memory
