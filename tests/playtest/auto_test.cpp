@@ -71,10 +71,11 @@ TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
 }
 
 // A taller lab only lets a mutation grow, and the lab gives a first mutation to whoever at home has none
-// before it raises any: it is raised only for a mutation that it then raises. This seed once raised it while
-// some at home still had none, and never raised a mutation.
+// before it raises any: it is raised only for a mutation that it then raises. An earlier player raised it
+// while some at home still had none, and never raised a mutation; on this seed the lab gives three first
+// mutations.
 TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
-  const std::vector<Json> runs = JsonLines("--seed 304 auto --difficulty 1");
+  const std::vector<Json> runs = JsonLines("--seed 311 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
   const Json::Object& uses = runs[0].At("uses").AsObject();
   const auto counted = [&](std::string_view what) {
