@@ -78,7 +78,7 @@ void AutoErrands::TendTheCamp() {
   for (const BuildId& kind : {kTurret, kWaterTower, kFarm}) TryToUpgrade(kind);
   Run("tend the farm", [this] { TendTheFarm(); });
   UpgradeTheWorks();
-  Run("staff the power room", [this] { StaffThePowerRoom(); });
+  Run("staff the power room", [this] { StaffTheBuilding(kPowerRoom); });
   // Work that takes a survivor or a weapon away is started before electricity hurries it back.
   Run("mutate a survivor", [this] { Mutate(); });
   Run("remake a weapon", [this] { RemakeAWeapon(); });

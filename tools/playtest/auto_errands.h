@@ -84,7 +84,7 @@ class AutoErrands {
   void Mutate();
   void RemakeAWeapon();
   // Its administrator, once its level allows one.
-  void StaffThePowerRoom();
+  void StaffTheBuilding(BuildId kind);
   // The first material that the picker below `slot` offers, and gives whether it was taken.
   bool PickAMaterial(std::string_view slot);
 

@@ -356,12 +356,13 @@ void AutoErrands::RemakeAWeapon() {
   }
 }
 
-// The power room's administrator is what makes it fight: every zombie that strikes a building takes a share
-// of its own health back. The post costs its holder energy each night, so it goes to the weakest fighter
-// who can bear it; the first post of a run waits behind a video.
-void AutoErrands::StaffThePowerRoom() {
-  const BuildPtr room = Camp().FindBuild(kPowerRoom);
-  if (!room || room->status != BuildStatus::Normal || !room->IsUnlockGly() || room->HasGly()) return;
+// A building's administrator is what its top levels give: the power room's makes it fight, each zombie that
+// strikes a building taking a share of its own health back. The post costs its holder energy each night, so
+// it goes to the weakest survivor who can bear it; the first post of a run waits behind a video.
+void AutoErrands::StaffTheBuilding(BuildId kind) {
+  const BuildPtr building = Camp().FindBuild(kind);
+  if (!building || building->status != BuildStatus::Normal || !building->IsUnlockGly() || building->HasGly())
+    return;
   const int cost = Global(kAdministratorEnergyCost);
   SurvivorList candidates;
   for (const SurvivorPtr& survivor : Camp().Survivors()) {
@@ -370,19 +371,19 @@ void AutoErrands::StaffThePowerRoom() {
   }
   if (candidates.empty()) return;
   const SurvivorPtr chosen = *std::ranges::min_element(candidates, {}, &SurvivorInst::Level);
-  if (!_hands.OpenSheet(*room) || !_hands.TapIfReady(kSheet + "Gly")) return;
+  if (!_hands.OpenSheet(*building) || !_hands.TapIfReady(kSheet + "Gly")) return;
   if (!_hands.TapInList(fmt::format("{}SurvivorList/Viewport/Content/{}/AddBtn", kPost, chosen->Id())))
     return;
   GameDriver& game = _hands.Driver();
   const std::string appoint = kPost + "Right/Now/OkBtn";
-  for (int tap = 0; tap < 2 && !room->HasGly() && game.IsShown(appoint); ++tap) {
+  for (int tap = 0; tap < 2 && !building->HasGly() && game.IsShown(appoint); ++tap) {
     game.Tap(appoint);
     game.Wait(1);
     if (_hands.TapIfReady("DialogAd/Content/OkBtn")) game.WatchAd();
   }
-  if (!room->HasGly()) return;
-  ++uses["staff:9"];
-  uses["staff-day:9"] = Camp().Day();
+  if (!building->HasGly()) return;
+  ++uses[fmt::format("staff:{}", kind.Key())];
+  uses[fmt::format("staff-day:{}", kind.Key())] = Camp().Day();
 }
 
 bool AutoErrands::PickAMaterial(std::string_view slot) {
