@@ -57,6 +57,7 @@ class AutoPlayer {
     while (true) {
       if (CampManager* camp = LiveCamp()) {
         run.day = std::max(run.day, camp->Day());
+        CountTheDead(*camp);
         const std::string saved = PersistentData::GetString(kSavedRunKey);
         if (!saved.empty()) _lastSave = saved;
       }
@@ -91,6 +92,24 @@ class AutoPlayer {
     return Scene().Name() == "Enter" && !Scene().IsLoading() && TopName() == "EnterPanel";
   }
   std::string TopName() const { return _hands.TopName(); }
+
+  // The survivors lost, by what took them, and of those that infection took the ones with a mutation, which
+  // grows it faster.
+  void CountTheDead(const CampManager& camp) {
+    using enum SurvivorDeadTypeEnum;
+    static const std::map<SurvivorDeadTypeEnum, std::string> kCauses = {{Killed, "dead:fight"},
+                                                                        {Starve, "dead:hunger"},
+                                                                        {ShiYan, "dead:trial"},
+                                                                        {TanSuo, "dead:outing"},
+                                                                        {BianYi, "dead:infection"}};
+    std::map<std::string, int> dead;
+    for (const SurvivorPtr& survivor : camp.DeadSurvivors()) {
+      ++dead[kCauses.at(survivor->DeadType)];
+      if (survivor->DeadType == BianYi && survivor->HasShengHua()) ++dead["dead:infection-mutant"];
+    }
+    for (const auto& [cause, count] : dead) _errands.uses[cause] = count;
+  }
+
   bool IsReady(const std::string& path) const { return _hands.IsReady(path); }
   bool TapFirst(std::initializer_list<std::string> paths) { return _hands.TapFirst(paths); }
 

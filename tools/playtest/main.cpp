@@ -36,7 +36,9 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          (how often it did each thing: build:B, upgrade:B, staff:B (an administrator
                          appointed), equip:W, prop:P, pile:L, power:JOB in units of electricity,
                          mutation:M, feature:F and their -level:; and build-day:B and staff-day:B, the
-                         day that building B went up and last had an administrator appointed), and
+                         day that building B went up and last had an administrator appointed; and
+                         dead:fight, dead:outing and dead:infection, the survivors lost to each, and
+                         dead:infection-mutant, those of the last with a mutation), and
                          nights, one list a night played as it was won or lost: its day, the share of
                          the main house's most health lost (in percent), the buildings that fell, the
                          survivors knocked down on the field (wounded or dead) and the zombies that the
