@@ -71,9 +71,9 @@ TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
 }
 
 // A taller lab only lets a mutation grow, and the lab gives a first mutation to whoever at home has none
-// before it raises any: it is raised only for a mutation that it then raises. An earlier player raised it
-// while some at home still had none, and never raised a mutation; on this seed the lab gives three first
-// mutations.
+// before it raises any: past the level of its administrator, it is raised only for a mutation that it then
+// raises. An earlier player raised it while some at home still had none, and never raised a mutation; on
+// this seed the lab gives four first mutations and takes an administrator.
 TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
   const std::vector<Json> runs = JsonLines("--seed 311 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
@@ -82,7 +82,10 @@ TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
     return std::ranges::any_of(uses, [&](const auto& use) { return use.first.starts_with(what); });
   };
   EXPECT_TRUE(counted("mutation:"));
-  EXPECT_TRUE(!counted(fmt::format("upgrade:{}", kMutationLab.Key())) || counted("mutation-level:"));
+  EXPECT_TRUE(counted(fmt::format("staff:{}", kMutationLab.Key())));
+  const Json* upgrades = runs[0].At("uses").Find(fmt::format("upgrade:{}", kMutationLab.Key()));
+  const int toItsAdministrator = 4;  // from level 1 to the level that takes one, 5
+  EXPECT_TRUE(!upgrades || upgrades->AsInt() <= toItsAdministrator || counted("mutation-level:"));
 }
 
 // Each night played has its figures: [day, share of the house's health lost, buildings fallen, survivors

@@ -62,9 +62,14 @@ void AutoErrands::TendTheCamp() {
     if (goal == kInfirmary) TryATrial(*building);
     if (building->level < Camp().HouseBuild()->level) TryToUpgrade(goal);
     TryToUpgrade(kMainHouse);
-    // The power room only fights once it is tall enough for an administrator.
-    if (const BuildPtr room = Camp().FindBuild(kPowerRoom); room && !room->IsUnlockGly())
-      TryToUpgrade(kPowerRoom);
+    // The power room only fights, and the lab only keeps its mutants from infection, once it is tall enough
+    // for an administrator: the power room first, then the lab.
+    for (const BuildId& kind : {kPowerRoom, kMutationLab}) {
+      const BuildPtr building = Camp().FindBuild(kind);
+      if (!building || building->IsUnlockGly()) continue;
+      TryToUpgrade(kind);
+      break;
+    }
   }
   Run("trade", [this] { Trade(); });
   Run("equip the fighters", [this] { EquipTheFighters(); });
@@ -79,6 +84,7 @@ void AutoErrands::TendTheCamp() {
   Run("tend the farm", [this] { TendTheFarm(); });
   UpgradeTheWorks();
   Run("staff the power room", [this] { StaffTheBuilding(kPowerRoom); });
+  Run("staff the lab", [this] { StaffTheBuilding(kMutationLab); });
   // Work that takes a survivor or a weapon away is started before electricity hurries it back.
   Run("mutate a survivor", [this] { Mutate(); });
   Run("remake a weapon", [this] { RemakeAWeapon(); });
