@@ -26,6 +26,8 @@ class SettlementTest : public CampTest {
     while (Camp().Day() < day) Camp().DayState().AddDay();
   }
   static void KeepVisitorsAway() { SetGlobal(kVisitorChance, "-1"); }
+  // A mutant's nightly infection while the lab has an administrator.
+  static float LabStaffedInfection() { return ParseFloat(Tables().TbBuildGly[kMutationLab.Key()].Param0); }
   static void SetSpecialNightChance(std::string_view chance) {
     TablesUtil::SetCell("TbDifficult", "2", "Config118", chance);
   }
@@ -103,6 +105,8 @@ TEST_F(SettlementTest, OnTheEasiestDifficultyInfectionWaitsForDaySixteen) {
 }
 
 TEST_F(SettlementTest, AdministratorsTireAndTheLabsSlowsTheMutantsInfection) {
+  const float staffed = LabStaffedInfection();
+  ASSERT_LT(staffed, Global(kMutantDailyInfection));
   const BuildPtr lab = Erect(kMutationLab, Global(kAdministratorUnlockLevel));
   const SurvivorPtr mutant = Founder();
   mutant->SetShengHua({1, 1});
@@ -110,10 +114,10 @@ TEST_F(SettlementTest, AdministratorsTireAndTheLabsSlowsTheMutantsInfection) {
   lab->glyId = mutant->Id();
   mutant->SetEnergy(2 * Global(kAdministratorEnergyCost) - 1);
   SkipNight();
-  EXPECT_FLOAT_EQ(mutant->ganRanDu, 0.02f);
+  EXPECT_FLOAT_EQ(mutant->ganRanDu, staffed);
   EXPECT_TRUE(!lab->HasGly() && lab->isGlyTip);
   SkipNight();
-  EXPECT_FLOAT_EQ(mutant->ganRanDu, 0.02f + Global(kMutantDailyInfection));
+  EXPECT_FLOAT_EQ(mutant->ganRanDu, staffed + Global(kMutantDailyInfection));
   EXPECT_TRUE(HasReport(kPostVacant, lab->id));
 }
 
@@ -127,7 +131,7 @@ TEST_F(SettlementTest, TheLabsAdministratorStillHelpsOnTheNightOfTheirDeath) {
   Founder()->ganRanDu = Global(kCertainDeathInfection);
   SkipNight();
   EXPECT_THAT(Camp().Survivors(), ElementsAre(mutant));
-  EXPECT_FLOAT_EQ(mutant->ganRanDu, 0.02f);
+  EXPECT_FLOAT_EQ(mutant->ganRanDu, LabStaffedInfection());
   EXPECT_TRUE(lab->isGlyTip);
   EXPECT_EQ(Stats().survivorDeadCounter, 1);
 }

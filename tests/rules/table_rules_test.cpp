@@ -56,6 +56,7 @@ TEST_F(TableRulesTest, ParametersWithAPointArePercentages) {
   EXPECT_EQ(GameUtils::ParamShow("12"), "12");
   EXPECT_EQ(GameUtils::ParamShow("0.15"), "15%");
   EXPECT_EQ(GameUtils::ParamShow("0.125"), "12.5%");
+  EXPECT_EQ(GameUtils::ParamShow("0.0"), "0%");  // a share of nothing, as the lab's administrator gives
   EXPECT_EQ(GameUtils::ParamShow("1", true), "100%");
   EXPECT_THROW(GameUtils::ParamShow("0,15", true), Error);
 }
