@@ -73,7 +73,7 @@ TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
 // A taller lab only lets a mutation grow, and the lab gives a first mutation to whoever at home has none
 // before it raises any: past the level of its administrator, it is raised only for a mutation that it then
 // raises. An earlier player raised it while some at home still had none, and never raised a mutation; on
-// this seed the lab gives four first mutations and takes an administrator.
+// this seed the lab gives two first mutations and takes an administrator.
 TEST_F(AutoTest, TheLabIsRaisedOnlyForAMutationThatItRaises) {
   const std::vector<Json> runs = JsonLines("--seed 311 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
