@@ -2,6 +2,7 @@
 #include "camp/items/inventory_item.h"
 #include "config/global_keys.h"
 #include "config/tables.h"
+#include "rules/ids.h"
 #include "rules/param_show.h"
 #include "rules/run_rules.h"
 #include "rules/table_helper.h"
@@ -59,6 +60,10 @@ TEST_F(TableRulesTest, ParametersWithAPointArePercentages) {
   EXPECT_EQ(GameUtils::ParamShow("0.0"), "0%");  // a share of nothing, as the lab's administrator gives
   EXPECT_EQ(GameUtils::ParamShow("1", true), "100%");
   EXPECT_THROW(GameUtils::ParamShow("0,15", true), Error);
+  // The lab's administrator: a mutant's nightly infection with the post filled, beside the rate without it.
+  const FormatArgs lab = TableHelper::DescParams(Tables().TbBuildGly[kMutationLab.Key()]);
+  ASSERT_EQ(lab.size(), 2u);
+  for (const FormatArg& share : lab) EXPECT_TRUE(share.Text().ends_with('%')) << share.Text();
 }
 
 TEST_F(TableRulesTest, ItemsAndZombiesShowTheirParameters) {
