@@ -103,6 +103,8 @@ double WeaponWorth(const InventoryItem& weapon);
 double WeaponWorth(const SurvivorInst& survivor);
 // Those at home who fight at night, the worst armed first.
 SurvivorList FightersAtHome();
+// Those of them who carry a weapon, the worst armed first.
+SurvivorList WeaponBearersAtHome();
 // The warehouse's weapons, the best first.
 std::vector<std::shared_ptr<InventoryItem>> StoredWeaponsBestFirst();
 // Food or water that the camp would want to keep for a few days.

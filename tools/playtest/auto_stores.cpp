@@ -60,6 +60,13 @@ SurvivorList FightersAtHome() {
   return fighters;
 }
 
+SurvivorList WeaponBearersAtHome() {
+  SurvivorList bearers = FightersAtHome();
+  // A juggernaut fights bare-handed, and its sheet refuses a weapon.
+  std::erase_if(bearers, [](const SurvivorPtr& s) { return s->ShengHua().Is(MutationId::kJuggernaut); });
+  return bearers;
+}
+
 std::vector<ItemPtr> StoredWeaponsBestFirst() {
   std::vector<ItemPtr> weapons;
   for (const SlotPtr& slot : Camp().Warehouse().ItemSlots()) {
@@ -82,11 +89,8 @@ void AutoErrands::EquipTheFighters() {
   for (int round = 0; round < 8; ++round) {
     const std::vector<ItemPtr> weapons = StoredWeaponsBestFirst();
     if (weapons.empty()) return;
-    SurvivorList fighters = FightersAtHome();
-    // A juggernaut fights bare-handed, and its sheet refuses a weapon.
-    std::erase_if(fighters, [&](const SurvivorPtr& s) {
-      return refused.contains(s->Id()) || s->ShengHua().Is(MutationId::kJuggernaut);
-    });
+    SurvivorList fighters = WeaponBearersAtHome();
+    std::erase_if(fighters, [&](const SurvivorPtr& s) { return refused.contains(s->Id()); });
     if (fighters.empty() || WeaponWorth(*weapons.front()) <= WeaponWorth(*fighters.front())) return;
     const SurvivorPtr fighter = fighters.front();
     const ItemPtr weapon = weapons.front();

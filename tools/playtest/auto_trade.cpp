@@ -35,7 +35,7 @@ bool IsNeeded(const InventoryItem& item, int price, int coins) {
   if (price > coins) return false;
   if (item.Type == ItemType::Food) return IsShortOfFood();
   if (item.Type == ItemType::Weapon) {
-    const SurvivorList fighters = FightersAtHome();
+    const SurvivorList fighters = WeaponBearersAtHome();
     const std::vector<ItemPtr> stored = StoredWeaponsBestFirst();
     // Better than what the worst armed fighter would get without it.
     const double worst = fighters.empty() ? 0 : WeaponWorth(*fighters.front());
@@ -81,7 +81,7 @@ void AutoErrands::BuyWhatIsNeeded() {
 
 // Those that are no better than what every fighter holds, but for the best of them, kept for a newcomer.
 void AutoErrands::SellSpareWeapons() {
-  const SurvivorList fighters = FightersAtHome();
+  const SurvivorList fighters = WeaponBearersAtHome();
   const double worst = fighters.empty() ? 0 : WeaponWorth(*fighters.front());
   std::vector<ItemPtr> spare = StoredWeaponsBestFirst();
   if (!spare.empty()) spare.erase(spare.begin());
