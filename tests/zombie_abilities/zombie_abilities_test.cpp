@@ -138,6 +138,26 @@ TEST_F(ZombieAbilityTest, ThePhysicianHealsOnlyTheOthersNearIt) {
   EXPECT_EQ(zombies[2]->Health(), 10);
 }
 
+// A crowd of physicians heals no faster than one: two heal each other, and a third adds nothing.
+TEST_F(ZombieAbilityTest, PhysiciansHealsDoNotAddUp) {
+  Tune("19", {"0.25", "0.5", "240"});
+  BeginEmptyNight();
+  for (const int crowd : {2, 3}) {
+    SCOPED_TRACE(crowd);
+    ZombieList zombies{Pinned("1", {8, 1})};
+    for (int index = 0; index < crowd; ++index) zombies.push_back(Pinned("19", {7.f + index % 2, index / 2.f}));
+    for (const ZombiePtr& zombie : zombies) {
+      zombie->SetInitHealth(100);
+      zombie->SetHealth(10);
+    }
+    Wait(0.7f);
+    for (const ZombiePtr& zombie : zombies) EXPECT_EQ(zombie->Health(), 35);
+    Wait(0.5f);
+    for (const ZombiePtr& zombie : zombies) EXPECT_EQ(zombie->Health(), 60);
+    ClearField();
+  }
+}
+
 TEST_F(ZombieAbilityTest, AStunnedZombieKeepsItsSkillUntilTheStunLetsGo) {
   Tune("19", {"0.25", "0.5", "240"});
   BeginEmptyNight();

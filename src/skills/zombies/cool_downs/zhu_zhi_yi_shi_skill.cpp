@@ -6,6 +6,7 @@
 #include "config/unit_rows.h"
 #include "engine/core/numbers.h"
 #include "rules/game_utils.h"
+#include "rules/healther.h"
 #include "rules/table_helper.h"
 #include "skills/zombies/skill_performance.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view kRingSkeleton = "Skeleton/Zombie/19/zombie19_SkeletonData";
 constexpr std::string_view kRingAnim = "技能特效";
 constexpr float kDrawnRadius = 1.063072f;
+constexpr std::string_view kCareKey = "zs19";
 
 }  // namespace
 
@@ -33,10 +35,17 @@ bool ZhuZhiYiShiSkillComponent::OnTriggerSkill() {
 
   const float share = ParseFloat(_zombieData->SkillParam0);
   for (const auto& patient : GameUtils::UnitsInCircle(physician.Position(), radius, kZombieLayer)) {
-    if (patient.Get() == &physician) continue;
-    patient->AddHealth(GameUtils::PercentCal(patient->GetHealther()->FinalInitHealth(), share));
+    Healther& zombie = *patient->GetHealther();
+    if (patient.Get() == &physician || !MayHeal(zombie)) continue;
+    patient->AddHealth(GameUtils::PercentCal(zombie.FinalInitHealth(), share));
+    zombie.AddEffectModifier(kCareKey, _care, _coolDown);
   }
   return true;
+}
+
+bool ZhuZhiYiShiSkillComponent::MayHeal(const Healther& patient) const {
+  const HealtherEffect2* mark = patient.KeyToEffects().Find(std::string(kCareKey));
+  return !mark || mark->effectModifier == _care;
 }
 
 }  // namespace velkaro
