@@ -145,7 +145,8 @@ TEST_F(ZombieAbilityTest, PhysiciansHealsDoNotAddUp) {
   for (const int crowd : {2, 3}) {
     SCOPED_TRACE(crowd);
     ZombieList zombies{Pinned("1", {8, 1})};
-    for (int index = 0; index < crowd; ++index) zombies.push_back(Pinned("19", {7.f + index % 2, index / 2.f}));
+    for (int index = 0; index < crowd; ++index)
+      zombies.push_back(Pinned("19", {7.f + index % 2, index / 2.f}));
     for (const ZombiePtr& zombie : zombies) {
       zombie->SetInitHealth(100);
       zombie->SetHealth(10);
@@ -156,6 +157,30 @@ TEST_F(ZombieAbilityTest, PhysiciansHealsDoNotAddUp) {
     for (const ZombiePtr& zombie : zombies) EXPECT_EQ(zombie->Health(), 60);
     ClearField();
   }
+}
+
+// A physician's claim on a zombie lasts its cool-down, and only a heal that gave something makes one.
+TEST_F(ZombieAbilityTest, APhysiciansClaimEndsWithItsCoolDown) {
+  Tune("19", {"0.25", "0.5", "240"});
+  BeginEmptyNight();
+  const ZombiePtr first = Pinned("19");
+  Wait(0.25f);
+  Pinned("19", {7, 1});
+  const ZombiePtr wounded = Pinned("1", {8, 0});
+  const ZombiePtr whole = Pinned("1", {8, 1});
+  for (const ZombiePtr& patient : {wounded, whole}) patient->SetInitHealth(100);
+  wounded->SetHealth(10);
+  whole->SetHealth(100);
+  Wait(0.35f);
+  EXPECT_EQ(wounded->Health(), 35);
+  first->Controller()->Kill();
+  whole->SetHealth(10);
+  Wait(0.2f);
+  EXPECT_EQ(wounded->Health(), 35);
+  EXPECT_EQ(whole->Health(), 35);
+  Wait(0.5f);
+  EXPECT_EQ(wounded->Health(), 60);
+  EXPECT_EQ(whole->Health(), 60);
 }
 
 TEST_F(ZombieAbilityTest, AStunnedZombieKeepsItsSkillUntilTheStunLetsGo) {

@@ -37,8 +37,10 @@ bool ZhuZhiYiShiSkillComponent::OnTriggerSkill() {
   for (const auto& patient : GameUtils::UnitsInCircle(physician.Position(), radius, kZombieLayer)) {
     Healther& zombie = *patient->GetHealther();
     if (patient.Get() == &physician || !MayHeal(zombie)) continue;
+    const int before = zombie.Health();
     patient->AddHealth(GameUtils::PercentCal(zombie.FinalInitHealth(), share));
-    zombie.AddEffectModifier(kCareKey, _care, _coolDown);
+    // One that was whole, or is dying, gained nothing and stays free for the others.
+    if (zombie.Health() > before) zombie.AddEffectModifier(kCareKey, _care, _coolDown);
   }
   return true;
 }

@@ -10,10 +10,10 @@ namespace velkaro {
 
 class Healther;
 
-// The physician (ZhuZhiYiShi) heals the zombies around it now and then, but never itself. Physicians' heals do
-// not add up: a zombie that one of them has healed takes no other's heal until that one's cool-down has passed.
-// Otherwise a crowd of physicians healed each other faster than any defence could wound them, and their night
-// never ended.
+// The physician (ZhuZhiYiShi) heals the zombies around it now and then, but never itself. Physicians' heals
+// do not add up: a zombie that one of them has healed takes no other's heal until that one's cool-down has
+// passed. Otherwise a crowd of physicians healed each other faster than any defence could wound them, and
+// their night never ended.
 class ZhuZhiYiShiSkillHandler final : public ZombieSkillHandler {
  public:
   using ZombieSkillHandler::ZombieSkillHandler;
