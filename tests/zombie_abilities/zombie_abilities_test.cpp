@@ -159,6 +159,42 @@ TEST_F(ZombieAbilityTest, PhysiciansHealsDoNotAddUp) {
   }
 }
 
+// A crowd of physicians whose heals, added up, would outpace the whole camp still falls to defenders who each
+// outpace one physician, and the night ends.
+TEST_F(ZombieAbilityTest, ACrowdOfPhysiciansCannotHoldANightForEver) {
+  Tune("19", {"0.15", "5", "240"});
+  BeginNight();
+  FortifyHouse();
+  StartFightWithoutZombies();
+  Wait(GlobalSeconds(kStrollIntoFightTime) + 0.1f);
+  const auto defenders = SurvivorManager::Instance().AllSurvivors();
+  for (const auto& figure : defenders) {
+    figure->GetHealther()->SetInitHealth(1000000);
+    figure->SetHealth(1000000);
+  }
+
+  // What the camp deals in a second to one that does not heal.
+  const ZombiePtr target = Loose("1", {3, 0});
+  target->SetDefense(0);
+  target->SetInitHealth(1000000);
+  target->SetHealth(1000000);
+  Wait(10);
+  const float campPerSecond = static_cast<float>(1000000 - target->Health()) / 10;
+  Slay(target);
+
+  // Each physician heals a third of what one defender deals: healed by the eleven others, it would regain
+  // nearly four times that.
+  const int health = static_cast<int>(campPerSecond / defenders.size() / 3 / (0.15f / 5));
+  for (int index = 0; index < 12; ++index) {
+    const ZombiePtr physician = Loose("19", {3.f + index % 4 * 0.5f, index / 4 * 0.5f - 0.5f});
+    physician->SetDefense(0);
+    physician->SetInitHealth(health);
+    physician->SetHealth(health);
+  }
+  Fight().SetGenZombieFinish();
+  WaitUntil([] { return !Fight().hasZombie(); }, 600, "the crowd to fall");
+}
+
 // A physician's claim on a zombie lasts its cool-down, and only a heal that gave something makes one.
 TEST_F(ZombieAbilityTest, APhysiciansClaimEndsWithItsCoolDown) {
   Tune("19", {"0.25", "0.5", "240"});
