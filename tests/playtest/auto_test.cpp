@@ -60,10 +60,11 @@ TEST_F(AutoTest, SeveralRulesAreChosenTogether) {
 }
 
 // A survivor put into the lab is back for the night: its job starts only on the electricity that the repairs
-// and the jobs served before it leave. On this seed the workshop's job, served first, once took a unit that
-// the lab's subject needed, and left them out of the night of day 27.
+// and the jobs served before it leave. Once the workshop's job, served first, took a unit that the lab's
+// subject needed, and left them out of a night. On this seed the lab gives four mutations while the
+// workshop's jobs draw on the same electricity.
 TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
-  const std::vector<Json> runs = JsonLines("--seed 205 auto --difficulty 1");
+  const std::vector<Json> runs = JsonLines("--seed 206 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
   const Json::Object& uses = runs[0].At("uses").AsObject();
   EXPECT_TRUE(std::ranges::any_of(uses, [](const auto& use) { return use.first.starts_with("mutation:"); }));
