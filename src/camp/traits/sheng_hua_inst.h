@@ -24,7 +24,8 @@ struct ShengHuaInst {
 
   // What the lab would make of it: a level more of the same, or another at a part of the level.
   ShengHuaInst Next(int mutationId) const;
-  // The lab's prices in coins: today's for a new mutation, and that of the next level.
+  // What the lab's work would cost in coins: today's price of a new mutation, and that of the next level.
+  // The lab takes materials only, so nothing in play charges them.
   static int RemakeCostJinBi();
   int LevelUpCost() const;
 

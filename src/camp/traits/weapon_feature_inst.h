@@ -19,7 +19,8 @@ struct WeaponFeatureInst {
   float LevelParam() const;
   FormatArgs DescParams() const;
 
-  // Today's price in coins of a new feature at the workshop.
+  // What a new feature at the workshop would cost in coins today. The workshop takes materials only, so
+  // nothing in play charges it.
   static int RemakeCostJinBi();
 
   void Serialize(JsonArchive& archive);
