@@ -64,7 +64,7 @@ TEST_F(AutoTest, SeveralRulesAreChosenTogether) {
 // subject needed, and left them out of a night. On this seed the lab gives four mutations while the
 // workshop's jobs draw on the same electricity.
 TEST_F(AutoTest, ASurvivorPutIntoTheLabIsBackForTheNight) {
-  const std::vector<Json> runs = JsonLines("--seed 206 auto --difficulty 1");
+  const std::vector<Json> runs = JsonLines("--seed 110 auto --difficulty 1");
   ASSERT_EQ(runs.size(), 1u);
   const Json::Object& uses = runs[0].At("uses").AsObject();
   EXPECT_TRUE(std::ranges::any_of(uses, [](const auto& use) { return use.first.starts_with("mutation:"); }));

@@ -97,7 +97,8 @@ class AutoErrands {
 
 // --- What the errands weigh things by ---
 
-// The damage a weapon deals in a second, as its level and its feature make it.
+// The zombies that a weapon of its kind and level fells on a late camp's field, times what its feature adds to
+// its damage a second.
 double WeaponWorth(const InventoryItem& weapon);
 // Of the weapon the survivor holds, 0 with none.
 double WeaponWorth(const SurvivorInst& survivor);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "app/translation.h"
@@ -33,17 +34,43 @@ std::string LabelBelow(const Object& row, std::string_view name) {
   return label && label->Has<Label>() ? label->Get<Label>().Text() : "";
 }
 
+// Zombies that a late camp's fighters fell in a minute on a field kept at thirty, all of them carrying one kind of
+// weapon at level 1 and at level 25 (see docs/balance.md, "Weapons on the field"). The kind counts for more than
+// the damage a second: a gun fires with no walk between its kills, the shotgun's pellets share its damage and
+// spread, and a weapon's level adds little beside that.
+struct FieldFelled {
+  int kind;
+  double atFirst;
+  double atTwentyFifth;
+};
+constexpr std::array kFelledOnTheField{
+    FieldFelled{1, 67.8, 93.2},  FieldFelled{2, 72.6, 95.1},  FieldFelled{3, 107.4, 170.0},
+    FieldFelled{4, 133.1, 203.5}, FieldFelled{5, 80.8, 161.9}, FieldFelled{6, 149.0, 187.4},
+    FieldFelled{7, 66.1, 129.8},  FieldFelled{8, 51.5, 97.6},
+};
+
+double FelledOnTheField(int kind, int level) {
+  const auto* row = std::ranges::find(kFelledOnTheField, kind, &FieldFelled::kind);
+  // A kind never played on the field counts as the first.
+  if (row == kFelledOnTheField.end()) row = kFelledOnTheField.begin();
+  // On the line through the two, past level 25 too.
+  const double share = (std::max(level, 1) - 1) / 24.0;
+  return row->atFirst + (row->atTwentyFifth - row->atFirst) * share;
+}
+
 }  // namespace
 
 double WeaponWorth(const InventoryItem& weapon) {
   const cfg::Weapon& row = weapon.WeaponData();
-  // Quicker attacks are worth as much as the damage they add.
+  // A feature counts for what it adds to the damage a second, its quicker attacks as much as the damage they
+  // would add.
   const WeaponFeatureInst& feature = weapon.FeatureInst;
   float cut = 0;
   if (feature.Is(FeatureId::kAccelerator)) cut = Global(kAcceleratorIntervalCut, feature.level);
   if (feature.Is(FeatureId::kHeavyRepeater)) cut = Global(kRepeaterIntervalCut, feature.level);
-  const double milliseconds = std::max(1, row.AttackCd) * (1 - static_cast<double>(cut));
-  return weapon.WeaponAttack(false) * 1000.0 / std::max(1.0, milliseconds);
+  const double bare = std::max(1.0, row.AttackDamage + row.AttackGrowth * (weapon.Level - 1.0));
+  const double featured = weapon.WeaponAttack(false) / bare / std::max(0.01, 1 - static_cast<double>(cut));
+  return FelledOnTheField(row.WeaponType, weapon.Level) * featured;
 }
 
 double WeaponWorth(const SurvivorInst& survivor) {
