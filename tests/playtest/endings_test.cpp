@@ -60,7 +60,7 @@ TEST_F(EndingsTest, ACarefulCampIsRescuedByRadio) {
 }
 
 // A camp that never starts the transmitter is never rescued: it plays on long past the day that its radio
-// brings the rescue on this seed (day 32), until it falls, and loses survivors to infection on the way.
+// brings the rescue on this seed (day 31), until it falls, and loses survivors to infection on the way.
 TEST_F(EndingsTest, ACampThatNeverCallsForHelpPlaysOnUntilItFalls) {
   Play({"--seed 107 auto --goal none", "loss", 36, 1000, {"build:", "upgrade:", "dead:infection"}});
 }

@@ -36,8 +36,8 @@ std::string LabelBelow(const Object& row, std::string_view name) {
 
 // Zombies that a late camp's fighters fell in a minute on a field kept at thirty, all of them carrying one kind of
 // weapon at level 1 and at level 25 (see docs/balance.md, "Weapons on the field"). The kind counts for more than
-// the damage a second: a gun fires with no walk between its kills, the shotgun's pellets share its damage and
-// spread, and a weapon's level adds little beside that.
+// the damage a second (the shotgun, with the most, fells the fewest), and twenty-four levels at most double what
+// a kind fells.
 struct FieldFelled {
   int kind;
   double atFirst;
