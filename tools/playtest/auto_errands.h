@@ -97,8 +97,8 @@ class AutoErrands {
 
 // --- What the errands weigh things by ---
 
-// The zombies that a weapon of its kind and level fells on a late camp's field, times what its feature adds to
-// its damage a second.
+// What a late camp's fighters, all carrying a weapon of its kind at its level, fell on a field (on the line
+// through levels 1 and 25), times what its feature adds to its damage a second.
 double WeaponWorth(const InventoryItem& weapon);
 // Of the weapon the survivor holds, 0 with none.
 double WeaponWorth(const SurvivorInst& survivor);
