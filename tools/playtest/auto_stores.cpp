@@ -34,19 +34,24 @@ std::string LabelBelow(const Object& row, std::string_view name) {
   return label && label->Has<Label>() ? label->Get<Label>().Text() : "";
 }
 
-// Zombies that a late camp's fighters fell in a minute on a field kept at thirty, all of them carrying one kind of
-// weapon at level 1 and at level 25 (see docs/balance.md, "Weapons on the field"). The kind counts for more than
-// the damage a second (the shotgun, with the most, fells the fewest), and twenty-four levels at most double what
-// a kind fells.
+// Zombies that a late camp's fighters fell in a minute on a field kept at thirty, all of them carrying one
+// kind of weapon at level 1 and at level 25 (see docs/balance.md, "Weapons on the field"). The kind counts
+// for more than the damage a second (the shotgun, with the most, fells the fewest), and twenty-four levels at
+// most double what a kind fells.
 struct FieldFelled {
   int kind;
   double atFirst;
   double atTwentyFifth;
 };
 constexpr std::array kFelledOnTheField{
-    FieldFelled{1, 67.8, 93.2},  FieldFelled{2, 72.6, 95.1},  FieldFelled{3, 107.4, 170.0},
-    FieldFelled{4, 133.1, 203.5}, FieldFelled{5, 80.8, 161.9}, FieldFelled{6, 149.0, 187.4},
-    FieldFelled{7, 66.1, 129.8},  FieldFelled{8, 51.5, 97.6},
+    FieldFelled{1, 67.8, 93.2},    // machete
+    FieldFelled{2, 72.6, 95.1},    // nail bat
+    FieldFelled{3, 107.4, 170.0},  // pistol
+    FieldFelled{4, 133.1, 203.5},  // assault rifle
+    FieldFelled{5, 80.8, 161.9},   // crossbow
+    FieldFelled{6, 149.0, 187.4},  // SMG
+    FieldFelled{7, 66.1, 129.8},   // sniper rifle
+    FieldFelled{8, 51.5, 97.6},    // shotgun
 };
 
 double FelledOnTheField(int kind, int level) {
