@@ -17,6 +17,14 @@ if(VELKARO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitize test preset (CMakePresets.json) sets ASAN_OPTIONS=intercept_tls_get_addr=0, so that the
+  # leak checker keeps no list of its own of the thread-local blocks of libraries loaded at run time, such as
+  # OpenGL's software driver. Without it, now and then a test process passed its test and then crashed in the
+  # check at exit ("Tracer caught signal 11" at a small address; one run in a hundred of the test that showed
+  # it), scanning a range that, most likely, that list still held. The blocks are still found through the C
+  # library's own pointers to them: with the setting, 600 such runs neither crashed nor reported a leak. Not
+  # scanning thread-local storage at all (use_tls=0) stops the crash too, but then the libraries' caches are
+  # reported as leaks.
 endif()
 
 find_program(CCACHE ccache)
