@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <array>
 #include <chrono>
 #include <functional>
@@ -79,6 +81,26 @@ TEST_F(RenderTest, NightDarkensAllButWindowsLampsAndTheCanvas) {
   ExpectColor(shot, {4.5f, -0.3f}, 0xFFE6B0);
   ExpectColor(shot, {-3.5f, 0}, 0xFFFFFF);
   ExpectColor(shot, {0, 4.5f}, 0xFFFFFF);
+}
+
+// Where OpenGL cannot be had the game draws with SDL's software renderer, which reads outside a large texture
+// for the large triangles of a turned picture across the screen unless they are cut smaller.
+TEST_F(RenderTest, TheSoftwareRendererDrawsALargeTurnedPictureWhole) {
+  static SDL_Renderer* const software =
+      SDL_CreateSoftwareRenderer(SDL_CreateRGBSurface(0, 16, 16, 32, 0, 0, 0, 0));
+  Service<Graphics>().UseRenderer(software);
+  Screen().SetActualSize({1920, 1080});
+  AddBlueBackdrop();
+  OnCanvas(R"(<Image color="#000000" size="fill"><Image picture="Wide" size="fill" rotate="10"/></Image>)");
+  const Bitmap shot = Camera::Screenshot();
+  // No gap shows between the smaller triangles along the middle row, and the corners are left out.
+  const int row = shot.size.y / 2;
+  int gaps = 0;
+  for (int x = shot.size.x / 4; x < shot.size.x * 3 / 4; ++x) gaps += shot.At(x, row).b < 0.9f;
+  EXPECT_EQ(gaps, 0);
+  const Rect view = Camera::View();
+  for (const Vec2 corner : {Vec2(0.01f), Vec2(0.99f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.01f)})
+    ExpectColor(shot, view.At(corner), 0x000000);
 }
 
 TEST_F(RenderTest, TheCanvasClipsFadesFillsAndGreys) {

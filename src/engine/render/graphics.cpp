@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -42,6 +43,9 @@ constexpr float kKeySteps = 256;
 constexpr int kReadBackBandBytes = 256 * 1024;
 // What is rasterised ahead waits this long to be shown, after it was last asked for.
 constexpr int kAheadLifeInFrames = 5 * 60 * 60;
+// SDL's software renderer reads outside the texture for a triangle some hundreds of pixels across drawn
+// from a texture some thousands wide, so for it no edge is longer than this, in pixels.
+constexpr float kLongestSoftwareEdge = 64;
 
 // OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
 SDL_Renderer* HiddenRenderer() {
@@ -243,12 +247,69 @@ void Graphics::AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex) 
          {Byte(color.r * weight), Byte(color.g * weight), Byte(color.b * weight), Byte(color.a)},
          {vertex.uv.x, vertex.uv.y}});
   }
-  for (int i = 2; i < static_cast<int>(convex.size()); ++i)
-    _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+  for (int i = 2; i < static_cast<int>(convex.size()); ++i) {
+    if (_software) {
+      AddSoftwareTriangle(first, first + i - 1, first + i);
+    } else {
+      _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    }
+  }
+}
+
+void Graphics::AddSoftwareTriangle(int a, int b, int c) {
+  // An edge is cut by its own length alone, so that the triangles either side of it cut it alike and leave
+  // no gap between them.
+  const auto isLong = [this](int from, int to) {
+    const SDL_FPoint& p = _vertices[static_cast<size_t>(from)].position;
+    const SDL_FPoint& q = _vertices[static_cast<size_t>(to)].position;
+    return std::hypot(p.x - q.x, p.y - q.y) > kLongestSoftwareEdge;
+  };
+  const int longEdges = isLong(a, b) + isLong(b, c) + isLong(c, a);
+  if (longEdges == 0) {
+    _indices.insert(_indices.end(), {a, b, c});
+    return;
+  }
+  if (longEdges == 3) {
+    const int ab = AddMiddle(a, b);
+    const int bc = AddMiddle(b, c);
+    const int ca = AddMiddle(c, a);
+    const int parts[4][3] = {{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}};
+    for (const auto& part : parts) AddSoftwareTriangle(part[0], part[1], part[2]);
+    return;
+  }
+  // Turned, keeping the winding, so that a-b is long and, of two long edges, c-a is the short one.
+  while (!isLong(a, b) || (longEdges == 2 && isLong(c, a))) std::tie(a, b, c) = std::tuple{b, c, a};
+  const int ab = AddMiddle(a, b);
+  if (longEdges == 1) {
+    AddSoftwareTriangle(a, ab, c);
+    AddSoftwareTriangle(ab, b, c);
+    return;
+  }
+  const int bc = AddMiddle(b, c);
+  AddSoftwareTriangle(ab, b, bc);
+  AddSoftwareTriangle(a, ab, bc);
+  AddSoftwareTriangle(a, bc, c);
+}
+
+int Graphics::AddMiddle(int a, int b) {
+  const SDL_Vertex p = _vertices[static_cast<size_t>(a)];
+  const SDL_Vertex q = _vertices[static_cast<size_t>(b)];
+  const auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  _vertices.push_back({{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                       {half(p.color.r, q.color.r), half(p.color.g, q.color.g), half(p.color.b, q.color.b),
+                        half(p.color.a, q.color.a)},
+                       {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}});
+  return static_cast<int>(_vertices.size()) - 1;
+}
+
+void Graphics::UseRenderer(SDL_Renderer* renderer) {
+  _renderer = renderer;
+  SDL_RendererInfo info{};
+  _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_Renderer* Graphics::Renderer() {
-  if (!_renderer) _renderer = HiddenRenderer();
+  if (!_renderer) UseRenderer(HiddenRenderer());
   return _renderer;
 }
 

@@ -47,7 +47,7 @@ class Graphics {
   ~Graphics();
 
   // Before anything is drawn; the renderer must outlive the services.
-  void UseRenderer(SDL_Renderer* renderer) { _renderer = renderer; }
+  void UseRenderer(SDL_Renderer* renderer);
 
   // The draw calls between these go to the window.
   void BeginFrame(glm::ivec2 size, Color ground);
@@ -90,6 +90,10 @@ class Graphics {
   Raster RasterOf(const Font& font, uint32_t glyph, float scale, float stroke);
   Raster White();
   void AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex);
+  // Those of its edges that are too long for the software renderer are cut in two, and so on.
+  void AddSoftwareTriangle(int a, int b, int c);
+  // A vertex half way between two, at the end of the list.
+  int AddMiddle(int a, int b);
 
  private:
   using Key = RasterKey;
@@ -139,6 +143,7 @@ class Graphics {
   void Flush();
 
   SDL_Renderer* _renderer = nullptr;
+  bool _software = false;
   // The scene that was last drawn.
   std::string _scene;
   // What `DrawToBitmap` draws into and reads back into, kept while the size stays the same.
