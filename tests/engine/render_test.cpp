@@ -84,23 +84,32 @@ TEST_F(RenderTest, NightDarkensAllButWindowsLampsAndTheCanvas) {
 }
 
 // Where OpenGL cannot be had the game draws with SDL's software renderer, which reads outside a large texture
-// for the large triangles of a turned picture across the screen unless they are cut smaller.
-TEST_F(RenderTest, TheSoftwareRendererDrawsALargeTurnedPictureWhole) {
+// for a triangle across the screen, turned or not, unless it is cut smaller. In the release build that read
+// crashes the test; here the pictures must also come out whole.
+TEST_F(RenderTest, TheSoftwareRendererDrawsAPictureAcrossTheScreenWhole) {
   static SDL_Renderer* const software =
       SDL_CreateSoftwareRenderer(SDL_CreateRGBSurface(0, 16, 16, 32, 0, 0, 0, 0));
   Service<Graphics>().UseRenderer(software);
   Screen().SetActualSize({1920, 1080});
   AddBlueBackdrop();
-  OnCanvas(R"(<Image color="#000000" size="fill"><Image picture="Wide" size="fill" rotate="10"/></Image>)");
-  const Bitmap shot = Camera::Screenshot();
-  // No gap shows between the smaller triangles along the middle row, and the corners are left out.
-  const int row = shot.size.y / 2;
-  int gaps = 0;
-  for (int x = shot.size.x / 4; x < shot.size.x * 3 / 4; ++x) gaps += shot.At(x, row).b < 0.9f;
-  EXPECT_EQ(gaps, 0);
-  const Rect view = Camera::View();
-  for (const Vec2 corner : {Vec2(0.01f), Vec2(0.99f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.01f)})
-    ExpectColor(shot, view.At(corner), 0x000000);
+  for (const int turn : {0, 10}) {
+    SCOPED_TRACE(turn);
+    Object& backdrop = OnCanvas(fmt::format(
+        R"(<Image color="#000000" size="fill"><Image picture="Wide" size="fill" rotate="{}"/></Image>)",
+        turn));
+    const Bitmap shot = Camera::Screenshot();
+    // No gap shows between the smaller triangles in the middle of the screen, which the picture covers.
+    int gaps = 0;
+    for (int y = shot.size.y * 3 / 10; y < shot.size.y * 7 / 10; ++y) {
+      for (int x = shot.size.x * 3 / 10; x < shot.size.x * 7 / 10; ++x) gaps += shot.At(x, y).b < 0.9f;
+    }
+    EXPECT_EQ(gaps, 0);
+    // Turned, it leaves the screen's corners.
+    const Rect view = Camera::View();
+    for (const Vec2 corner : {Vec2(0.01f), Vec2(0.99f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.01f)})
+      ExpectColor(shot, view.At(corner), turn == 0 ? 0x0000FF : 0x000000);
+    backdrop.Destroy();
+  }
 }
 
 TEST_F(RenderTest, TheCanvasClipsFadesFillsAndGreys) {

@@ -43,9 +43,12 @@ constexpr float kKeySteps = 256;
 constexpr int kReadBackBandBytes = 256 * 1024;
 // What is rasterised ahead waits this long to be shown, after it was last asked for.
 constexpr int kAheadLifeInFrames = 5 * 60 * 60;
-// SDL's software renderer reads outside the texture for a triangle some hundreds of pixels across drawn
-// from a texture some thousands wide, so for it no edge is longer than this, in pixels.
+// SDL's software renderer reads outside the texture for a triangle more than about a thousand pixels across,
+// turned or not, drawn from a texture about as wide, and may crash; so for it no edge is longer than this, in
+// pixels.
 constexpr float kLongestSoftwareEdge = 64;
+// Enough to bring an edge across the widest screen down to that, and a bound on the pieces of one triangle.
+constexpr int kMostSoftwareCuts = 8;
 
 // OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
 SDL_Renderer* HiddenRenderer() {
@@ -247,25 +250,29 @@ void Graphics::AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex) 
          {Byte(color.r * weight), Byte(color.g * weight), Byte(color.b * weight), Byte(color.a)},
          {vertex.uv.x, vertex.uv.y}});
   }
+  // What lies nowhere cannot be cut smaller.
+  const bool mayCut = _software && std::ranges::all_of(convex, [](const Vertex& vertex) {
+                        return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y);
+                      });
   for (int i = 2; i < static_cast<int>(convex.size()); ++i) {
-    if (_software) {
-      AddSoftwareTriangle(first, first + i - 1, first + i);
+    if (mayCut) {
+      AddSoftwareTriangle(first, first + i - 1, first + i, kMostSoftwareCuts);
     } else {
       _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     }
   }
 }
 
-void Graphics::AddSoftwareTriangle(int a, int b, int c) {
-  // An edge is cut by its own length alone, so that the triangles either side of it cut it alike and leave
-  // no gap between them.
+void Graphics::AddSoftwareTriangle(int a, int b, int c, int cuts) {
+  // An edge is cut by its own length alone, so that the two triangles of a polygon either side of it cut it
+  // alike.
   const auto isLong = [this](int from, int to) {
     const SDL_FPoint& p = _vertices[static_cast<size_t>(from)].position;
     const SDL_FPoint& q = _vertices[static_cast<size_t>(to)].position;
     return std::hypot(p.x - q.x, p.y - q.y) > kLongestSoftwareEdge;
   };
   const int longEdges = isLong(a, b) + isLong(b, c) + isLong(c, a);
-  if (longEdges == 0) {
+  if (longEdges == 0 || cuts == 0) {
     _indices.insert(_indices.end(), {a, b, c});
     return;
   }
@@ -274,21 +281,21 @@ void Graphics::AddSoftwareTriangle(int a, int b, int c) {
     const int bc = AddMiddle(b, c);
     const int ca = AddMiddle(c, a);
     const int parts[4][3] = {{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}};
-    for (const auto& part : parts) AddSoftwareTriangle(part[0], part[1], part[2]);
+    for (const auto& part : parts) AddSoftwareTriangle(part[0], part[1], part[2], cuts - 1);
     return;
   }
   // Turned, keeping the winding, so that a-b is long and, of two long edges, c-a is the short one.
   while (!isLong(a, b) || (longEdges == 2 && isLong(c, a))) std::tie(a, b, c) = std::tuple{b, c, a};
   const int ab = AddMiddle(a, b);
   if (longEdges == 1) {
-    AddSoftwareTriangle(a, ab, c);
-    AddSoftwareTriangle(ab, b, c);
+    AddSoftwareTriangle(a, ab, c, cuts - 1);
+    AddSoftwareTriangle(ab, b, c, cuts - 1);
     return;
   }
   const int bc = AddMiddle(b, c);
-  AddSoftwareTriangle(ab, b, bc);
-  AddSoftwareTriangle(a, ab, bc);
-  AddSoftwareTriangle(a, bc, c);
+  AddSoftwareTriangle(ab, b, bc, cuts - 1);
+  AddSoftwareTriangle(a, ab, bc, cuts - 1);
+  AddSoftwareTriangle(a, bc, c, cuts - 1);
 }
 
 int Graphics::AddMiddle(int a, int b) {

@@ -90,10 +90,6 @@ class Graphics {
   Raster RasterOf(const Font& font, uint32_t glyph, float scale, float stroke);
   Raster White();
   void AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex);
-  // Those of its edges that are too long for the software renderer are cut in two, and so on.
-  void AddSoftwareTriangle(int a, int b, int c);
-  // A vertex half way between two, at the end of the list.
-  int AddMiddle(int a, int b);
 
  private:
   using Key = RasterKey;
@@ -141,6 +137,11 @@ class Graphics {
   void DropLargeUnusedFor(int frames);
   void EmptyAtlas();
   void Flush();
+  // Those of its edges that are too long for the software renderer are cut in two, and so on, at most
+  // `cuts` times over.
+  void AddSoftwareTriangle(int a, int b, int c, int cuts);
+  // A vertex half way between two, at the end of the batch.
+  int AddMiddle(int a, int b);
 
   SDL_Renderer* _renderer = nullptr;
   bool _software = false;
