@@ -84,30 +84,45 @@ TEST_F(RenderTest, NightDarkensAllButWindowsLampsAndTheCanvas) {
 }
 
 // Where OpenGL cannot be had the game draws with SDL's software renderer, which reads outside a large texture
-// for a triangle across the screen, turned or not, unless it is cut smaller. In the release build that read
-// crashes the test; here the pictures must also come out whole.
-TEST_F(RenderTest, TheSoftwareRendererDrawsAPictureAcrossTheScreenWhole) {
+// for a triangle across the screen, turned or not, unless it is cut smaller; and drops some of the pieces of
+// a middling picture if they share their corners. In the release build that read crashes the test; here the
+// pictures must also come out whole.
+TEST_F(RenderTest, TheSoftwareRendererDrawsLargeAndMiddlingPicturesWhole) {
   static SDL_Renderer* const software =
       SDL_CreateSoftwareRenderer(SDL_CreateRGBSurface(0, 16, 16, 32, 0, 0, 0, 0));
   Service<Graphics>().UseRenderer(software);
   Screen().SetActualSize({1920, 1080});
   AddBlueBackdrop();
-  for (const int turn : {0, 10}) {
-    SCOPED_TRACE(turn);
+  AddAsset("art/Tall.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="180" viewBox="0 0 100 180">
+      <rect width="100" height="180" fill="#0000FF"/></svg>)");
+  struct Case {
+    std::string size;
+    int turn;
+    // The part of the picture that is checked, a share of its size about its middle.
+    float share;
+  };
+  for (const auto& [size, turn, share] :
+       {Case{"fill", 0, 0.4f}, Case{"fill", 10, 0.4f}, Case{"100 180", 0, 0.9f}, Case{"100 180", 20, 0.5f}}) {
+    SCOPED_TRACE(size + " turned " + std::to_string(turn));
     Object& backdrop = OnCanvas(fmt::format(
-        R"(<Image color="#000000" size="fill"><Image picture="Wide" size="fill" rotate="{}"/></Image>)",
-        turn));
+        R"(<Image color="#000000" size="fill"><Image picture="{}" size="{}" rotate="{}"/></Image>)",
+        size == "fill" ? "Wide" : "Tall", size, turn));
     const Bitmap shot = Camera::Screenshot();
-    // No gap shows between the smaller triangles in the middle of the screen, which the picture covers.
+    const Vec2 shown = size == "fill" ? Vec2(shot.size) : Vec2(100, 180) * Screen().CanvasScale();
+    const glm::ivec2 from = glm::ivec2((Vec2(shot.size) - shown * share) / 2.0f);
+    const glm::ivec2 to = glm::ivec2((Vec2(shot.size) + shown * share) / 2.0f);
+    // No piece is missing, nor any gap between them.
     int gaps = 0;
-    for (int y = shot.size.y * 3 / 10; y < shot.size.y * 7 / 10; ++y) {
-      for (int x = shot.size.x * 3 / 10; x < shot.size.x * 7 / 10; ++x) gaps += shot.At(x, y).b < 0.9f;
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) gaps += shot.At(x, y).b < 0.9f;
     }
     EXPECT_EQ(gaps, 0);
-    // Turned, it leaves the screen's corners.
+    // Unless it covers the whole screen unturned, it leaves the screen's corners.
     const Rect view = Camera::View();
+    const unsigned cornerColor = size == "fill" && turn == 0 ? 0x0000FF : 0x000000;
     for (const Vec2 corner : {Vec2(0.01f), Vec2(0.99f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.01f)})
-      ExpectColor(shot, view.At(corner), turn == 0 ? 0x0000FF : 0x000000);
+      ExpectColor(shot, view.At(corner), cornerColor);
     backdrop.Destroy();
   }
 }

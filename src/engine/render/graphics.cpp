@@ -272,8 +272,17 @@ void Graphics::AddSoftwareTriangle(int a, int b, int c, int cuts) {
     return std::hypot(p.x - q.x, p.y - q.y) > kLongestSoftwareEdge;
   };
   const int longEdges = isLong(a, b) + isLong(b, c) + isLong(c, a);
-  if (longEdges == 0 || cuts == 0) {
+  // A triangle left whole keeps the polygon's corners, so that a rectangle is still copied as one.
+  if (longEdges == 0 && cuts == kMostSoftwareCuts) {
     _indices.insert(_indices.end(), {a, b, c});
+    return;
+  }
+  if (longEdges == 0 || cuts == 0) {
+    // A piece has corners of its own: of pieces that shared theirs, that renderer left some out.
+    const int own = static_cast<int>(_vertices.size());
+    for (const int corner : {a, b, c})
+      _vertices.push_back(SDL_Vertex(_vertices[static_cast<size_t>(corner)]));
+    _indices.insert(_indices.end(), {own, own + 1, own + 2});
     return;
   }
   if (longEdges == 3) {
