@@ -2,9 +2,12 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <thread>
+#include <tuple>
 
 #include "engine/app/screen.h"
 #include "engine/core/service.h"
@@ -84,32 +87,46 @@ TEST_F(RenderTest, NightDarkensAllButWindowsLampsAndTheCanvas) {
 }
 
 // Where OpenGL cannot be had the game draws with SDL's software renderer, which reads outside a large texture
-// for a triangle across the screen, turned or not, unless it is cut smaller; and drops some of the pieces of
-// a middling picture if they share their corners. In the release build that read crashes the test; here the
-// pictures must also come out whole.
+// for a triangle across the screen, turned or not, unless it is cut smaller; and draws some of the pieces of
+// a middling upright picture not at all if they share their corners. In the release build that read crashes
+// the test; here the pictures must also come out whole, each part of them where it belongs, and a polygon's
+// colours must run from corner to corner across its pieces.
 TEST_F(RenderTest, TheSoftwareRendererDrawsLargeAndMiddlingPicturesWhole) {
   static SDL_Renderer* const software =
       SDL_CreateSoftwareRenderer(SDL_CreateRGBSurface(0, 16, 16, 32, 0, 0, 0, 0));
   Service<Graphics>().UseRenderer(software);
   Screen().SetActualSize({1920, 1080});
-  AddBlueBackdrop();
-  AddAsset("art/Tall.svg",
-           R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="180" viewBox="0 0 100 180">
-      <rect width="100" height="180" fill="#0000FF"/></svg>)");
   struct Case {
-    std::string size;
+    std::string picture;
+    // Its size on the canvas, or none to fill the screen.
+    glm::ivec2 size;
     int turn;
     // The part of the picture that is checked, a share of its size about its middle.
     float share;
   };
-  for (const auto& [size, turn, share] :
-       {Case{"fill", 0, 0.4f}, Case{"fill", 10, 0.4f}, Case{"100 180", 0, 0.9f}, Case{"100 180", 20, 0.5f}}) {
-    SCOPED_TRACE(size + " turned " + std::to_string(turn));
+  const Case cases[] = {{"Wide", {}, 0, 0.4f},
+                        {"Wide", {}, 10, 0.4f},
+                        {"Tall", {100, 180}, 0, 0.9f},
+                        {"Tall", {100, 180}, 20, 0.5f},
+                        {"Middling", {500, 700}, 0, 0.9f}};
+  // Blue throughout, and red from none at the left edge to full at the right.
+  for (const auto& [name, width, height] :
+       {std::tuple{"Wide", 2400, 1350}, std::tuple{"Tall", 100, 180}, std::tuple{"Middling", 500, 700}}) {
+    AddAsset(fmt::format("art/{}.svg", name),
+             fmt::format(
+                 R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">
+      <linearGradient id="ramp"><stop offset="0" stop-color="#0000FF"/><stop offset="1" stop-color="#FF00FF"/>
+      </linearGradient><rect width="{0}" height="{1}" fill="url(#ramp)"/></svg>)svg",
+                 width, height));
+  }
+  for (const auto& [picture, size, turn, share] : cases) {
+    const bool fills = size == glm::ivec2();
+    SCOPED_TRACE(fmt::format("{} turned {}", picture, turn));
     Object& backdrop = OnCanvas(fmt::format(
-        R"(<Image color="#000000" size="fill"><Image picture="{}" size="{}" rotate="{}"/></Image>)",
-        size == "fill" ? "Wide" : "Tall", size, turn));
+        R"(<Image color="#000000" size="fill"><Image picture="{}" size="{}" rotate="{}"/></Image>)", picture,
+        fills ? "fill" : fmt::format("{} {}", size.x, size.y), turn));
     const Bitmap shot = Camera::Screenshot();
-    const Vec2 shown = size == "fill" ? Vec2(shot.size) : Vec2(100, 180) * Screen().CanvasScale();
+    const Vec2 shown = fills ? Vec2(shot.size) : Vec2(size) * Screen().CanvasScale();
     const glm::ivec2 from = glm::ivec2((Vec2(shot.size) - shown * share) / 2.0f);
     const glm::ivec2 to = glm::ivec2((Vec2(shot.size) + shown * share) / 2.0f);
     // No piece is missing, nor any gap between them.
@@ -118,12 +135,40 @@ TEST_F(RenderTest, TheSoftwareRendererDrawsLargeAndMiddlingPicturesWhole) {
       for (int x = from.x; x < to.x; ++x) gaps += shot.At(x, y).b < 0.9f;
     }
     EXPECT_EQ(gaps, 0);
+    // Along the screen's middle row, however the picture is turned about its middle, the red grows with the
+    // distance along the picture's width: cos(turn) of the distance across the screen.
+    const float cosine = std::cos(static_cast<float>(turn) * std::numbers::pi_v<float> / 180);
+    for (const float across : {-0.2f, -0.1f, 0.1f, 0.2f}) {
+      const Vec2 at = Vec2(shot.size) / 2.0f + Vec2(across * shown.x, 0);
+      const float red = shot.At(static_cast<int>(at.x), static_cast<int>(at.y)).r;
+      EXPECT_NEAR(red, 0.5f + across * cosine, 0.03f)
+          << fmt::format("at {:.1f} of the picture's width", across);
+    }
     // Unless it covers the whole screen unturned, it leaves the screen's corners.
     const Rect view = Camera::View();
-    const unsigned cornerColor = size == "fill" && turn == 0 ? 0x0000FF : 0x000000;
-    for (const Vec2 corner : {Vec2(0.01f), Vec2(0.99f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.01f)})
-      ExpectColor(shot, view.At(corner), cornerColor);
+    const bool covered = fills && turn == 0;
+    for (const Vec2 corner : {Vec2(0.01f), Vec2(0.99f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.01f)}) {
+      const glm::ivec2 point = Camera::ToScreen(view.At(corner));
+      const Color seen = shot.At(point.x, shot.size.y - point.y);
+      EXPECT_EQ(seen.b > 0.5f, covered) << seen.Hex() << " at a corner";
+    }
     backdrop.Destroy();
+  }
+  // Red at the left edge and green at the right, as lamplight tints a patch corner by corner.
+  Graphics& graphics = Service<Graphics>();
+  const Bitmap& lit = graphics.DrawToBitmap({1920, 1080}, Color::Rgb(0), [&graphics] {
+    const Raster white = graphics.White();
+    const Vec2 uv = white.uv.Center();
+    const Color red = Color::Rgb(0xFF0000);
+    const Color green = Color::Rgb(0x00FF00);
+    const Vertex corners[] = {
+        {{0, 0}, uv, red}, {{1920, 0}, uv, green}, {{1920, 1080}, uv, green}, {{0, 1080}, uv, red}};
+    graphics.AddPolygon(white.texture, corners);
+  });
+  for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+    const Color seen = lit.At(static_cast<int>(across * 1920), 540);
+    EXPECT_NEAR(seen.r, 1 - across, 0.03f) << fmt::format("at {:.1f} of the width", across);
+    EXPECT_NEAR(seen.g, across, 0.03f) << fmt::format("at {:.1f} of the width", across);
   }
 }
 

@@ -43,12 +43,13 @@ constexpr float kKeySteps = 256;
 constexpr int kReadBackBandBytes = 256 * 1024;
 // What is rasterised ahead waits this long to be shown, after it was last asked for.
 constexpr int kAheadLifeInFrames = 5 * 60 * 60;
-// SDL's software renderer reads outside the texture for a triangle more than about a thousand pixels across,
-// turned or not, drawn from a texture about as wide, and may crash; so for it no edge is longer than this, in
-// pixels.
-constexpr float kLongestSoftwareEdge = 64;
-// Enough to bring an edge across the widest screen down to that, and a bound on the pieces of one triangle.
-constexpr int kMostSoftwareCuts = 8;
+// SDL's software renderer reads outside the texture for a triangle about a thousand pixels across, turned or
+// not, drawn from a texture about as wide, and may crash; so for it no edge is longer than this, in pixels.
+// Full-screen pictures cut to edges of up to twice this were drawn right; up to four times, that crashed.
+constexpr float kLongestSoftwareEdge = 256;
+// Enough to bring an edge of 16,384 pixels down to at most twice that, and a bound of 4^6 on the pieces of
+// one triangle.
+constexpr int kMostSoftwareCuts = 6;
 
 // OpenGL if it can be had with no display, else the software renderer. It lasts as long as the process.
 SDL_Renderer* HiddenRenderer() {
@@ -61,6 +62,22 @@ SDL_Renderer* HiddenRenderer() {
   }();
   if (!renderer) throw Error("Nothing can be drawn: {}", SDL_GetError());
   return renderer;
+}
+
+bool IsLongEdge(const SDL_Vertex& from, const SDL_Vertex& to) {
+  return std::hypot(from.position.x - to.position.x, from.position.y - to.position.y) > kLongestSoftwareEdge;
+}
+
+SDL_Vertex Middle(const SDL_Vertex& p, const SDL_Vertex& q) {
+  const auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+          {half(p.color.r, q.color.r), half(p.color.g, q.color.g), half(p.color.b, q.color.b),
+           half(p.color.a, q.color.a)},
+          {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+}
+
+bool HasLongEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  return IsLongEdge(a, b) || IsLongEdge(b, c) || IsLongEdge(c, a);
 }
 
 Uint8 Byte(float channel) {
@@ -250,72 +267,55 @@ void Graphics::AddPolygon(SDL_Texture* texture, std::span<const Vertex> convex) 
          {Byte(color.r * weight), Byte(color.g * weight), Byte(color.b * weight), Byte(color.a)},
          {vertex.uv.x, vertex.uv.y}});
   }
-  // What lies nowhere cannot be cut smaller.
+  // Positions that are not finite cannot be cut smaller.
   const bool mayCut = _software && std::ranges::all_of(convex, [](const Vertex& vertex) {
                         return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y);
                       });
   for (int i = 2; i < static_cast<int>(convex.size()); ++i) {
-    if (mayCut) {
-      AddSoftwareTriangle(first, first + i - 1, first + i, kMostSoftwareCuts);
+    const int corners[3] = {first, first + i - 1, first + i};
+    const auto vertex = [this](int index) { return _vertices[static_cast<size_t>(index)]; };
+    if (mayCut && HasLongEdge(vertex(corners[0]), vertex(corners[1]), vertex(corners[2]))) {
+      AddCutTriangle(vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), kMostSoftwareCuts);
     } else {
-      _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+      // Sharing the polygon's corners, so that a rectangle can still be copied as one.
+      _indices.insert(_indices.end(), std::begin(corners), std::end(corners));
     }
   }
 }
 
-void Graphics::AddSoftwareTriangle(int a, int b, int c, int cuts) {
+void Graphics::AddCutTriangle(SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, int cuts) {
   // An edge is cut by its own length alone, so that the two triangles of a polygon either side of it cut it
-  // alike.
-  const auto isLong = [this](int from, int to) {
-    const SDL_FPoint& p = _vertices[static_cast<size_t>(from)].position;
-    const SDL_FPoint& q = _vertices[static_cast<size_t>(to)].position;
-    return std::hypot(p.x - q.x, p.y - q.y) > kLongestSoftwareEdge;
-  };
-  const int longEdges = isLong(a, b) + isLong(b, c) + isLong(c, a);
-  // A triangle left whole keeps the polygon's corners, so that a rectangle is still copied as one.
-  if (longEdges == 0 && cuts == kMostSoftwareCuts) {
-    _indices.insert(_indices.end(), {a, b, c});
-    return;
-  }
+  // alike and no corner of one lies on the other's edge.
+  const int longEdges = IsLongEdge(a, b) + IsLongEdge(b, c) + IsLongEdge(c, a);
   if (longEdges == 0 || cuts == 0) {
-    // A piece has corners of its own: of pieces that shared theirs, that renderer left some out.
+    // Each piece has corners of its own: of pieces that shared them, that renderer drew some not at all.
     const int own = static_cast<int>(_vertices.size());
-    for (const int corner : {a, b, c})
-      _vertices.push_back(SDL_Vertex(_vertices[static_cast<size_t>(corner)]));
+    _vertices.insert(_vertices.end(), {a, b, c});
     _indices.insert(_indices.end(), {own, own + 1, own + 2});
     return;
   }
   if (longEdges == 3) {
-    const int ab = AddMiddle(a, b);
-    const int bc = AddMiddle(b, c);
-    const int ca = AddMiddle(c, a);
-    const int parts[4][3] = {{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}};
-    for (const auto& part : parts) AddSoftwareTriangle(part[0], part[1], part[2], cuts - 1);
+    const SDL_Vertex ab = Middle(a, b);
+    const SDL_Vertex bc = Middle(b, c);
+    const SDL_Vertex ca = Middle(c, a);
+    AddCutTriangle(a, ab, ca, cuts - 1);
+    AddCutTriangle(ab, b, bc, cuts - 1);
+    AddCutTriangle(ca, bc, c, cuts - 1);
+    AddCutTriangle(ab, bc, ca, cuts - 1);
     return;
   }
   // Turned, keeping the winding, so that a-b is long and, of two long edges, c-a is the short one.
-  while (!isLong(a, b) || (longEdges == 2 && isLong(c, a))) std::tie(a, b, c) = std::tuple{b, c, a};
-  const int ab = AddMiddle(a, b);
+  while (!IsLongEdge(a, b) || (longEdges == 2 && IsLongEdge(c, a))) std::tie(a, b, c) = std::tuple{b, c, a};
+  const SDL_Vertex ab = Middle(a, b);
   if (longEdges == 1) {
-    AddSoftwareTriangle(a, ab, c, cuts - 1);
-    AddSoftwareTriangle(ab, b, c, cuts - 1);
+    AddCutTriangle(a, ab, c, cuts - 1);
+    AddCutTriangle(ab, b, c, cuts - 1);
     return;
   }
-  const int bc = AddMiddle(b, c);
-  AddSoftwareTriangle(ab, b, bc, cuts - 1);
-  AddSoftwareTriangle(a, ab, bc, cuts - 1);
-  AddSoftwareTriangle(a, bc, c, cuts - 1);
-}
-
-int Graphics::AddMiddle(int a, int b) {
-  const SDL_Vertex p = _vertices[static_cast<size_t>(a)];
-  const SDL_Vertex q = _vertices[static_cast<size_t>(b)];
-  const auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
-  _vertices.push_back({{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
-                       {half(p.color.r, q.color.r), half(p.color.g, q.color.g), half(p.color.b, q.color.b),
-                        half(p.color.a, q.color.a)},
-                       {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}});
-  return static_cast<int>(_vertices.size()) - 1;
+  const SDL_Vertex bc = Middle(b, c);
+  AddCutTriangle(ab, b, bc, cuts - 1);
+  AddCutTriangle(a, ab, bc, cuts - 1);
+  AddCutTriangle(a, bc, c, cuts - 1);
 }
 
 void Graphics::UseRenderer(SDL_Renderer* renderer) {

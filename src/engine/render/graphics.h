@@ -137,11 +137,9 @@ class Graphics {
   void DropLargeUnusedFor(int frames);
   void EmptyAtlas();
   void Flush();
-  // Those of its edges that are too long for the software renderer are cut in two, and so on, at most
-  // `cuts` times over.
-  void AddSoftwareTriangle(int a, int b, int c, int cuts);
-  // A vertex half way between two, at the end of the batch.
-  int AddMiddle(int a, int b);
+  // Adds the triangle with those of its edges that are too long for the software renderer cut in two, and so
+  // on, at most `cuts` times over.
+  void AddCutTriangle(SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, int cuts);
 
   SDL_Renderer* _renderer = nullptr;
   bool _software = false;
