@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <ostream>
 
 #include "app/persistent_data.h"
@@ -32,7 +33,8 @@
 namespace velkaro {
 namespace {
 
-// A run that has not reached a new day in this much time on the stepped clock is going nowhere.
+// A run in which no new day has come and the player has done nothing that counts for this much time on the
+// stepped clock is going nowhere. A large camp's day may take longer, upgrade after upgrade.
 constexpr double kPatience = 1800;
 constexpr float kBeat = AutoHands::kBeat;
 // The infirmary's parameter for the share of health that its first aid gives back.
@@ -54,6 +56,7 @@ class AutoPlayer {
     double lastProgress = Time().Precise(TimeKind::Real);
     int lastDay = -1;
     std::string lastOutcome;
+    int lastDone = 0;
     while (true) {
       if (CampManager* camp = LiveCamp()) {
         run.day = std::max(run.day, camp->Day());
@@ -61,9 +64,13 @@ class AutoPlayer {
         const std::string saved = PersistentData::GetString(kSavedRunKey);
         if (!saved.empty()) _lastSave = saved;
       }
-      if (run.day != lastDay || _outcome != lastOutcome) {
+      // Anything that the player did and counted is progress.
+      const int done = std::accumulate(_errands.uses.begin(), _errands.uses.end(), 0,
+                                       [](int sum, const auto& use) { return sum + use.second; });
+      if (run.day != lastDay || _outcome != lastOutcome || done != lastDone) {
         lastDay = run.day;
         lastOutcome = _outcome;
+        lastDone = done;
         lastProgress = Time().Precise(TimeKind::Real);
       }
       if (!_outcome.empty() && IsAtTitle()) break;
