@@ -134,6 +134,38 @@ TEST_F(AutoTest, EachNightPlayedIsRecordedAsItEnded) {
   EXPECT_GE(lost[3].AsInt(), 1);
 }
 
+// Seed 4006 at difficulty 3 carries a feature from day 28 to its rescue on day 34.
+TEST_F(AutoTest, TwinsReplayEveryKthFeaturedMorningAndLeaveTheRunAsItWas) {
+  const std::vector<Json> plain = JsonLines("--seed 4006 auto --difficulty 3");
+  const std::vector<Json> twinned = JsonLines("--seed 4006 auto --difficulty 3 --twins 2");
+  ASSERT_EQ(plain.size(), 1u);
+  ASSERT_EQ(twinned.size(), 1u);
+  EXPECT_FALSE(plain[0].Find("twins"));
+  for (const char* field : {"outcome", "day", "score", "state_hash", "nights"})
+    EXPECT_EQ(twinned[0].At(field), plain[0].At(field)) << field;
+
+  std::vector<int> days;
+  // The two sides draw the same numbers, so that only the features taken off can part them.
+  bool parted = false;
+  for (const Json& each : twinned[0].At("twins").AsArray()) {
+    const Json::Array& twin = each.AsArray();
+    ASSERT_EQ(twin.size(), 5u);
+    days.push_back(twin[0].AsInt());
+    EXPECT_GE(twin[1].AsInt(), 1);
+    EXPECT_GE(twin[2].AsInt(), twin[1].AsInt());
+    for (const Json& side : {twin[3], twin[4]}) {
+      const Json::Array& figures = side.AsArray();
+      ASSERT_EQ(figures.size(), 6u);
+      EXPECT_FALSE(figures[0].AsBool());
+      EXPECT_GT(figures[4].AsInt(), 0);
+      EXPECT_GT(figures[5].AsDouble(), 0);
+    }
+    parted = parted || twin[3] != twin[4];
+  }
+  EXPECT_THAT(days, testing::ElementsAre(28, 30, 32));
+  EXPECT_TRUE(parted);
+}
+
 TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
   const std::pair<std::string, std::string> cases[] = {
       {"auto --policy clever", "'--policy clever' is no option of auto"},
@@ -144,6 +176,7 @@ TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {
       {"auto --rule 99", "There is no run rule 99"},
       {"auto --rule 14 --rule 99", "There is no run rule 99"},
       {"auto --without 99", "There is no building 99"},
+      {"auto --twins 0", "every 1st featured morning or more"},
   };
   ExpectRefused(cases);
 }

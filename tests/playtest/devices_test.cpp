@@ -73,7 +73,7 @@ TEST_P(DevicesTest, OneDeviceAlonePlaysANightAndTheDayAfter) {
   SaveAndLeaveRun();
   SetInputDevice(GetParam());
   BootToTitle();
-  EXPECT_EQ(ContinueToNextMorning([this] { UseTheLastProp(); }), 2);
+  EXPECT_EQ(ContinueToNextMorning({.atNight = [this] { UseTheLastProp(); }}), 2);
   ClearAPile();
 
   // The day's list of buildings is made anew, as when a building finishes, while the pointer is on its way to

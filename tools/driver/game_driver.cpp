@@ -101,13 +101,19 @@ void GameDriver::WatchAd() {
   Frames();
 }
 
-int GameDriver::ContinueToNextMorning(const std::function<void()>& atNight) {
+int GameDriver::ContinueToNextMorning(const NightHooks& hooks) {
   Tap(WaitFor("EnterPanel/Screen/ContinueGame"));
   Tap(WaitFor("Dialog/Content/OkBtn"));
   WaitForScene("Game");
   int day = -1;
   bool dayEnded = false;
+  bool daySeen = false;
   bool nightSeen = false;
+  bool endSeen = false;
+  const auto once = [](const std::function<void()>& hook, bool& seen) {
+    if (hook && !seen) hook();
+    seen = true;
+  };
   for (float left = kDayAndNight; left > 0; left -= 0.25f) {
     if (Scene().IsLoading()) {
       Wait(0.25f);
@@ -116,18 +122,19 @@ int GameDriver::ContinueToNextMorning(const std::function<void()>& atNight) {
     if (Scene().Name() != "Game") throw Error("The run left the field before its next morning");
     const Ref<Object> top = velkaro::Canvas().TopWindow();
     const std::string name = top ? top->Name() : "";
+    if (name == "FailModal" || name == "NightEndModal2") once(hooks.atEnd, endSeen);
     // It ends there, lost or won.
     if (name == "FailModal" || name.starts_with("GameCompletion")) return Camp().Day();
     if (name == "DayPanel") {
       if (day < 0) day = Camp().Day();
+      once(hooks.atDay, daySeen);
       if (Camp().Day() > day) return Camp().Day();
       if (!dayEnded && IsShown("DayPanel/EndButton") && IsReady(At("DayPanel/EndButton"))) {
         Tap("DayPanel/EndButton");
         dayEnded = true;
       }
     } else if (name == "NightPanel") {
-      if (atNight && !nightSeen) atNight();
-      nightSeen = true;
+      once(hooks.atNight, nightSeen);
       if (PersistentData::GetInt(kBattleSpeedKey) < 2 && IsShown("NightPanel/SpeedTip"))
         Tap("NightPanel/SpeedTip");
     } else if (const Ref<Object> way = top ? WayOn(*top) : nullptr) {

@@ -40,10 +40,18 @@ class GameDriver : public Driver {
   void WatchAd();
   void SkipAd();
 
+  // What `ContinueToNextMorning` calls on its way, each once.
+  struct NightHooks {
+    // As soon as the day screen is up, before the day is ended.
+    std::function<void()> atDay;
+    // As soon as the night screen is up.
+    std::function<void()> atNight;
+    // As the night's summary or its loss shows, before the settlement books the night.
+    std::function<void()> atEnd;
+  };
   // From the title: continues the stored run, ends its day and plays the night through to the next morning,
-  // or to its loss, answering only what stands in the way. Gives the day that it reached. `atNight` runs
-  // once, as soon as the night screen is up.
-  int ContinueToNextMorning(const std::function<void()>& atNight = {});
+  // or to its loss, answering only what stands in the way. Gives the day that it reached.
+  int ContinueToNextMorning(const NightHooks& hooks = {});
 };
 
 }  // namespace velkaro

@@ -27,6 +27,7 @@
 #include "night/survivors/survivor_manager.h"
 #include "playtest/auto_errands.h"
 #include "playtest/auto_setup.h"
+#include "playtest/auto_twins.h"
 #include "rules/ids.h"
 #include "ui/framework/canvas_ui.h"
 
@@ -94,6 +95,8 @@ class AutoPlayer {
     run.nights = std::move(_nights);
   }
 
+  std::vector<Morning> TakeTheMornings() { return std::move(_mornings); }
+
  private:
   bool IsAtTitle() const {
     return Scene().Name() == "Enter" && !Scene().IsLoading() && TopName() == "EnterPanel";
@@ -140,24 +143,8 @@ class AutoPlayer {
   // Once a night, as its summary or its loss first shows, before the settlement books and empties the
   // night's tallies.
   void RecordTheNight() {
-    const int day = Camp().Day();
-    if (!_nights.empty() && _nights.back().day == day) return;
-    AutoRun::Night night{.day = day};
-    if (const Ref<Builds> builds = Builds::Find()) {
-      for (const HealtherPtr& fighter : builds->Fighters()) {
-        if (!fighter->IsBuild() || !static_cast<const BuildHealther&>(*fighter).BuildInst()->isHouse())
-          continue;
-        const int most = fighter->FinalInitHealth();
-        const int lost = std::clamp(most - fighter->Health(), 0, most);
-        if (most > 0) night.houseLost = static_cast<int>(std::lround(100.0 * lost / most));
-      }
-    }
-    night.buildingsFallen =
-        static_cast<int>(std::ranges::count(Camp().Reports, ReportId::kBuildingFell, &ReportInst::DataId));
-    night.survivorsFallen = static_cast<int>(std::ranges::count_if(
-        Camp().InHouseSurvivors(), [](const SurvivorPtr& one) { return one->IsDead(); }));
-    for (const auto& [survivor, stat] : Game().Tonight().SurvivorIdToStat) night.kills += stat.KillCount;
-    _nights.push_back(night);
+    if (!_nights.empty() && _nights.back().day == Camp().Day()) return;
+    _nights.push_back(ReadTheNight());
   }
 
   bool Answer(const std::string& name) {
@@ -245,9 +232,17 @@ class AutoPlayer {
     return TapFirst({"FaZheListModal/Content/OkBtn"});
   }
 
+  // Every so many featured mornings, for the twins.
+  void KeepForTwins() {
+    if (_options.twinsEvery < 1) return;
+    std::optional<Morning> morning = KeepTheMorning();
+    if (morning && _featuredMornings++ % _options.twinsEvery == 0) _mornings.push_back(std::move(*morning));
+  }
+
   bool PlayDay() {
     if (_options.policy == AutoPolicy::Good && _tendedDay != Camp().Day()) {
       _tendedDay = Camp().Day();
+      KeepForTwins();
       _errands.TendTheCamp();
       return true;
     }
@@ -339,12 +334,33 @@ class AutoPlayer {
   std::string _outcome;
   std::string _lastSave;
   std::vector<AutoRun::Night> _nights;
+  std::vector<Morning> _mornings;
+  int _featuredMornings = 0;
   int _tendedDay = -1;
   bool _ruleChosen = false;
   bool _ruleSetUp = false;
 };
 
 }  // namespace
+
+AutoRun::Night ReadTheNight() {
+  AutoRun::Night night{.day = Camp().Day()};
+  if (const Ref<Builds> builds = Builds::Find()) {
+    for (const HealtherPtr& fighter : builds->Fighters()) {
+      if (!fighter->IsBuild() || !static_cast<const BuildHealther&>(*fighter).BuildInst()->isHouse())
+        continue;
+      const int most = fighter->FinalInitHealth();
+      const int lost = std::clamp(most - fighter->Health(), 0, most);
+      if (most > 0) night.houseLost = static_cast<int>(std::lround(100.0 * lost / most));
+    }
+  }
+  night.buildingsFallen =
+      static_cast<int>(std::ranges::count(Camp().Reports, ReportId::kBuildingFell, &ReportInst::DataId));
+  night.survivorsFallen = static_cast<int>(
+      std::ranges::count_if(Camp().InHouseSurvivors(), [](const SurvivorPtr& one) { return one->IsDead(); }));
+  for (const auto& [survivor, stat] : Game().Tonight().SurvivorIdToStat) night.kills += stat.KillCount;
+  return night;
+}
 
 std::string AutoRun::ToJson() const {
   std::string counts;
@@ -355,9 +371,19 @@ std::string AutoRun::ToJson() const {
     eachNight += fmt::format("{}[{},{},{},{},{}]", eachNight.empty() ? "" : ",", night.day, night.houseLost,
                              night.buildingsFallen, night.survivorsFallen, night.kills);
   }
+  const auto side = [](const Twin::Side& side) {
+    return fmt::format("[{},{},{},{},{},{:.1f}]", side.lost, side.night.houseLost, side.night.buildingsFallen,
+                       side.night.survivorsFallen, side.night.kills, side.seconds);
+  };
+  std::string eachTwin;
+  for (const Twin& twin : twins) {
+    eachTwin += fmt::format("{}[{},{},{},{},{}]", eachTwin.empty() ? "" : ",", twin.day, twin.featured,
+                            twin.featureLevels, side(twin.kept), side(twin.stripped));
+  }
   return fmt::format(
-      R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}","uses":{{{}}},"nights":[{}]}})",
-      seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash, counts, eachNight);
+      R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}","uses":{{{}}},"nights":[{}]{}}})",
+      seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash, counts, eachNight,
+      twins.empty() ? "" : fmt::format(R"(,"twins":[{}])", eachTwin));
 }
 
 AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) {
@@ -382,9 +408,11 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   if (!without.empty() && without != "piles" && without != "props" && !Tables().TbBuild.GetOrDefault(without))
     throw Error("There is no building {}", without);
   const double gameStart = Time().Precise(TimeKind::Game);
-  AutoPlayer(autoOptions, game).Play(run);
+  AutoPlayer player(autoOptions, game);
+  player.Play(run);
   run.gameSeconds = Time().Precise(TimeKind::Game) - gameStart;
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const Morning& morning : player.TakeTheMornings()) run.twins.push_back(PlayTwins(morning, options));
   run.errors = errors;
   return run;
 }

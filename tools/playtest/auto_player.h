@@ -28,6 +28,10 @@ struct AutoOptions {
   // What the good player leaves alone: a kind of building (its row of the building table) that it never puts
   // up, "piles" or "props".
   std::string without;
+  // Above 0: every this many mornings on which a fighter at home carries a weapon with a feature, that
+  // morning's day and night are played again twice from the run's save once the run is over (see
+  // `AutoRun::Twin`).
+  int twinsEvery = 0;
 };
 
 // What one run came to, as `playtest auto` prints it.
@@ -60,8 +64,30 @@ struct AutoRun {
   };
   std::vector<Night> nights;
 
+  // A morning played again from its save, once as it stood and once with the feature taken off every weapon
+  // that its fighters carry: each time the day is ended at once and the night plays itself out, with no
+  // skill or prop fired, so that the two differ by the features alone.
+  struct Twin {
+    struct Side {
+      Night night;
+      bool lost = false;
+      // From nightfall to the night's summary or its loss, on the game's clock.
+      double seconds = 0;
+    };
+    int day = 0;
+    // The fighters at home whose weapon has a feature, and their features' levels added up.
+    int featured = 0;
+    int featureLevels = 0;
+    Side kept;
+    Side stripped;
+  };
+  std::vector<Twin> twins;
+
   std::string ToJson() const;
 };
+
+// How the night on the field stands, as its model holds it when the night's summary or its loss shows.
+AutoRun::Night ReadTheNight();
 
 // Plays a run from the title to its end by taps and keys alone, reading the model only to decide.
 // Each run gets a data folder of its own under `options.dataFolder`.

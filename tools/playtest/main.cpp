@@ -29,7 +29,7 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
 
   gallery DIR [FILTER]   writes a PNG of every screen, and fails on what looks wrong
   auto [--runs N] [--difficulty D] [--policy good|idle] [--goal radio|antibody|none]
-       [--input mouse|touch|gamepad] [--rule R] [--without B]
+       [--input mouse|touch|gamepad] [--rule R] [--without B] [--twins K]
                          plays whole runs from the title by taps and keys, run i with seed N + i, and prints
                          a line of JSON for each: seed, outcome (loss, normal, perfect or stuck), day, score,
                          errors, game_seconds, wall_seconds, state_hash (of the run as last saved) and uses
@@ -54,7 +54,12 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          setup as a player who has unlocked only the rules given (--rule may come more
                          than once); --without never puts up
                          building B (a row of the building table), or with "piles" or "props" leaves
-                         those alone.
+                         those alone. With --twins, every Kth morning on which a fighter at home carries a
+                         weapon with a feature is played again twice from its save once the run is over,
+                         as it stood and with those features taken off, the day ended at once and no
+                         skill or prop fired at night; twins lists them: the day, the fighters with a
+                         feature, their levels added up, and for each of the two whether the house fell,
+                         the night's four figures as in nights, and the seconds from nightfall to its end.
       --draw N         draws every Nth frame at the window's size into a picture, as a window would
       --memory         prints a line of JSON with seed, day and resident_mb (the resident memory) on
                        the first day of each run and every tenth day
@@ -149,6 +154,9 @@ AutoOptions TakeAutoOptions(Arguments& arguments, WatchOptions& watch) {
       options.rules.push_back(ParseInt(value));
     } else if (option == "--without") {
       options.without = value;
+    } else if (option == "--twins") {
+      options.twinsEvery = ParseInt(value);
+      if (options.twinsEvery < 1) throw Error("auto plays twins of every 1st featured morning or more");
     } else {
       throw Error("'{} {}' is no option of auto; see playtest --help", option, value);
     }
