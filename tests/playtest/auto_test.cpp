@@ -134,23 +134,33 @@ TEST_F(AutoTest, EachNightPlayedIsRecordedAsItEnded) {
   EXPECT_GE(lost[3].AsInt(), 1);
 }
 
-// Seed 4006 at difficulty 3 carries a feature from day 28 to its rescue on day 34.
-TEST_F(AutoTest, TwinsReplayEveryKthFeaturedMorningAndLeaveTheRunAsItWas) {
+// Seed 4006 at difficulty 3 carries a feature from day 28 to its rescue on day 34; on day 32 the one who
+// carries it is too tired to fight.
+TEST_F(AutoTest, TwinsReplayTheFeaturedNightsAndLeaveTheRunAsItWas) {
   const std::vector<Json> plain = JsonLines("--seed 4006 auto --difficulty 3");
-  const std::vector<Json> twinned = JsonLines("--seed 4006 auto --difficulty 3 --twins 2");
+  const std::vector<Json> twinned = JsonLines("--seed 4006 auto --difficulty 3 --twins 1");
+  const std::vector<Json> second = JsonLines("--seed 4006 auto --difficulty 3 --twins 2");
   ASSERT_EQ(plain.size(), 1u);
   ASSERT_EQ(twinned.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
   EXPECT_FALSE(plain[0].Find("twins"));
-  for (const char* field : {"outcome", "day", "score", "state_hash", "nights"})
+  for (const char* field : {"outcome", "day", "score", "errors", "state_hash", "uses", "nights"})
     EXPECT_EQ(twinned[0].At(field), plain[0].At(field)) << field;
 
-  std::vector<int> days;
-  // The two sides draw the same numbers, so that only the features taken off can part them.
-  bool parted = false;
+  const auto daysOf = [](const Json& run) {
+    std::vector<int> days;
+    for (const Json& twin : run.At("twins").AsArray()) days.push_back(twin.AsArray()[0].AsInt());
+    return days;
+  };
+  EXPECT_THAT(daysOf(twinned[0]), testing::ElementsAre(28, 29, 30, 31, 33));
+  EXPECT_THAT(daysOf(second[0]), testing::ElementsAre(29, 31, 33));
+
+  // The two sides draw the same numbers, so that only the features taken off can part them; here they
+  // change what the night comes to, not only how long it takes.
+  int parted = 0;
   for (const Json& each : twinned[0].At("twins").AsArray()) {
     const Json::Array& twin = each.AsArray();
     ASSERT_EQ(twin.size(), 5u);
-    days.push_back(twin[0].AsInt());
     EXPECT_GE(twin[1].AsInt(), 1);
     EXPECT_GE(twin[2].AsInt(), twin[1].AsInt());
     for (const Json& side : {twin[3], twin[4]}) {
@@ -160,10 +170,11 @@ TEST_F(AutoTest, TwinsReplayEveryKthFeaturedMorningAndLeaveTheRunAsItWas) {
       EXPECT_GT(figures[4].AsInt(), 0);
       EXPECT_GT(figures[5].AsDouble(), 0);
     }
-    parted = parted || twin[3] != twin[4];
+    const Json::Array& kept = twin[3].AsArray();
+    const Json::Array& stripped = twin[4].AsArray();
+    parted += kept[2] != stripped[2] || kept[4] != stripped[4];
   }
-  EXPECT_THAT(days, testing::ElementsAre(28, 30, 32));
-  EXPECT_TRUE(parted);
+  EXPECT_GE(parted, 1);
 }
 
 TEST_F(AutoTest, BadOptionsAreRefusedWithTheReason) {

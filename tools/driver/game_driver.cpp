@@ -122,7 +122,7 @@ int GameDriver::ContinueToNextMorning(const NightHooks& hooks) {
     if (Scene().Name() != "Game") throw Error("The run left the field before its next morning");
     const Ref<Object> top = velkaro::Canvas().TopWindow();
     const std::string name = top ? top->Name() : "";
-    if (name == "FailModal" || name == "NightEndModal2") once(hooks.atEnd, endSeen);
+    if (nightSeen && (name == "FailModal" || name == "NightEndModal2")) once(hooks.atEnd, endSeen);
     // It ends there, lost or won.
     if (name == "FailModal" || name.starts_with("GameCompletion")) return Camp().Day();
     if (name == "DayPanel") {

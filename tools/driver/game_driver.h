@@ -46,7 +46,8 @@ class GameDriver : public Driver {
     std::function<void()> atDay;
     // As soon as the night screen is up.
     std::function<void()> atNight;
-    // As the night's summary or its loss shows, before the settlement books the night.
+    // Once the night screen has been up, as the night's summary or its loss shows, before the settlement
+    // books the night.
     std::function<void()> atEnd;
   };
   // From the title: continues the stored run, ends its day and plays the night through to the next morning,

@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <ostream>
+#include <utility>
 
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
@@ -236,7 +237,7 @@ class AutoPlayer {
   void KeepForTwins() {
     if (_options.twinsEvery < 1) return;
     std::optional<Morning> morning = KeepTheMorning();
-    if (morning && _featuredMornings++ % _options.twinsEvery == 0) _mornings.push_back(std::move(*morning));
+    if (morning && ++_featuredMornings % _options.twinsEvery == 0) _mornings.push_back(std::move(*morning));
   }
 
   bool PlayDay() {
@@ -412,8 +413,18 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   player.Play(run);
   run.gameSeconds = Time().Precise(TimeKind::Game) - gameStart;
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  for (const Morning& morning : player.TakeTheMornings()) run.twins.push_back(PlayTwins(morning, options));
   run.errors = errors;
+  // Each twin boots on an earlier day, which the frames' watch would take for a new run. An error that a twin
+  // logs still fails the command.
+  const std::function<void()> watch = std::exchange(Driver::AfterEachFrame(), nullptr);
+  for (const Morning& morning : player.TakeTheMornings()) {
+    try {
+      if (std::optional<AutoRun::Twin> twin = PlayTwins(morning, options)) run.twins.push_back(*twin);
+    } catch (const Error& error) {
+      LogWarning("The twins of day {} of seed {} are left out: {}", morning.day, options.seed, error.what());
+    }
+  }
+  Driver::AfterEachFrame() = watch;
   return run;
 }
 

@@ -28,9 +28,8 @@ struct AutoOptions {
   // What the good player leaves alone: a kind of building (its row of the building table) that it never puts
   // up, "piles" or "props".
   std::string without;
-  // Above 0: every this many mornings on which a fighter at home carries a weapon with a feature, that
-  // morning's day and night are played again twice from the run's save once the run is over (see
-  // `AutoRun::Twin`).
+  // Above 0: of the mornings on which a survivor at home carries a weapon with a feature, every this many's
+  // day and night are played again twice from the run's save once the run is over (see `AutoRun::Twin`).
   int twinsEvery = 0;
 };
 
@@ -70,12 +69,14 @@ struct AutoRun {
   struct Twin {
     struct Side {
       Night night;
+      // The house fell, or nobody was left standing on the field.
       bool lost = false;
       // From nightfall to the night's summary or its loss, on the game's clock.
       double seconds = 0;
     };
     int day = 0;
-    // The fighters at home whose weapon has a feature, and their features' levels added up.
+    // The survivors who fought that night with a feature on their weapon, and their features' levels added
+    // up. A morning on which none did has no twins.
     int featured = 0;
     int featureLevels = 0;
     Side kept;

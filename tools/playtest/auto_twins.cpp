@@ -1,18 +1,19 @@
 #include "playtest/auto_twins.h"
 
 #include "camp/camp_manager.h"
+#include "camp/game_manager.h"
 #include "camp/items/inventory_item.h"
 #include "camp/survivors/survivor_inst.h"
 #include "driver/temp_folder.h"
-#include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/scene/time.h"
 
 namespace velkaro {
 namespace {
 
-// The fighters at home whose weapon has a feature.
-std::vector<SurvivorPtr> FeaturedFighters() {
+// The survivors at home whose weapon has a feature: by day those who may fight tonight, and from nightfall,
+// once the tired have been sent to rest, those who do.
+std::vector<SurvivorPtr> FeaturedAtHome() {
   std::vector<SurvivorPtr> featured;
   for (const SurvivorPtr& survivor : Camp().InHouseSurvivors()) {
     if (const ItemPtr weapon = survivor->Weapon(); weapon && weapon->HasFeature())
@@ -21,54 +22,72 @@ std::vector<SurvivorPtr> FeaturedFighters() {
   return featured;
 }
 
-AutoRun::Twin::Side PlaySide(const Morning& morning, bool stripped, const GameOptions& options) {
+struct Played {
+  AutoRun::Twin::Side side;
+  int featured = 0;
+  int featureLevels = 0;
+};
+
+Played PlaySide(const Morning& morning, bool stripped, const GameOptions& options) {
   const TempFolder folder;
   WriteFileAtomically(folder.Path() / "preferences.json", morning.preferences);
   GameOptions each = options;
   each.dataFolder = folder.Path();
   GameDriver game;
   game.BootToTitle(each);
-  AutoRun::Twin::Side side;
-  double nightfall = 0;
+  Played played;
+  double nightfall = -1;
+  bool ended = false;
   game.ContinueToNextMorning({
       .atDay =
           [&] {
             if (!stripped) return;
-            for (const SurvivorPtr& survivor : FeaturedFighters()) survivor->Weapon()->FeatureInst = {};
+            for (const SurvivorPtr& survivor : FeaturedAtHome()) {
+              survivor->Weapon()->FeatureInst = {};
+              Game().NotifySurvivorWeaponChange(*survivor);
+            }
           },
-      .atNight = [&] { nightfall = Time().Precise(TimeKind::Game); },
+      .atNight =
+          [&] {
+            nightfall = Time().Precise(TimeKind::Game);
+            for (const SurvivorPtr& survivor : FeaturedAtHome()) {
+              ++played.featured;
+              played.featureLevels += survivor->Weapon()->FeatureInst.level;
+            }
+          },
       .atEnd =
           [&] {
-            side.night = ReadTheNight();
-            side.lost = game.IsShown("FailModal");
-            side.seconds = Time().Precise(TimeKind::Game) - nightfall;
+            played.side.night = ReadTheNight();
+            played.side.lost = game.IsShown("FailModal");
+            played.side.seconds = Time().Precise(TimeKind::Game) - nightfall;
+            ended = true;
           },
   });
-  return side;
+  if (nightfall < 0 || !ended) throw Error("The night of day {} was not played to its end", morning.day);
+  return played;
 }
 
 }  // namespace
 
 std::optional<Morning> KeepTheMorning() {
-  const std::vector<SurvivorPtr> featured = FeaturedFighters();
-  if (featured.empty()) return std::nullopt;
-  Morning morning{.day = Camp().Day(), .featured = static_cast<int>(featured.size())};
-  for (const SurvivorPtr& survivor : featured) morning.featureLevels += survivor->Weapon()->FeatureInst.level;
+  if (FeaturedAtHome().empty()) return std::nullopt;
   const std::optional<std::string> preferences = TryReadFile(DataFolder() / "preferences.json");
-  if (!preferences) return std::nullopt;
-  morning.preferences = *preferences;
-  return morning;
+  if (!preferences) throw Error("The save of day {} cannot be read", Camp().Day());
+  return Morning{.day = Camp().Day(), .preferences = *preferences};
 }
 
-AutoRun::Twin PlayTwins(const Morning& morning, const GameOptions& options) {
+std::optional<AutoRun::Twin> PlayTwins(const Morning& morning, const GameOptions& options) {
   GameOptions each = options;
   // Both sides draw the same numbers until the features part them.
   each.seed = options.seed * 1000 + static_cast<uint64_t>(morning.day);
-  AutoRun::Twin twin{
-      .day = morning.day, .featured = morning.featured, .featureLevels = morning.featureLevels};
-  twin.kept = PlaySide(morning, false, each);
-  twin.stripped = PlaySide(morning, true, each);
-  return twin;
+  const Played kept = PlaySide(morning, false, each);
+  // Those who carry one may all have been too tired to fight.
+  if (kept.featured == 0) return std::nullopt;
+  return AutoRun::Twin{.day = morning.day,
+                       .featured = kept.featured,
+                       .featureLevels = kept.featureLevels,
+                       .kept = kept.side,
+                       .stripped = PlaySide(morning, true, each).side};
 }
 
 }  // namespace velkaro

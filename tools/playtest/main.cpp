@@ -54,12 +54,13 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          setup as a player who has unlocked only the rules given (--rule may come more
                          than once); --without never puts up
                          building B (a row of the building table), or with "piles" or "props" leaves
-                         those alone. With --twins, every Kth morning on which a fighter at home carries a
-                         weapon with a feature is played again twice from its save once the run is over,
-                         as it stood and with those features taken off, the day ended at once and no
-                         skill or prop fired at night; twins lists them: the day, the fighters with a
-                         feature, their levels added up, and for each of the two whether the house fell,
-                         the night's four figures as in nights, and the seconds from nightfall to its end.
+                         those alone. With --twins, of the mornings on which a survivor at home carries a
+                         weapon with a feature every Kth is played again twice from its save once the run
+                         is over, as it stood and with those features taken off, the day ended at once
+                         and no skill or prop fired at night; twins lists those on whose night somebody
+                         fought with a feature: the day, how many did, their features' levels added up,
+                         and for each of the two whether the night was lost, its four figures as in
+                         nights, and the seconds from nightfall to its end.
       --draw N         draws every Nth frame at the window's size into a picture, as a window would
       --memory         prints a line of JSON with seed, day and resident_mb (the resident memory) on
                        the first day of each run and every tenth day
