@@ -144,6 +144,7 @@ TEST_F(AutoTest, TwinsReplayTheFeaturedNightsAndLeaveTheRunAsItWas) {
   ASSERT_EQ(twinned.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_FALSE(plain[0].Find("twins"));
+  EXPECT_EQ(twinned[0].At("twins_left_out").AsInt(), 0);
   for (const char* field : {"outcome", "day", "score", "errors", "state_hash", "uses", "nights"})
     EXPECT_EQ(twinned[0].At(field), plain[0].At(field)) << field;
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <numeric>
 #include <ostream>
-#include <utility>
 
 #include "app/persistent_data.h"
 #include "app/preference_keys.h"
@@ -376,15 +375,16 @@ std::string AutoRun::ToJson() const {
     return fmt::format("[{},{},{},{},{},{:.1f}]", side.lost, side.night.houseLost, side.night.buildingsFallen,
                        side.night.survivorsFallen, side.night.kills, side.seconds);
   };
+  static const std::vector<Twin> kNoTwins;
   std::string eachTwin;
-  for (const Twin& twin : twins) {
+  for (const Twin& twin : twins ? *twins : kNoTwins) {
     eachTwin += fmt::format("{}[{},{},{},{},{}]", eachTwin.empty() ? "" : ",", twin.day, twin.featured,
                             twin.featureLevels, side(twin.kept), side(twin.stripped));
   }
   return fmt::format(
       R"({{"seed":{},"outcome":"{}","day":{},"score":{},"errors":{},"game_seconds":{:.1f},"wall_seconds":{:.2f},"state_hash":"{}","uses":{{{}}},"nights":[{}]{}}})",
       seed, outcome, day, score, errors, gameSeconds, wallSeconds, stateHash, counts, eachNight,
-      twins.empty() ? "" : fmt::format(R"(,"twins":[{}])", eachTwin));
+      twins ? fmt::format(R"(,"twins":[{}],"twins_left_out":{})", eachTwin, twinsLeftOut) : "");
 }
 
 AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) {
@@ -414,17 +414,7 @@ AutoRun PlayAutoRun(const AutoOptions& autoOptions, const GameOptions& options) 
   run.gameSeconds = Time().Precise(TimeKind::Game) - gameStart;
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.errors = errors;
-  // Each twin boots on an earlier day, which the frames' watch would take for a new run. An error that a twin
-  // logs still fails the command.
-  const std::function<void()> watch = std::exchange(Driver::AfterEachFrame(), nullptr);
-  for (const Morning& morning : player.TakeTheMornings()) {
-    try {
-      if (std::optional<AutoRun::Twin> twin = PlayTwins(morning, options)) run.twins.push_back(*twin);
-    } catch (const Error& error) {
-      LogWarning("The twins of day {} of seed {} are left out: {}", morning.day, options.seed, error.what());
-    }
-  }
-  Driver::AfterEachFrame() = watch;
+  if (autoOptions.twinsEvery > 0) PlayTwins(player.TakeTheMornings(), options, run);
   return run;
 }
 

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ struct AutoOptions {
   // What the good player leaves alone: a kind of building (its row of the building table) that it never puts
   // up, "piles" or "props".
   std::string without;
-  // Above 0: of the mornings on which a survivor at home carries a weapon with a feature, every this many's
-  // day and night are played again twice from the run's save once the run is over (see `AutoRun::Twin`).
+  // Above 0: of the mornings on which a survivor at home carries a weapon with a feature, every
+  // `twinsEvery`th is played again from the run's save once the run is over (see `AutoRun::Twin`).
   int twinsEvery = 0;
 };
 
@@ -64,25 +65,28 @@ struct AutoRun {
   std::vector<Night> nights;
 
   // A morning played again from its save, once as it stood and once with the feature taken off every weapon
-  // that its fighters carry: each time the day is ended at once and the night plays itself out, with no
-  // skill or prop fired, so that the two differ by the features alone.
+  // at home: each time the day is ended at once and the night plays itself out, with no skill or prop fired,
+  // so that the two differ by the features alone.
   struct Twin {
     struct Side {
       Night night;
       // The house fell, or nobody was left standing on the field.
       bool lost = false;
-      // From nightfall to the night's summary or its loss, on the game's clock.
+      // From nightfall to the night's summary or its loss, on the game's clock, as the driver's
+      // quarter-second beat finds it.
       double seconds = 0;
     };
     int day = 0;
-    // The survivors who fought that night with a feature on their weapon, and their features' levels added
-    // up. A morning on which none did has no twins.
+    // The survivors who fought the night played again with a feature on their weapon, and their features'
+    // levels added up. A morning on whose night none did has no twins.
     int featured = 0;
     int featureLevels = 0;
     Side kept;
     Side stripped;
   };
-  std::vector<Twin> twins;
+  // With `AutoOptions::twinsEvery`; and the mornings whose twins could not be played.
+  std::optional<std::vector<Twin>> twins;
+  int twinsLeftOut = 0;
 
   std::string ToJson() const;
 };

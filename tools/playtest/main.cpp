@@ -55,12 +55,14 @@ playtest [--seed N] [--data-dir DIR] [--tables DIR] [--language NAME] [--size Wx
                          than once); --without never puts up
                          building B (a row of the building table), or with "piles" or "props" leaves
                          those alone. With --twins, of the mornings on which a survivor at home carries a
-                         weapon with a feature every Kth is played again twice from its save once the run
-                         is over, as it stood and with those features taken off, the day ended at once
-                         and no skill or prop fired at night; twins lists those on whose night somebody
-                         fought with a feature: the day, how many did, their features' levels added up,
-                         and for each of the two whether the night was lost, its four figures as in
-                         nights, and the seconds from nightfall to its end.
+                         weapon with a feature, every Kth is played again twice from its save once the
+                         run is over, as it stood and with the features at home taken off, the day ended
+                         at once and no skill or prop fired at night; twins lists those on whose night
+                         somebody fought with a feature: the day, how many did, their features' levels
+                         added up, and for each of the two whether the night was lost, its four figures
+                         as in nights, and the seconds from nightfall to its end (at a quarter-second
+                         beat); twins_left_out counts those that could not be played, each with a
+                         warning. Twins are neither drawn nor watched for memory.
       --draw N         draws every Nth frame at the window's size into a picture, as a window would
       --memory         prints a line of JSON with seed, day and resident_mb (the resident memory) on
                        the first day of each run and every tenth day
